@@ -1,0 +1,17 @@
+#pragma once
+
+// The search's only view of a window: the widths of three progress bars,
+// in the main window's scale units (0 empty, 8.07 full).
+enum class Bar { Shape3, Shape4, Shape6 };
+
+class Progress {
+public:
+    virtual ~Progress() = default;
+    virtual void SetBarWidth(Bar bar, float width) = 0;
+};
+
+// For callers without a window.
+class NoProgress final : public Progress {
+public:
+    void SetBarWidth(Bar, float) override {}
+};
