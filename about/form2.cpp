@@ -77,10 +77,10 @@ void Form2::FormLoad(LangCode langCode) {
     Label6_->setText(Text(texts.Label6));
     Label4_->setText(Text(texts.Label4));
     Label3_->setText(Text(texts.Label3));
-    // The title and the first line stand on the window's centre line at the
-    // height the design gives them.
-    CentreOnBox(*Label1_, TwipsRect(0, 360, kClientWidth, 435));
-    CentreOnBox(*Label2_, TwipsRect(0, 840, kClientWidth, 195));
+    // The title and the first line stand on the window's centre line, within the panel.
+    CentreOnBox(*Label1_, TwipsRect(240, 360, 3375, 435));
+    CentreOnBox(*Label2_, TwipsRect(240, 840, 3375, 195));
+    for (QLabel* line : {Label6_, Label4_, Label3_}) FitToWidth(*line, line->width());
 }
 
 void Form2::PlaceOver(const QWidget& mainWindow) {

@@ -16,7 +16,8 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* text, const 
     auto* option = new QRadioButton(QString::fromUtf8(text), parent);
     option->setObjectName(QLatin1String(name));
     option->setFont(MsSansSerif(8.25, false));
-    option->setGeometry(box);
+    // Wider than designed when the substituted font needs it, so that no text is cut.
+    option->setGeometry(box.x(), box.y(), qMax(box.width(), option->sizeHint().width()), box.height());
     return option;
 }
 

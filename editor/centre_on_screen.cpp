@@ -3,6 +3,8 @@
 #include <QScreen>
 
 void CentreOnScreen(QWidget& window) {
+    // The frame is known only once the platform window exists.
+    window.winId();
     const QScreen* screen = window.screen();
     if (screen == nullptr) return;
     const QRect area = screen->geometry();

@@ -13,8 +13,19 @@ QLabel* MakeTextLabel(QWidget* parent, const QString& objectName, const QString&
 }
 
 void CentreOnBox(QLabel& label, const QRect& box) {
+    FitToWidth(label, box.width());
     label.adjustSize();
     QRect placed(QPoint(), label.size());
     placed.moveCenter(box.center());
     label.setGeometry(placed);
+}
+
+void FitToWidth(QLabel& label, int width) {
+    constexpr qreal kSmallestPoints = 6.0;
+    constexpr qreal kStep = 0.25;
+    QFont font = label.font();
+    while (QFontMetrics(font).horizontalAdvance(label.text()) > width && font.pointSizeF() - kStep >= kSmallestPoints) {
+        font.setPointSizeF(font.pointSizeF() - kStep);
+    }
+    label.setFont(font);
 }
