@@ -142,7 +142,7 @@ TEST_F(StartupFlow, FirstRunDialogAsDesigned) {
         EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(dialog.size(), QSize(Px(4275), Px(2430)));
         EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-        EXPECT_LE((dialog.frameGeometry().center() - dialog.screen()->geometry().center()).manhattanLength(), 1);
+        EXPECT_TRUE(IsCentredIn(dialog.frameGeometry(), dialog.screen()->geometry()));
 
         auto* slovak = dialog.findChild<QRadioButton*>("Option1_1");
         auto* hungarian = dialog.findChild<QRadioButton*>("Option1_0");
