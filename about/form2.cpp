@@ -7,6 +7,7 @@
 #include "editor/piece_pictures.h"
 #include "editor/text_label.h"
 #include "editor/twips.h"
+#include "editor/ui_text.h"
 #include "editor/window_font.h"
 
 namespace {
@@ -20,8 +21,6 @@ const QColor kBackground{0, 0, 64};
 const QColor kYellow{255, 255, 0};
 const QColor kCyan{0, 255, 255};
 const QColor kVersionColour{192, 192, 255};
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A label whose text is centred across its whole box.
 QLabel* SpanningLabel(QWidget* parent, const char* name, const QColor& colour, const QRect& box) {
@@ -48,7 +47,7 @@ Form2::Form2(LangCode langCode, QWidget* parent)
     auto* panel = new FilledShape(this, QStringLiteral("Shape1"), QColor(0, 0, 128), QColor(0, 0, 192), true);
     panel->setGeometry(TwipsRect(240, 240, 3375, 1215));
 
-    QLabel* version = MakeTextLabel(this, QStringLiteral("Label7"), Text(kVersionLabel), kVersionColour);
+    QLabel* version = MakeTextLabel(this, QStringLiteral("Label7"), UiText(kVersionLabel), kVersionColour);
     version->move(TwipsToPixels(480), TwipsToPixels(120));
     version->adjustSize();
 
@@ -71,12 +70,12 @@ Form2::Form2(LangCode langCode, QWidget* parent)
 
 void Form2::FormLoad(LangCode langCode) {
     const AboutTexts& texts = TextsFor(langCode.language()).about;
-    setWindowTitle(Text(texts.caption));
-    Label1_->setText(Text(texts.Label1));
-    Label2_->setText(Text(texts.Label2));
-    Label6_->setText(Text(texts.Label6));
-    Label4_->setText(Text(texts.Label4));
-    Label3_->setText(Text(texts.Label3));
+    setWindowTitle(UiText(texts.caption));
+    Label1_->setText(UiText(texts.Label1));
+    Label2_->setText(UiText(texts.Label2));
+    Label6_->setText(UiText(texts.Label6));
+    Label4_->setText(UiText(texts.Label4));
+    Label3_->setText(UiText(texts.Label3));
     // The title and the first line stand on the window's centre line, within the panel.
     CentreOnBox(*Label1_, TwipsRect(240, 360, 3375, 435));
     CentreOnBox(*Label2_, TwipsRect(240, 840, 3375, 195));

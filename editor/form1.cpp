@@ -9,6 +9,7 @@
 #include "editor/square_colours.h"
 #include "editor/text_label.h"
 #include "editor/twips.h"
+#include "editor/ui_text.h"
 #include "editor/window_font.h"
 
 namespace {
@@ -16,8 +17,6 @@ namespace {
 const QColor kBackground{0xE0, 0xE0, 0xE0};
 const QColor kCoordinateColour{0x80, 0, 0};
 const QColor kSquareBorder{0, 0, 0};
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString Indexed(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
 
@@ -95,17 +94,17 @@ void Form1::BuildCoordinateLabels() {
 void Form1::BuildBars() {
     const QColor border = QColor::fromRgb(kBarBorderRgb);
     for (std::size_t row = 0; row < kBarRows.size(); ++row) {
-        const BarRow& spec = kBarRows[row];
-        auto* background = new FilledShape(client_, QLatin1String(spec.background), QColor::fromRgb(kBarBackgroundRgb),
+        const BarRow& design = kBarRows[row];
+        auto* background = new FilledShape(client_, QLatin1String(design.background), QColor::fromRgb(kBarBackgroundRgb),
                                            border);
-        background->setGeometry(TwipsRect(0, spec.top, kClientWidthTwips, kBarHeight));
-        bars_[row] = new FilledShape(client_, QLatin1String(spec.bar), QColor::fromRgb(spec.barRgb), border);
-        bars_[row]->setGeometry(TwipsRect(0, spec.top, kBarStartWidth, kBarHeight));
+        background->setGeometry(TwipsRect(0, design.top, kClientWidthTwips, kBarHeight));
+        bars_[row] = new FilledShape(client_, QLatin1String(design.bar), QColor::fromRgb(design.barRgb), border);
+        bars_[row]->setGeometry(TwipsRect(0, design.top, kBarStartWidth, kBarHeight));
     }
 }
 
 void Form1::FormLoad() {
-    setWindowTitle(Text(texts_.mainWindow.caption));
+    setWindowTitle(UiText(texts_.mainWindow.caption));
     // The design's font keeps the four Hungarian menu titles within the board's width.
     menuBar()->setFont(MsSansSerif(8.25, false));
     menu_ = BuildMainMenu(*menuBar(), texts_.mainWindow);

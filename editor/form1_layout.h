@@ -6,19 +6,14 @@
 
 inline constexpr int kClientWidthTwips = 4575;
 inline constexpr int kClientHeightTwips = 5205;
-// The window's own scale over its client area; bar widths are given in it.
+// The window's own scale across its client area (9.181 units down it); bar
+// widths are given in it.
 inline constexpr double kScaleWidth = 8.07;
-inline constexpr double kScaleHeight = 9.181;
 
 inline constexpr int kSquareLeft = 360;
 inline constexpr int kSquareTop = 840;
 inline constexpr int kSquarePitch = 480;
 inline constexpr int kSquareSize = 495;
-
-struct TwipsPoint {
-    int left;
-    int top;
-};
 
 // Coordinate label places. The labels are centred on a box of this size at
 // each place, the size a one-character 12-point label was designed with.

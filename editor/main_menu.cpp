@@ -1,6 +1,6 @@
 #include "editor/main_menu.h"
 
-#include <string_view>
+#include "editor/ui_text.h"
 
 namespace {
 
@@ -11,17 +11,15 @@ constexpr std::array<QKeyCombination, 6> kMnu12Keys = {Qt::CTRL | Qt::Key_K, Qt:
                                                        Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_S,
                                                        Qt::CTRL | Qt::Key_J, Qt::CTRL | Qt::Key_P};
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QMenu* AddMenu(QMenuBar& bar, const char* name, std::string_view caption) {
-    QMenu* menu = bar.addMenu(Text(caption));
+    QMenu* menu = bar.addMenu(UiText(caption));
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
     return menu;
 }
 
 QAction* AddItem(QMenu& menu, const QString& name, std::string_view caption) {
-    QAction* action = menu.addAction(Text(caption));
+    QAction* action = menu.addAction(UiText(caption));
     action->setObjectName(name);
     return action;
 }

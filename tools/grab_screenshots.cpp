@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     mainWindow.SetBarWidth(Bar::Shape3, 3.0f);
     mainWindow.SetBarWidth(Bar::Shape4, 5.5f);
     mainWindow.SetBarWidth(Bar::Shape6, 1.5f);
-    Form2 about(langCode);
+    Form2 about(mainWindow.langCode());
 
     const QString mainPath = output.filePath(QStringLiteral("main-window-%1.png").arg(suffix));
     const QString aboutPath = output.filePath(QStringLiteral("about-box-%1.png").arg(suffix));

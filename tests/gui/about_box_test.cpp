@@ -9,6 +9,7 @@
 #include "editor/form1.h"
 #include "editor/piece_image.h"
 #include "editor/piece_pictures.h"
+#include "editor/ui_text.h"
 #include "modal_driver.h"
 #include "twips_in_test.h"
 
@@ -60,8 +61,8 @@ TEST_P(AboutBox, ShowsItsTextsInTheLanguageAtEveryOpening) {
             EXPECT_EQ(Text(box, "Label1"), "Vorlik");
             EXPECT_EQ(Text(box, "Label2"), Utf8(GetParam().label2));
             EXPECT_EQ(Text(box, "Label6"), Utf8(GetParam().label6));
-            EXPECT_EQ(Text(box, "Label4"), QString::fromUtf8(texts.Label4.data(), qsizetype(texts.Label4.size())));
-            EXPECT_EQ(Text(box, "Label3"), QString::fromUtf8(texts.Label3.data(), qsizetype(texts.Label3.size())));
+            EXPECT_EQ(Text(box, "Label4"), UiText(texts.Label4));
+            EXPECT_EQ(Text(box, "Label3"), UiText(texts.Label3));
             EXPECT_EQ(Text(box, "Label7"), "v.99.2");
         });
     }

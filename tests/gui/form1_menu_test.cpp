@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "editor/form1.h"
+#include "editor/ui_text.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ protected:
     Form1 form_{LangCode::FromText(std::u32string(1, static_cast<char32_t>(GetParam().letter[0])))};
     const MainWindowTexts& texts_ = TextsFor(GetParam().language).mainWindow;
 
-    QString Text(std::string_view text) const { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
     QStringList Names(const QList<QAction*>& actions) const {
         QStringList names;
         for (const QAction* action : actions) names << action->objectName();
@@ -80,7 +80,7 @@ TEST_P(Form1Menus, EveryItemHasItsCaptionShortcutCheckMarkAndEnabledState) {
     for (const Item& item : items) {
         const auto* action = form_.findChild<QAction*>(item.name);
         ASSERT_NE(action, nullptr) << item.name;
-        EXPECT_EQ(action->text(), Text(item.caption)) << item.name;
+        EXPECT_EQ(action->text(), UiText(item.caption)) << item.name;
         EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), item.shortcut) << item.name;
         EXPECT_EQ(action->isChecked(), item.checked) << item.name;
         EXPECT_EQ(action->isEnabled(), item.enabled) << item.name;
