@@ -28,14 +28,6 @@ bool Owns(const Grid& grid, int file, int rank, int colour) {
     return code != 0 && Colour(code) == colour;
 }
 
-struct Offset {
-    int df;
-    int dr;
-};
-constexpr Offset kKnight[] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
-constexpr Offset kStraight[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-constexpr Offset kDiagonal[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-
 bool Attacks(const Grid& grid, int file, int rank, int targetFile, int targetRank) {
     const int code = grid.code[file][rank];
     const int df = targetFile - file;
