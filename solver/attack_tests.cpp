@@ -15,7 +15,7 @@ bool KingAttacked(const SearchPosition& position, std::int16_t side) {
     const int kx = king->X;
     const int ky = king->Y;
 
-    const int attacker = 1 - side;
+    const int attacker = OtherSide(side);
     const auto& map = position.SquareMap;
     for (int j = 1; j <= position.PieceCount[attacker]; ++j) {
         const PieceEntry& piece = position.Pieces[attacker][j];

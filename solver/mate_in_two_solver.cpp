@@ -1,6 +1,6 @@
 #include "solver/mate_in_two_solver.h"
 
-MateInTwoSolver::MateInTwoSolver(SolutionWords words, Progress& progress)
+MateInTwoSolver::MateInTwoSolver(const SolutionWords& words, Progress& progress)
     : fromBefore_(words.TxtFromBefore), fromAfter_(words.TxtFromAfter), progress_(progress) {}
 
 void MateInTwoSolver::SetUpSearch(const Board& board) {

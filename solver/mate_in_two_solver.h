@@ -28,7 +28,7 @@ struct KeyMove {
 class MateInTwoSolver {
 public:
     // The words are copied; the progress must outlive the solver.
-    MateInTwoSolver(SolutionWords words, Progress& progress);
+    MateInTwoSolver(const SolutionWords& words, Progress& progress);
 
     // Builds the search position from the board and runs FindKeyMove.
     void SetUpSearch(const Board& board);

@@ -9,6 +9,8 @@ inline constexpr std::int16_t kWhiteSide = 0;
 inline constexpr std::int16_t kBlackSide = 1;
 inline constexpr std::int16_t kEmptySquare = 2;
 
+constexpr std::int16_t OtherSide(std::int16_t side) { return static_cast<std::int16_t>(1 - side); }
+
 struct PieceEntry {
     std::int16_t X = 0;
     std::int16_t Y = 0;

@@ -5,10 +5,10 @@
 void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_t direction, std::int16_t step) {
     PieceEntry& piece = position_.Pieces[side][entry];
     const Direction& d = DirTable[piece.Kind][direction];
-    const std::int16_t opponent = 1 - side;
+    const std::int16_t opponent = OtherSide(side);
     auto& map = position_.SquareMap;
-    const std::int16_t tx = piece.X + step * d.Dx;
-    const std::int16_t ty = piece.Y + step * d.Dy;
+    const int tx = piece.X + step * d.Dx;
+    const int ty = piece.Y + step * d.Dy;
 
     if (map[tx][ty] == side || piece.Alive != 1) return;
 
@@ -26,8 +26,8 @@ void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_
     }
 
     map[piece.X][piece.Y] = kEmptySquare;
-    piece.X = tx;
-    piece.Y = ty;
+    piece.X = static_cast<std::int16_t>(tx);
+    piece.Y = static_cast<std::int16_t>(ty);
     map[tx][ty] = side;
     ++depth_;
 
@@ -54,8 +54,8 @@ void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_
     } else {
         map[tx][ty] = kEmptySquare;
     }
-    piece.X = tx - step * d.Dx;
-    piece.Y = ty - step * d.Dy;
+    piece.X = static_cast<std::int16_t>(tx - step * d.Dx);
+    piece.Y = static_cast<std::int16_t>(ty - step * d.Dy);
     map[piece.X][piece.Y] = side;
 }
 
@@ -70,7 +70,7 @@ bool MateInTwoSolver::CutHolds() const {
 }
 
 void MateInTwoSolver::SearchReplies(std::int16_t replier) {
-    const std::int16_t mover = 1 - replier;
+    const std::int16_t mover = OtherSide(replier);
     const auto& map = position_.SquareMap;
     for (std::int16_t n = 1; n <= position_.PieceCount[replier]; ++n) {
         // Captured entries are walked too; TryMove refuses their moves.

@@ -17,7 +17,7 @@ struct CommandRun {
     std::string err;
 };
 
-CommandRun Solve(std::vector<std::string_view> arguments) {
+CommandRun Solve(const std::vector<std::string_view>& arguments) {
     std::ostringstream out;
     std::ostringstream err;
     const int status = RunSolveCommand(arguments, out, err);
