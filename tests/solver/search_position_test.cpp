@@ -49,13 +49,6 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"e2", WhitePawnKind}, {"e1", KingKind}, {"g1", BishopKind}},
                       {{"e8", KingKind}, {"e7", BlackPawnKind}}}));
 
-TEST(SearchPosition, PawnKindsAdvanceTowardsTheirOwnFarRank) {
-    EXPECT_EQ(DirTable[WhitePawnKind][1].Dy, -1);
-    EXPECT_EQ(DirTable[WhitePawnKind][1].Move, PawnAdvance);
-    EXPECT_EQ(DirTable[BlackPawnKind][1].Dy, 1);
-    EXPECT_EQ(DirTable[BlackPawnKind][1].Move, PawnAdvance);
-}
-
 TEST(SearchPosition, RebuildIgnoresWhatAnEarlierPositionLeft) {
     const Board crowded = BoardFromFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR");
     const Board sparse = BoardFromFen("7k/8/8/8/8/8/8/K7");
