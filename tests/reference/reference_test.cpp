@@ -1,63 +1,33 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "cli/fen_placement.h"
 #include "tests/reference/mate_in_two.h"
 #include "tests/reference/random_positions.h"
+#include "tests/support/game_collection.h"
 
 namespace {
 
-constexpr std::string_view kPieceLetters = "KQRNBPkqrnbp";
-
-Board FromPlacement(const std::string& placement) {
-    Board board;
-    int x = 1, y = 1;
-    for (char c : placement) {
-        if (c == '/') {
-            ++y;
-            x = 1;
-        } else if (c >= '1' && c <= '8') {
-            x += c - '0';
-        } else {
-            board(x++, y) = static_cast<PieceCode>(kPieceLetters.find(c) + 1);
-        }
-    }
-    return board;
-}
+Board FromPlacement(const std::string& placement) { return ReadFenPlacement(placement).position.board(); }
 
 std::string Coordinates(const reference::Move& m) {
     return {char('a' + m.fromFile - 1), char('0' + m.fromRank), char('a' + m.toFile - 1), char('0' + m.toRank)};
 }
 
 TEST(Reference, FindsTheKeysOfTheGameCollection) {
-    std::ifstream corpus(VORLIK_CORPUS_DIR "/games-mate2.tsv");
-    ASSERT_TRUE(corpus) << "corpus not found at " VORLIK_CORPUS_DIR;
-    std::string line;
-    std::getline(corpus, line);
-    int rows = 0, unsolved = 0;
-    while (std::getline(corpus, line)) {
-        std::istringstream fields(line);
-        std::string id, fen, moves, source, rulesDiffer, key;
-        std::getline(fields, id, '\t');
-        std::getline(fields, fen, '\t');
-        std::getline(fields, moves, '\t');
-        std::getline(fields, source, '\t');
-        std::getline(fields, rulesDiffer, '\t');
-        std::getline(fields, key, '\t');
-        ++rows;
-        const auto keys = reference::MateInTwoKeys(FromPlacement(fen));
-        if (id == "gm002" || id == "gm045" || id == "gm183" || id == "gm172" || id == "gm195") {
-            EXPECT_TRUE(keys.empty()) << id;
-            ++unsolved;
+    const std::vector<CollectionRow> rows = ReadGameCollection();
+    ASSERT_EQ(rows.size(), 221u) << "collection not read from " << GameCollectionPath();
+    for (const CollectionRow& row : rows) {
+        const auto keys = reference::MateInTwoKeys(FromPlacement(row.fen));
+        if (kUnsolvableWithoutSpecialMoves.contains(row.id)) {
+            EXPECT_TRUE(keys.empty()) << row.id;
         } else {
-            ASSERT_EQ(keys.size(), 1u) << id;
-            EXPECT_EQ(Coordinates(keys[0]), key) << id;
+            ASSERT_EQ(keys.size(), 1u) << row.id;
+            EXPECT_EQ(Coordinates(keys[0]), row.key) << row.id;
         }
     }
-    EXPECT_EQ(rows, 221);
-    EXPECT_EQ(unsolved, 5);
 }
 
 TEST(Reference, ImmediateMateIsNoKeyAndBlockedDefenceStillCounts) {
