@@ -1,0 +1,91 @@
+#include "solver/attack_tests.h"
+#include "solver/mate_in_two_solver.h"
+#include "solver/move_tables.h"
+
+namespace {
+
+constexpr double kFullBar = 8.07;
+constexpr int kLongestSlide = 7;
+
+}  // namespace
+
+void MateInTwoSolver::SetBar(Bar bar, int parts, int filled) {
+    progress_.SetBarWidth(bar, static_cast<float>(kFullBar / parts * filled));
+}
+
+void MateInTwoSolver::FindKeyMove() {
+    depth_ = 0;
+    progress_.SetBarWidth(Bar::Shape3, 0.0f);
+    progress_.SetBarWidth(Bar::Shape4, 0.0f);
+    progress_.SetBarWidth(Bar::Shape6, 0.0f);
+
+    const auto& map = position_.SquareMap;
+    std::int16_t i = 0;
+    std::int16_t j = 0;
+    std::int16_t a = 0;
+    do {
+        ++i;
+        SetBar(Bar::Shape3, position_.PieceCount[kWhiteSide], i);
+        const PieceEntry& piece = position_.Pieces[kWhiteSide][i];
+        const std::int16_t kind = piece.Kind;
+        j = 0;
+        do {
+            ++j;
+            a = 1;
+            ClearVerdict();
+            SetBar(Bar::Shape4, DirCount[kind], j);
+            const Direction& d = DirTable[kind][j];
+            const int x = piece.X + d.Dx;
+            const int y = piece.Y + d.Dy;
+            switch (d.Move) {
+                case Slide: {
+                    bool lineEnds = false;
+                    a = 0;
+                    do {
+                        ++a;
+                        ClearVerdict();
+                        const int tx = piece.X + a * d.Dx;
+                        const int ty = piece.Y + a * d.Dy;
+                        if (!OnBoard(tx, ty)) {
+                            lineEnds = true;
+                            continue;
+                        }
+                        SetBar(Bar::Shape6, kLongestSlide, a);
+                        if (map[tx][ty] == kWhiteSide) {
+                            lineEnds = true;
+                            continue;
+                        }
+                        TryKeyCandidate(i, j, a);
+                        if (map[tx][ty] == kBlackSide) lineEnds = true;
+                    } while (!lineEnds && !KeyAccepted());
+                    progress_.SetBarWidth(Bar::Shape6, 0.0f);
+                    break;
+                }
+                case Step:
+                    if (OnBoard(x, y)) TryKeyCandidate(i, j, 1);
+                    break;
+                case PawnCapture:
+                    if (OnBoard(x, y) && map[x][y] == kBlackSide) TryKeyCandidate(i, j, 1);
+                    break;
+                case PawnAdvance:
+                    if (OnBoard(x, y) && map[x][y] == kEmptySquare) TryKeyCandidate(i, j, 1);
+                    break;
+                default:
+                    break;
+            }
+        } while (j != DirCount[kind] && !KeyAccepted());
+    } while (i != position_.PieceCount[kWhiteSide] && !KeyAccepted());
+
+    if (KeyAccepted()) WriteSolution(i, j, a);
+}
+
+void MateInTwoSolver::WriteSolution(std::int16_t entry, std::int16_t direction, std::int16_t step) {
+    const PieceEntry& piece = position_.Pieces[kWhiteSide][entry];
+    const Direction& d = DirTable[piece.Kind][direction];
+    key_ = KeyMove{.fromX = piece.X,
+                   .fromY = piece.Y,
+                   .toX = piece.X + step * d.Dx,
+                   .toY = piece.Y + step * d.Dy};
+    solution_ = SolutionText(piece.Kind, key_.fromX, key_.fromY, key_.toX, key_.toY,
+                             SolutionWords{fromBefore_, fromAfter_});
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "editor/board.h"
+#include "solver/progress.h"
+#include "solver/search_position.h"
+#include "solver/solution_text.h"
+
+// The squares of the key move that the last search found.
+struct KeyMove {
+    int fromX = 0;
+    int fromY = 0;
+    int toX = 0;
+    int toY = 0;
+
+    friend bool operator==(const KeyMove&, const KeyMove&) = default;
+};
+
+// Mate-in-two search for White to move. The search plays on its own
+// SearchPosition, built from the Board at the start of every search, and
+// leaves the Board untouched. It allocates nothing until it writes Solution.
+//
+//     MateInTwoSolver solver(words, progress);
+//     solver.SetUpSearch(board);
+//     solver.Solution();  // " 1.  Dd8  (z pozície d1)", or empty
+class MateInTwoSolver {
+public:
+    // The words are copied; the progress must outlive the solver.
+    MateInTwoSolver(const SolutionWords& words, Progress& progress);
+
+    // Builds the search position from the board and runs FindKeyMove.
+    void SetUpSearch(const Board& board);
+    // The first half of SetUpSearch: empties Solution and builds the search
+    // position, so that candidates can be judged one by one.
+    void PrepareSearch(const Board& board);
+    void FindKeyMove();
+
+    // The verdict on one candidate key move: White's entry, a direction of
+    // its kind and the steps along it (1 unless it slides). The target must
+    // be on the board. Clears the verdict counters, plays the candidate with
+    // its whole reply search, and returns whether it is a key.
+    bool TryKeyCandidate(std::int16_t entry, std::int16_t direction, std::int16_t step);
+    // Whether the counters, as the last candidate left them, accept it:
+    // Black had at least one legal reply and every one of them was mated.
+    bool KeyAccepted() const;
+
+    // Plays one move, searches the opponent's replies to depth four, and
+    // takes the move back; its verdict stays in the counters.
+    void TryMove(std::int16_t side, std::int16_t entry, std::int16_t direction, std::int16_t step);
+
+    const std::string& Solution() const { return solution_; }
+    // Meaningful only while Solution is not empty.
+    const KeyMove& Key() const { return key_; }
+    const SearchPosition& Position() const { return position_; }
+
+    std::int16_t Depth() const { return depth_; }
+    std::int16_t LegalReplies() const { return legalReplies_; }
+    std::int16_t MatedReplies() const { return matedReplies_; }
+    bool MateFlag() const { return mateFlag_; }
+    std::int16_t PlyMark() const { return plyMark_; }
+
+private:
+    void ClearVerdict();
+    void SearchReplies(std::int16_t replier);
+    bool CutHolds() const;
+    void SetBar(Bar bar, int parts, int filled);
+    void WriteSolution(std::int16_t entry, std::int16_t direction, std::int16_t step);
+
+    std::string fromBefore_;
+    std::string fromAfter_;
+    Progress& progress_;
+
+    SearchPosition position_;
+    std::int16_t depth_ = 0;
+    std::int16_t legalReplies_ = 0;
+    std::int16_t matedReplies_ = 0;
+    bool mateFlag_ = false;
+    std::int16_t plyMark_ = 0;
+
+    std::string solution_;
+    KeyMove key_;
+};

@@ -1,0 +1,23 @@
+#include "solver/search_position.h"
+
+#include "solver/move_tables.h"
+
+void BuildSearchPosition(const Board& board, SearchPosition& position) {
+    position.PieceCount = {0, 0};
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            const PieceCode code = board(x, y);
+            if (code <= 0) {
+                position.SquareMap[x][y] = kEmptySquare;
+                continue;
+            }
+            const std::int16_t side = code >= 7 ? kBlackSide : kWhiteSide;
+            const std::int16_t n = ++position.PieceCount[side];
+            position.Pieces[side][n] = PieceEntry{.X = static_cast<std::int16_t>(x),
+                                                  .Y = static_cast<std::int16_t>(y),
+                                                  .Kind = kKindOfCode[code],
+                                                  .Alive = 1};
+            position.SquareMap[x][y] = side;
+        }
+    }
+}

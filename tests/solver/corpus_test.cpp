@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/solver/solver_fixtures.h"
+#include "tests/support/game_collection.h"
+
+namespace {
+
+TEST(GameCollection, EveryKeyIsFoundAndTheBoardIsLeftAlone) {
+    const std::vector<CollectionRow> rows = ReadGameCollection();
+    ASSERT_EQ(rows.size(), 221u) << "collection not read from " << GameCollectionPath();
+    NoProgress progress;
+    MateInTwoSolver solver(kSlovakWords, progress);
+    for (const CollectionRow& row : rows) {
+        const Board board = BoardFromFen(row.fen);
+        const Board before = board;
+        solver.SetUpSearch(board);
+        if (kUnsolvableWithoutSpecialMoves.contains(row.id)) {
+            EXPECT_EQ(solver.Solution(), "") << row.id;
+        } else {
+            ASSERT_NE(solver.Solution(), "") << row.id;
+            EXPECT_EQ(MoveName(solver.Key()), row.key) << row.id;
+        }
+        EXPECT_EQ(board, before) << row.id;
+        EXPECT_TRUE(MatchesBoard(solver.Position(), board)) << row.id;
+        EXPECT_EQ(solver.Depth(), 0) << row.id;
+    }
+}
+
+}  // namespace
