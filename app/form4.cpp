@@ -33,8 +33,8 @@ Form4::Form4(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindow
     CentreOnBox(*MakeTextLabel(this, QStringLiteral("Label1"),
                                QStringLiteral("You are now running this program FIRST time."), kHeadingColour),
                 TwipsRect(180, 180, 3930, 195));
-    CentreOnBox(*MakeTextLabel(this, QStringLiteral("Label2"), QStringLiteral("Please select one of available language:"),
-                               kHeadingColour),
+    CentreOnBox(*MakeTextLabel(this, QStringLiteral("Label2"),
+                               QStringLiteral("Please select one of available language:"), kHeadingColour),
                 TwipsRect(405, 420, 3495, 195));
 
     // Slovak stands above Hungarian and comes first in the tab order.

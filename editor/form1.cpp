@@ -20,16 +20,13 @@ const QColor kSquareBorder{0, 0, 0};
 
 QString Indexed(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
 
-QRect CoordinateBox(int left, int top) {
-    return TwipsRect(left, top, kCoordinateBoxWidth, kCoordinateBoxHeight);
-}
+QRect CoordinateBox(int left, int top) { return TwipsRect(left, top, kCoordinateBoxWidth, kCoordinateBoxHeight); }
 
 }  // namespace
 
 Form1::Form1(LangCode langCode, QWidget* parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       langCode_(langCode),
       texts_(TextsFor(langCode.language())) {
     setObjectName(QStringLiteral("Form1"));
@@ -62,8 +59,8 @@ void Form1::BuildSquares() {
         QPalette palette = square->palette();
         palette.setColor(QPalette::WindowText, kSquareBorder);
         square->setPalette(palette);
-        square->setGeometry(TwipsRect(kSquareLeft + kSquarePitch * (i % 8), kSquareTop + kSquarePitch * (i / 8),
-                                      kSquareSize, kSquareSize));
+        square->setGeometry(TwipsRect(kSquareLeft + kSquarePitch * (FileOf(i) - 1),
+                                      kSquareTop + kSquarePitch * (RowOf(i) - 1), kSquareSize, kSquareSize));
         Picture1_[static_cast<std::size_t>(i)] = square;
         Image3_[static_cast<std::size_t>(i)] = new PieceImage(square, Indexed("Image3", i));
         SetSquareColour(i, SquareColor(i));
@@ -72,7 +69,7 @@ void Form1::BuildSquares() {
 
 void Form1::BuildCoordinateLabels() {
     const QFont font = MsSansSerif(12, true);
-    auto add = [&](int index, QString text, int left, int top) {
+    auto add = [&](int index, const QString& text, int left, int top) {
         QLabel* label = MakeTextLabel(client_, Indexed("Label1", index), text, kCoordinateColour);
         label->setFont(font);
         CentreOnBox(*label, CoordinateBox(left, top));
@@ -95,8 +92,8 @@ void Form1::BuildBars() {
     const QColor border = QColor::fromRgb(kBarBorderRgb);
     for (std::size_t row = 0; row < kBarRows.size(); ++row) {
         const BarRow& design = kBarRows[row];
-        auto* background = new FilledShape(client_, QLatin1String(design.background), QColor::fromRgb(kBarBackgroundRgb),
-                                           border);
+        auto* background =
+            new FilledShape(client_, QLatin1String(design.background), QColor::fromRgb(kBarBackgroundRgb), border);
         background->setGeometry(TwipsRect(0, design.top, kClientWidthTwips, kBarHeight));
         bars_[row] = new FilledShape(client_, QLatin1String(design.bar), QColor::fromRgb(design.barRgb), border);
         bars_[row]->setGeometry(TwipsRect(0, design.top, kBarStartWidth, kBarHeight));

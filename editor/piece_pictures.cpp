@@ -16,7 +16,8 @@ constexpr std::array<const char*, 12> kPictureFiles = {
 
 QPixmap PiecePicture(PieceCode code) {
     if (code < 1 || code > static_cast<PieceCode>(kPictureFiles.size())) return QPixmap();
-    return QPixmap(QStringLiteral(":/pieces/%1.xpm").arg(QLatin1String(kPictureFiles[static_cast<std::size_t>(code - 1)])));
+    return QPixmap(
+        QStringLiteral(":/pieces/%1.xpm").arg(QLatin1String(kPictureFiles[static_cast<std::size_t>(code - 1)])));
 }
 
 QIcon WindowIcon() { return QIcon(PiecePicture(MakePieceCode(White, King))); }

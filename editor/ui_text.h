@@ -5,4 +5,6 @@
 #include <string_view>
 
 // The texts are held as UTF-8; widgets take them as QString.
-inline QString UiText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString UiText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}

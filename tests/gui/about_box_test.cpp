@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AboutCase{U"S", u8"Informácie o programe", u8"program na riešenie skladieb typu", u8"mat 2. ťahom"},
                     AboutCase{U"M", u8"Információk a programról", u8"program \"matt 2 lépésben\" típusú",
                               u8"sakkfeladványok megoldására"},
-                    AboutCase{U"m", u8"Informácie o programe", u8"program na riešenie skladieb typu", u8"mat 2. ťahom"}),
+                    AboutCase{U"m", u8"Informácie o programe", u8"program na riešenie skladieb typu",
+                              u8"mat 2. ťahom"}),
     [](const testing::TestParamInfo<AboutCase>& param) {
         return param.param.langCode[0] == U'M' ? std::string("Hungarian")
                                                : std::string("Slovak_") + static_cast<char>(param.param.langCode[0]);

@@ -39,7 +39,8 @@ TEST(PiecePictures, EachCodeHasASmallTransparentPictureOfFewColours) {
 
 TEST(PiecePictures, AllTwelveDiffer) {
     for (PieceCode a = 1; a <= 12; ++a) {
-        for (PieceCode b = a + 1; b <= 12; ++b) EXPECT_NE(Picture(a), Picture(b)) << a << " and " << b;
+        for (auto b = static_cast<PieceCode>(a + 1); b <= 12; ++b)
+            EXPECT_NE(Picture(a), Picture(b)) << a << " and " << b;
     }
 }
 
@@ -56,8 +57,8 @@ TEST(PiecePictures, WhiteIsLightWithADarkOutlineAndBlackTheReverse) {
             for (int x = 0; x < 32; ++x) {
                 if (!Opaque(image, x, y)) continue;
                 const int lightness = QColor(image.pixel(x, y)).lightness();
-                const bool edge =
-                    !Opaque(image, x - 1, y) || !Opaque(image, x + 1, y) || !Opaque(image, x, y - 1) || !Opaque(image, x, y + 1);
+                const bool edge = !Opaque(image, x - 1, y) || !Opaque(image, x + 1, y) || !Opaque(image, x, y - 1) ||
+                                  !Opaque(image, x, y + 1);
                 (edge ? outline : body) += lightness;
                 ++(edge ? outlinePixels : bodyPixels);
             }
@@ -76,13 +77,14 @@ TEST(PiecePictures, WhiteIsLightWithADarkOutlineAndBlackTheReverse) {
 }
 
 TEST(PiecePictures, EmptySquareAndOutOfRangeCodesHaveNoPicture) {
-    for (PieceCode code : {0, -1, 13}) EXPECT_TRUE(PiecePicture(static_cast<PieceCode>(code)).isNull()) << code;
+    for (int code : {0, -1, 13}) EXPECT_TRUE(PiecePicture(static_cast<PieceCode>(code)).isNull()) << code;
 }
 
 TEST(PiecePictures, WindowIconIsTheWhiteKing) {
     const QIcon icon = WindowIcon();
     ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), Picture(MakePieceCode(White, King)));
+    EXPECT_EQ(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+              Picture(MakePieceCode(White, King)));
 }
 
 }  // namespace

@@ -98,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FlowCase{"first start, Hungarian", std::nullopt, {"Option1_0", "Command1"}, true, "M", kHungarianCaption},
         FlowCase{"first start, Slovak", std::nullopt, {"Option1_1", "Command1"}, true, "S", kSlovakCaption},
-        FlowCase{"first start, changed mind", std::nullopt, {"Option1_1", "Option1_0", "Command1"}, true, "M",
+        FlowCase{"first start, changed mind",
+                 std::nullopt,
+                 {"Option1_1", "Option1_0", "Command1"},
+                 true,
+                 "M",
                  kHungarianCaption},
         FlowCase{"O.K. with no choice", std::nullopt, {"Command1"}, true, "#", kSlovakCaption},
         FlowCase{"closed without O.K.", std::nullopt, {}, true, "#", kSlovakCaption},
