@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "tests/reference/mate_in_two.h"
@@ -8,20 +7,6 @@
 #include "tests/solver/solver_fixtures.h"
 
 namespace {
-
-KeyMove AsKeyMove(const reference::Move& move) {
-    return {move.fromFile, 9 - move.fromRank, move.toFile, 9 - move.toRank};
-}
-
-// Where a White move stands in the solver's candidate order: the mover's
-// list entry, its direction number and the steps along it.
-std::tuple<int, int, int> CandidateRank(const MateInTwoSolver& solver, const KeyMove& move) {
-    const SearchPosition& position = solver.Position();
-    const std::string from = SquareName(move.fromX, move.fromY);
-    const std::int16_t entry = WhiteEntryOn(position, from);
-    const auto [direction, step] = CandidateTo(position, entry, SquareName(move.toX, move.toY));
-    return {entry, direction, step};
-}
 
 TEST(ReferenceComparison, SolverAgreesOnGeneratedPositions) {
     NoProgress progress;
@@ -40,10 +25,8 @@ TEST(ReferenceComparison, SolverAgreesOnGeneratedPositions) {
         }
         ++withKey;
         ASSERT_NE(solver.Solution(), "") << "position " << n << ", reference key " << MoveName(AsKeyMove(keys[0]));
-        const auto first = std::min_element(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
-            return CandidateRank(solver, AsKeyMove(a)) < CandidateRank(solver, AsKeyMove(b));
-        });
-        EXPECT_EQ(MoveName(solver.Key()), MoveName(AsKeyMove(*first))) << "position " << n;
+        EXPECT_EQ(MoveName(solver.Key()), MoveName(FirstInCandidateOrder(solver.Position(), keys)))
+            << "position " << n;
     }
     EXPECT_GT(withKey, 40);
     EXPECT_LT(withKey, 360);

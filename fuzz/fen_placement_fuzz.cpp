@@ -1,0 +1,48 @@
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "cli/fen_placement.h"
+#include "fuzz/fuzz_check.h"
+
+namespace {
+
+constexpr std::string_view kPieceLetters = "KQRNBPkqrnbp";
+
+int TallySum(const PieceTallies& t) {
+    return t.WhiteKings + t.BlackKings + t.WhiteQueens + t.BlackQueens + t.WhiteRooks + t.BlackRooks +
+           t.WhiteKnights + t.BlackKnights + t.WhiteLightBishops + t.BlackLightBishops + t.WhiteDarkBishops +
+           t.BlackDarkBishops + t.WhitePawns + t.BlackPawns;
+}
+
+}  // namespace
+
+// Any bytes give either a position or a one-line, printable error.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const FenPlacement reading = ReadFenPlacement(text);
+
+    const std::string_view placement = text.substr(0, text.find_first_of(" \t"));
+    const FenPlacement alone = ReadFenPlacement(placement);
+    Require(alone.error == reading.error && alone.position.board() == reading.position.board(),
+            "what follows the placement changed the reading");
+
+    if (!reading.error.empty()) {
+        Require(std::all_of(reading.error.begin(), reading.error.end(), [](char c) { return c >= ' ' && c < 0x7f; }),
+                "error is not one printable line:", reading.error);
+        return 0;
+    }
+    const Board& board = reading.position.board();
+    int pieces = 0;
+    for (int square = 0; square < 64; ++square) {
+        const PieceCode code = board.at(square);
+        Require(code >= 0 && code <= 12, "square holds no piece code");
+        if (code != 0) ++pieces;
+    }
+    const auto letters = std::count_if(placement.begin(), placement.end(),
+                                       [](char c) { return kPieceLetters.find(c) != std::string_view::npos; });
+    Require(pieces == letters, "pieces on the board differ from the letters read");
+    Require(TallySum(reading.position.tallies()) == pieces, "tallies out of step with the board");
+    return 0;
+}

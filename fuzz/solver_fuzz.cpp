@@ -1,0 +1,83 @@
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/language_texts.h"
+#include "editor/position.h"
+#include "fuzz/fuzz_check.h"
+#include "solver/mate_in_two_solver.h"
+#include "tests/reference/mate_in_two.h"
+#include "tests/support/candidate_order.h"
+#include "tests/support/search_position_match.h"
+#include "tests/support/square_names.h"
+
+namespace {
+
+constexpr PieceCode kMenCodes[] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
+
+// Two bytes give the squares of the white and the black king; every further
+// pair gives a square and one of the other men, placed only on an empty
+// square. None when the kings share a square.
+std::optional<Position> PositionFromBytes(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 2 || bytes[0] % 64 == bytes[1] % 64) return std::nullopt;
+    Position position;
+    position.PlaceCode(bytes[0] % 64, MakePieceCode(White, King));
+    position.PlaceCode(bytes[1] % 64, MakePieceCode(Black, King));
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const int square = bytes[i] % 64;
+        if (position.board().at(square) == 0) position.PlaceCode(square, kMenCodes[bytes[i + 1] % std::size(kMenCodes)]);
+    }
+    return position;
+}
+
+class CheckedProgress final : public Progress {
+public:
+    void SetBarWidth(Bar, float width) override {
+        Require(std::isfinite(width) && width >= 0.0f && width <= 8.0701f, "bar width out of range:",
+                std::to_string(width));
+    }
+};
+
+}  // namespace
+
+// Positions the editor would let the user solve: the search leaves the board
+// alone and ends where it began, and its key is the first one that the
+// independent reference finds in the search's own candidate order.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::optional<Position> position = PositionFromBytes({data, size});
+    if (!position || position->CheckPosition() != 1) return -1;
+
+    static CheckedProgress progress;
+    const MessageTexts& texts = TextsFor(Language::Slovak).messages;
+    static MateInTwoSolver solver(SolutionWords{texts.TxtFromBefore, texts.TxtFromAfter}, progress);
+
+    const Board board = position->board();
+    solver.SetUpSearch(position->board());
+    Require(position->board() == board, "the search changed the board");
+    const std::string mismatch = SearchPositionMismatch(solver.Position(), board);
+    Require(mismatch.empty(), "the search position no longer matches the board:", mismatch);
+    Require(solver.Depth() == 0, "Depth is not 0 after the search");
+
+    // With Black in check White's move is not a legal problem, so the
+    // reference has nothing to say; the search must still behave.
+    if (reference::InCheck(board, Black)) return 0;
+
+    const std::vector<reference::Move> keys = reference::MateInTwoKeys(board);
+    if (keys.empty()) {
+        Require(solver.Solution().empty(), "a key where the reference finds none:", solver.Solution());
+        return 0;
+    }
+    const std::string expected = MoveName(FirstInCandidateOrder(solver.Position(), keys));
+    Require(!solver.Solution().empty(), "no key where the reference finds", expected);
+    const KeyMove& key = solver.Key();
+    Require(MoveName(key) == expected, "another key than the reference's first:", MoveName(key) + " " + expected);
+    const std::string& solution = solver.Solution();
+    Require(solution.find(SquareName(key.toX, key.toY)) == 6 &&
+                solution.ends_with(SquareName(key.fromX, key.fromY) + std::string(texts.TxtFromAfter) + ")"),
+            "the solution text does not name the key's squares:", solution);
+    return 0;
+}
