@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The stored language choice: one text value in the per-user INI file.
+// The stored language choice: one text value in the per-user INI file,
+// section "language", key "language"; the rest of the file is left alone.
 class LanguageSetting {
 public:
     // The standard per-user location of the program's settings file.
