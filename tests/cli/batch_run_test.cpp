@@ -34,7 +34,7 @@ std::vector<QJsonObject> JsonLines(const std::string& out) {
 
 std::vector<std::string> Strings(const QJsonValue& value) {
     std::vector<std::string> strings;
-    for (const QJsonValue& item : value.toArray()) strings.push_back(item.toString().toStdString());
+    for (const auto& item : value.toArray()) strings.push_back(item.toString().toStdString());
     return strings;
 }
 

@@ -93,7 +93,7 @@ TEST(CommandLine, FilesThatCannotBeReadStopTheRun) {
         const CommandRun run = SolveInProcess({good, path});
         EXPECT_EQ(run.status, kExitUsage) << path;
         EXPECT_EQ(run.out, "") << path;
-        EXPECT_EQ(run.err, "vorlik-solve: " + path + ": " + reason + "\n");
+        EXPECT_EQ(run.err, std::string("vorlik-solve: ").append(path).append(": ").append(reason).append("\n"));
     }
 }
 

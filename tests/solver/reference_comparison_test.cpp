@@ -40,6 +40,7 @@ TEST(ReferenceComparison, SolverAgreesOnGeneratedPositions) {
             return CandidateRank(solver, AsKeyMove(a)) < CandidateRank(solver, AsKeyMove(b));
         });
         std::vector<std::string> expected;
+        expected.reserve(keys.size());
         for (const reference::Move& key : keys) expected.push_back(MoveName(AsKeyMove(key)));
 
         // Walking on past the first key finds all of them, in candidate order.
