@@ -149,7 +149,8 @@ Options:
 
 Exit status: 0 when every position was solved or found unsolved, 1 when some
 line was invalid (each named on standard error as FILE:LINE: reason), 2 for a
-wrong command line or a file that cannot be read.
+wrong command line, a file that cannot be read or an output that cannot be
+written.
 
 Examples:
   vorlik-solve --fen 8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk

@@ -19,7 +19,9 @@ void RunSummary::Count(const PositionRecord& record) {
 
 std::string RunSummary::Text() const {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
-    std::string text = std::to_string(solved_ + unsolved_ + invalid_) + " positions: " + std::to_string(solved_) +
+    const int positions = solved_ + unsolved_ + invalid_;
+    std::string text = std::to_string(positions) + (positions == 1 ? " position: " : " positions: ") +
+                       std::to_string(solved_) +
                        " solved, " + std::to_string(unsolved_) + " unsolved, " + std::to_string(invalid_) + " invalid";
     if (allKeys_) text += ", " + std::to_string(cooked_) + " with more than one key";
     char seconds[32];

@@ -12,7 +12,8 @@ public:
 
     void Count(const PositionRecord& record);
     int Invalid() const { return invalid_; }
-    // "221 positions: 216 solved, 5 unsolved, 0 invalid, 0 with more than one key; 1.52 s"
+    // "221 positions: 216 solved, 5 unsolved, 0 invalid, 0 with more than one key; 1.52 s";
+    // the count of keys only with --all.
     std::string Text() const;
 
 private:

@@ -152,5 +152,10 @@ int RunSolveCommand(std::span<const std::string_view> arguments, std::istream& i
         [&](std::size_t finished) { progress.Update(finished); });
     progress.Clear();
     err << kProgram << ": " << summary.Text() << '\n';
+    // A full disk must not look like a finished run.
+    if (!out.flush()) {
+        err << kProgram << ": the answers could not all be written\n";
+        return kExitUsage;
+    }
     return summary.Invalid() > 0 ? kExitInvalidLine : kExitOk;
 }

@@ -18,6 +18,6 @@ struct ErrorTerminal {
 // vorlik-solve: reads the positions named by the arguments (standard input
 // is `in`), writes one record per position on `out` in input order, and
 // the notes, invalid lines, progress and summary on `err`. Returns the exit
-// status. Nothing it reads is ever written to.
+// status; kExitUsage also when `out` fails. Nothing it reads is ever written to.
 int RunSolveCommand(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
                     std::ostream& err, ErrorTerminal terminal = {});

@@ -26,11 +26,13 @@ CommandRun SolveInProcess(const std::vector<std::string>& arguments, const std::
     return run;
 }
 
-CommandRun SolveWithBinary(const std::vector<std::string>& arguments, const std::string& inputFile) {
+CommandRun SolveWithBinary(const std::vector<std::string>& arguments, const std::string& inputFile,
+                           const std::string& outputFile) {
     QStringList list;
     for (const std::string& argument : arguments) list << QString::fromStdString(argument);
     QProcess process;
     process.setStandardInputFile(inputFile.empty() ? QProcess::nullDevice() : QString::fromStdString(inputFile));
+    if (!outputFile.empty()) process.setStandardOutputFile(QString::fromStdString(outputFile));
     process.start(VORLIK_SOLVE_BINARY, list);
     CommandRun run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;

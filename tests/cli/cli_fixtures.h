@@ -17,8 +17,10 @@ struct CommandRun {
 // standard error not a terminal.
 CommandRun SolveInProcess(const std::vector<std::string>& arguments, const std::string& input = {});
 
-// The built vorlik-solve, with standard input from `inputFile` (or none).
-CommandRun SolveWithBinary(const std::vector<std::string>& arguments, const std::string& inputFile = {});
+// The built vorlik-solve, with standard input from `inputFile` (or none)
+// and standard output into `outputFile` when one is given.
+CommandRun SolveWithBinary(const std::vector<std::string>& arguments, const std::string& inputFile = {},
+                           const std::string& outputFile = {});
 
 // A folder of input files that is removed with the object.
 class InputFolder {

@@ -136,4 +136,10 @@ TEST(CommandLine, BinaryExitStatusesLeaveTheInputAlone) {
     EXPECT_EQ(QFileInfo(qpath).lastModified(), modified);
 }
 
+TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure) {
+    const CommandRun run = SolveWithBinary({"--fen", std::string(kKeyed)}, {}, "/dev/full");
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(LinesOf(run.err).back(), "vorlik-solve: the answers could not all be written");
+}
+
 }  // namespace
