@@ -60,7 +60,8 @@ struct ReadPosition {
 
 std::string Where(const InputLine& input) { return RepairedUtf8(input.source) + ':' + std::to_string(input.number); }
 
-PositionRecord InvalidRecord(const ReadPosition& read) {
+// Invalid until a search says otherwise.
+PositionRecord RecordBeforeSearch(const ReadPosition& read) {
     PositionRecord record;
     record.name = read.input.id.empty() ? Where(read.input) : RepairedUtf8(read.input.id);
     record.fen = read.line.fen;
@@ -70,7 +71,7 @@ PositionRecord InvalidRecord(const ReadPosition& read) {
 }
 
 PositionRecord SolvedRecord(const ReadPosition& read, MateInTwoSolver& solver, bool allKeys) {
-    PositionRecord record = InvalidRecord(read);
+    PositionRecord record = RecordBeforeSearch(read);
     if (!record.reason.empty()) return record;
     if (!read.line.id.empty()) record.name = read.line.id;
     record.search = SearchKeys(solver, read.line.position.board(), allKeys);
