@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(solver.Solution().empty(), "a key where the reference finds none:", solver.Solution());
         return 0;
     }
-    const std::string expected = MoveName(FirstInCandidateOrder(solver.Position(), keys));
+    const std::string expected = MoveName(InCandidateOrder(solver.Position(), keys).front());
     Require(!solver.Solution().empty(), "no key where the reference finds", expected);
     const KeyMove& key = solver.Key();
     Require(MoveName(key) == expected, "another key than the reference's first:", MoveName(key) + " " + expected);

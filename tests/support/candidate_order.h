@@ -47,11 +47,14 @@ inline KeyMove AsKeyMove(const reference::Move& move) {
     return {move.fromFile, 9 - move.fromRank, move.toFile, 9 - move.toRank};
 }
 
-// Of the reference's keys, the one the solver's candidate walk meets first;
-// keys must not be empty.
-inline KeyMove FirstInCandidateOrder(const SearchPosition& position, const std::vector<reference::Move>& keys) {
-    const auto first = std::min_element(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
-        return CandidateRank(position, AsKeyMove(a)) < CandidateRank(position, AsKeyMove(b));
+// The reference's keys in the order in which the solver's candidate walk
+// meets them.
+inline std::vector<KeyMove> InCandidateOrder(const SearchPosition& position, const std::vector<reference::Move>& keys) {
+    std::vector<KeyMove> moves;
+    moves.reserve(keys.size());
+    for (const reference::Move& key : keys) moves.push_back(AsKeyMove(key));
+    std::ranges::sort(moves, [&](const KeyMove& a, const KeyMove& b) {
+        return CandidateRank(position, a) < CandidateRank(position, b);
     });
-    return AsKeyMove(*first);
+    return moves;
 }
