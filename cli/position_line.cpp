@@ -10,7 +10,10 @@
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
+// Line breaks count as blanks, so that a --fen text ending in one reads as
+// the same position and no message quotes a line break.
+constexpr std::string_view kBlanks = " \t\r\n";
+constexpr std::string_view kOperationEnds = " \t\r\n;";
 
 struct Field {
     std::string_view text;
@@ -44,6 +47,18 @@ std::string BrokenLimitText(const TallyLimit& limit, int count) {
     return text + ", at least " + std::to_string(limit.min);
 }
 
+// Up to ten bytes of the line from i, to show where it went wrong: never
+// past a line break and never into the middle of a UTF-8 sequence.
+std::string Fragment(std::string_view text, std::size_t i) {
+    std::string_view part = text.substr(i, text.find_first_of("\r\n", i) - i);
+    if (part.size() > 10) {
+        std::size_t cut = 10;
+        while (cut > 0 && (static_cast<unsigned char>(part[cut]) & 0xC0) == 0x80) --cut;
+        part = part.substr(0, cut);
+    }
+    return std::string(part);
+}
+
 struct EpdOperations {
     std::string id;
     std::string error;
@@ -57,16 +72,16 @@ EpdOperations ReadEpdOperations(std::string_view text) {
     while (true) {
         i = text.find_first_not_of(kBlanks, i);
         if (i == std::string_view::npos) return result;
-        const std::size_t opcodeEnd = std::min(text.find_first_of(" \t;", i), text.size());
+        const std::size_t opcodeEnd = std::min(text.find_first_of(kOperationEnds, i), text.size());
         const std::string_view opcode = text.substr(i, opcodeEnd - i);
         if (opcode.empty() || !std::isalpha(static_cast<unsigned char>(opcode[0]))) {
-            result.error = "EPD operation does not start with an opcode at '" + std::string(text.substr(i, 10)) + "'";
+            result.error = "EPD operation does not start with an opcode at '" + Fragment(text, i) + "'";
             return result;
         }
         i = opcodeEnd;
         std::vector<std::string> operands;
         while (i < text.size() && text[i] != ';') {
-            if (text[i] == ' ' || text[i] == '\t') {
+            if (kBlanks.find(text[i]) != std::string_view::npos) {
                 ++i;
             } else if (text[i] == '"') {
                 const std::size_t close = text.find('"', i + 1);
@@ -77,7 +92,7 @@ EpdOperations ReadEpdOperations(std::string_view text) {
                 operands.emplace_back(text.substr(i + 1, close - i - 1));
                 i = close + 1;
             } else {
-                const std::size_t end = std::min(text.find_first_of(" \t;", i), text.size());
+                const std::size_t end = std::min(text.find_first_of(kOperationEnds, i), text.size());
                 operands.emplace_back(text.substr(i, end - i));
                 i = end;
             }
