@@ -67,17 +67,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (reference::InCheck(board, Black)) return 0;
 
     const std::vector<reference::Move> keys = reference::MateInTwoKeys(board);
+    const std::vector<KeyMove> ordered = InCandidateOrder(solver.Position(), keys);
     if (keys.empty()) {
         Require(solver.Solution().empty(), "a key where the reference finds none:", solver.Solution());
-        return 0;
+    } else {
+        const std::string expected = MoveName(ordered.front());
+        Require(!solver.Solution().empty(), "no key where the reference finds", expected);
+        const KeyMove& key = solver.Key();
+        Require(MoveName(key) == expected, "another key than the reference's first:", MoveName(key) + " " + expected);
+        const std::string& solution = solver.Solution();
+        Require(solution.find(SquareName(key.toX, key.toY)) == 6 &&
+                    solution.ends_with(SquareName(key.fromX, key.fromY) + std::string(texts.TxtFromAfter) + ")"),
+                "the solution text does not name the key's squares:", solution);
     }
-    const std::string expected = MoveName(InCandidateOrder(solver.Position(), keys).front());
-    Require(!solver.Solution().empty(), "no key where the reference finds", expected);
-    const KeyMove& key = solver.Key();
-    Require(MoveName(key) == expected, "another key than the reference's first:", MoveName(key) + " " + expected);
-    const std::string& solution = solver.Solution();
-    Require(solution.find(SquareName(key.toX, key.toY)) == 6 &&
-                solution.ends_with(SquareName(key.fromX, key.fromY) + std::string(texts.TxtFromAfter) + ")"),
-            "the solution text does not name the key's squares:", solution);
+
+    // Walking on past the first key finds every one, in candidate order.
+    std::vector<KeyMove> walked;
+    solver.PrepareSearch(board);
+    solver.WalkKeyCandidates([&](const KeyCandidate& candidate) {
+        walked.push_back(solver.SquaresOf(candidate));
+        return true;
+    });
+    Require(walked == ordered, "the walk over all candidates disagrees with the reference's keys");
+    Require(solver.Depth() == 0, "Depth is not 0 after the walk");
     return 0;
 }
