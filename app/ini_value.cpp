@@ -3,6 +3,8 @@
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+// Some editors put it at the start of a UTF-8 file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct Line {
     std::size_t offset;
@@ -13,7 +15,7 @@ struct Line {
 // Calls visit(line) for each line in turn until it returns true.
 template <typename Visit>
 void ForEachLine(std::string_view ini, Visit visit) {
-    std::size_t offset = 0;
+    std::size_t offset = ini.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     while (offset < ini.size()) {
         const std::size_t end = ini.find('\n', offset);
         const bool ended = end != std::string_view::npos;

@@ -10,8 +10,9 @@
 //
 // A section starts at a line "[name]"; a key line is "key=value" within it,
 // with blanks around key and value ignored; lines starting with ';' or '#'
-// are comments. The first such key line of the named section counts, even
-// when the section appears more than once.
+// are comments; a UTF-8 byte order mark at the start is skipped. The first
+// such key line of the named section counts, even when the section appears
+// more than once.
 
 struct IniValueSpan {
     std::size_t offset = 0;  // of the value's first byte in the text

@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"[Language]\nlanguage=M\n", "<none>"},
                     FindCase{"[language]\nlanguage=M\nlanguage=S\n[language]\nlanguage=X\n", "M"},
                     FindCase{"[language]\n[x]\n[language]\nlanguage=S\n", "S"},
-                    FindCase{"language=M\n[language]\n", "<none>"}));
+                    FindCase{"language=M\n[language]\n", "<none>"},
+                    FindCase{"\xEF\xBB\xBF[language]\nlanguage=M\n", "M"}));
 
 struct EditCase {
     const char* what;
@@ -61,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"section without the key", "[language]\nx=1\n", "[language]\nlanguage=S\nx=1\n"},
         EditCase{"section header on the last line", "a=1\n[language]", "a=1\n[language]\nlanguage=S\n"},
         EditCase{"no section, no final line break", "[other]\nk=v", "[other]\nk=v\n[language]\nlanguage=S\n"},
+        EditCase{"byte order mark kept", "\xEF\xBB\xBF[language]\nlanguage=#\n",
+                 "\xEF\xBB\xBF[language]\nlanguage=S\n"},
         EditCase{"bytes that are no INI", "\x01\xff[[not=an ini\n\x7f==",
                  "\x01\xff[[not=an ini\n\x7f==\n[language]\nlanguage=S\n"}));
 
