@@ -10,6 +10,7 @@ void MateInTwoSolver::SetUpSearch(const Board& board) {
 
 void MateInTwoSolver::PrepareSearch(const Board& board) {
     solution_.clear();
+    movesMade_ = 0;
     BuildSearchPosition(board, position_);
 }
 

@@ -60,6 +60,9 @@ public:
     std::int16_t MatedReplies() const { return matedReplies_; }
     bool MateFlag() const { return mateFlag_; }
     std::int16_t PlyMark() const { return plyMark_; }
+    // Moves made since the last PrepareSearch: TryMove calls that passed the
+    // guard, at every depth. A signature of what the search did.
+    std::int64_t MovesMade() const { return movesMade_; }
 
 private:
     void ClearVerdict();
@@ -78,6 +81,7 @@ private:
     std::int16_t matedReplies_ = 0;
     bool mateFlag_ = false;
     std::int16_t plyMark_ = 0;
+    std::int64_t movesMade_ = 0;
 
     std::string solution_;
     KeyMove key_;

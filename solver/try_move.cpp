@@ -11,6 +11,7 @@ void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_
     const int ty = piece.Y + step * d.Dy;
 
     if (map[tx][ty] == side || piece.Alive != 1) return;
+    ++movesMade_;
 
     // The only undo information: which opposing entry this move took.
     std::int16_t captured = 0;
