@@ -22,6 +22,8 @@ struct PieceEntry {
 
 inline constexpr int kMaxEntries = 64;
 
+using SquareTable = std::array<std::array<std::int16_t, 9>, 9>;
+
 // The position the search plays on, rebuilt from a Board before every search.
 // Entries are numbered from 1 (0 means "none" where an entry number is kept);
 // squares are SquareMap[x][y] with x and y 1..8 as on Board.
@@ -29,7 +31,13 @@ struct SearchPosition {
     std::array<std::array<PieceEntry, kMaxEntries + 1>, 2> Pieces{};
     std::array<std::int16_t, 2> PieceCount{};
     // kWhiteSide, kBlackSide or kEmptySquare.
-    std::array<std::array<std::int16_t, 9>, 9> SquareMap{};
+    SquareTable SquareMap{};
+    // The live entry on each square and its kind, 0 on an empty square, so
+    // that neither the attack test nor a capture walks a list.
+    SquareTable SquareEntry{};
+    SquareTable SquareKind{};
+    // Each side's first king entry, 0 for a side without one.
+    std::array<std::int16_t, 2> KingEntry{};
 };
 
 // Lists each side's pieces file by file from a8 to h1; that order decides

@@ -14,22 +14,19 @@ void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_
     ++movesMade_;
 
     // The only undo information: which opposing entry this move took.
-    std::int16_t captured = 0;
-    if (map[tx][ty] == opponent) {
-        auto& victims = position_.Pieces[opponent];
-        for (std::int16_t n = 1; n <= position_.PieceCount[opponent]; ++n) {
-            if (victims[n].Alive == 1 && victims[n].X == tx && victims[n].Y == ty) {
-                captured = n;
-                victims[n].Alive = 0;
-                break;
-            }
-        }
-    }
+    const std::int16_t captured = map[tx][ty] == opponent ? position_.SquareEntry[tx][ty] : std::int16_t{0};
+    if (captured > 0) position_.Pieces[opponent][captured].Alive = 0;
 
+    auto& entries = position_.SquareEntry;
+    auto& kinds = position_.SquareKind;
     map[piece.X][piece.Y] = kEmptySquare;
+    entries[piece.X][piece.Y] = 0;
+    kinds[piece.X][piece.Y] = 0;
     piece.X = static_cast<std::int16_t>(tx);
     piece.Y = static_cast<std::int16_t>(ty);
     map[tx][ty] = side;
+    entries[tx][ty] = entry;
+    kinds[tx][ty] = piece.Kind;
     ++depth_;
 
     if (depth_ == 4) {
@@ -51,13 +48,19 @@ void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_
     if (captured > 0) {
         PieceEntry& victim = position_.Pieces[opponent][captured];
         victim.Alive = 1;
-        map[victim.X][victim.Y] = opponent;
+        map[tx][ty] = opponent;
+        entries[tx][ty] = captured;
+        kinds[tx][ty] = victim.Kind;
     } else {
         map[tx][ty] = kEmptySquare;
+        entries[tx][ty] = 0;
+        kinds[tx][ty] = 0;
     }
     piece.X = static_cast<std::int16_t>(tx - step * d.Dx);
     piece.Y = static_cast<std::int16_t>(ty - step * d.Dy);
     map[piece.X][piece.Y] = side;
+    entries[piece.X][piece.Y] = entry;
+    kinds[piece.X][piece.Y] = piece.Kind;
 }
 
 // Each level stops as soon as its question is answered.

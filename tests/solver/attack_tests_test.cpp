@@ -73,18 +73,33 @@ TEST(KingAttacked, CapturedAttackerDoesNotAttack) {
     ASSERT_TRUE(KingAttacked(position, kBlackSide));
     PieceEntry& rook = position.Pieces[kWhiteSide][1];
     ASSERT_EQ(rook.Kind, RookKind);
+    // A Black knight took it there.
     rook.Alive = 0;
-    position.SquareMap[rook.X][rook.Y] = kBlackSide;  // a Black piece took it there
+    const std::int16_t knight = ++position.PieceCount[kBlackSide];
+    position.Pieces[kBlackSide][knight] = PieceEntry{.X = rook.X, .Y = rook.Y, .Kind = KnightKind, .Alive = 1};
+    position.SquareMap[rook.X][rook.Y] = kBlackSide;
+    position.SquareEntry[rook.X][rook.Y] = knight;
+    position.SquareKind[rook.X][rook.Y] = KnightKind;
     EXPECT_FALSE(KingAttacked(position, kBlackSide));
 }
 
+// The bishop on h1 still reaches a8 after the rook has taken the king there.
 TEST(KingAttacked, CapturedKingIsNeverAttacked) {
     SearchPosition position;
-    BuildSearchPosition(BoardFromFen("k7/8/8/8/8/8/8/R3K3"), position);
+    BuildSearchPosition(BoardFromFen("k7/8/8/8/8/8/8/R3K2B"), position);
     PieceEntry& king = position.Pieces[kBlackSide][1];
+    PieceEntry& rook = position.Pieces[kWhiteSide][1];
     ASSERT_EQ(king.Kind, KingKind);
+    ASSERT_EQ(rook.Kind, RookKind);
+    position.SquareMap[rook.X][rook.Y] = kEmptySquare;
+    position.SquareEntry[rook.X][rook.Y] = 0;
+    position.SquareKind[rook.X][rook.Y] = 0;
     king.Alive = 0;
+    rook.X = king.X;
+    rook.Y = king.Y;
     position.SquareMap[king.X][king.Y] = kWhiteSide;
+    position.SquareEntry[king.X][king.Y] = 1;
+    position.SquareKind[king.X][king.Y] = RookKind;
     EXPECT_FALSE(KingAttacked(position, kBlackSide));
 }
 

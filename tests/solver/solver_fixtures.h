@@ -51,6 +51,14 @@ inline ::testing::AssertionResult MatchesBoard(const SearchPosition& position, c
             if (position.SquareMap[x][y] != expected) {
                 return ::testing::AssertionFailure() << "SquareMap wrong on " << SquareName(x, y);
             }
+            const std::int16_t entry = position.SquareEntry[x][y];
+            const bool entryHere = code == 0 ? entry == 0
+                                             : entry >= 1 && entry <= position.PieceCount[expected] &&
+                                                   position.Pieces[expected][entry].X == x &&
+                                                   position.Pieces[expected][entry].Y == y;
+            if (!entryHere || position.SquareKind[x][y] != (code == 0 ? 0 : kKindOfCode[code])) {
+                return ::testing::AssertionFailure() << "SquareEntry or SquareKind wrong on " << SquareName(x, y);
+            }
             if (code != 0) ++occupied;
         }
     }
