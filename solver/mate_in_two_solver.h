@@ -66,7 +66,11 @@ public:
 
 private:
     void ClearVerdict();
-    void SearchReplies(std::int16_t replier);
+    // The recursion knows whether the mover's king stood attacked.
+    void TryMove(std::int16_t side, std::int16_t entry, std::int16_t direction, std::int16_t step,
+                 bool moverAttacked);
+    void MakeFirstAnswerOnly();
+    void SearchReplies(std::int16_t replier, bool replierAttacked);
     bool CutHolds() const;
     void SetBar(Bar bar, int parts, int filled);
     void WriteSolution(std::int16_t entry, std::int16_t direction, std::int16_t step);

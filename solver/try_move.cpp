@@ -3,12 +3,19 @@
 #include "solver/move_tables.h"
 
 void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_t direction, std::int16_t step) {
+    TryMove(side, entry, direction, step, KingAttacked(position_, side));
+}
+
+void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_t direction, std::int16_t step,
+                              bool moverAttacked) {
     PieceEntry& piece = position_.Pieces[side][entry];
     const Direction& d = DirTable[piece.Kind][direction];
     const std::int16_t opponent = OtherSide(side);
     auto& map = position_.SquareMap;
-    const int tx = piece.X + step * d.Dx;
-    const int ty = piece.Y + step * d.Dy;
+    const int fx = piece.X;
+    const int fy = piece.Y;
+    const int tx = fx + step * d.Dx;
+    const int ty = fy + step * d.Dy;
 
     if (map[tx][ty] == side || piece.Alive != 1) return;
     ++movesMade_;
@@ -19,9 +26,9 @@ void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_
 
     auto& entries = position_.SquareEntry;
     auto& kinds = position_.SquareKind;
-    map[piece.X][piece.Y] = kEmptySquare;
-    entries[piece.X][piece.Y] = 0;
-    kinds[piece.X][piece.Y] = 0;
+    map[fx][fy] = kEmptySquare;
+    entries[fx][fy] = 0;
+    kinds[fx][fy] = 0;
     piece.X = static_cast<std::int16_t>(tx);
     piece.Y = static_cast<std::int16_t>(ty);
     map[tx][ty] = side;
@@ -29,18 +36,30 @@ void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_
     kinds[tx][ty] = piece.Kind;
     ++depth_;
 
+    // Unless the king itself moved or stood attacked already, a move can
+    // uncover it only along the line through the square it left.
+    const bool illegal = moverAttacked || piece.Kind == KingKind ? KingAttacked(position_, side)
+                                                                  : LineAttacked(position_, side, fx, fy);
     if (depth_ == 4) {
         // Black's answer is only tested: one legal answer spoils the mate.
-        if (!KingAttacked(position_, side)) mateFlag_ = false;
+        if (!illegal) mateFlag_ = false;
         plyMark_ = 4;
-    } else if (!KingAttacked(position_, side)) {
+    } else if (!illegal) {
+        // From the reply on, the opponent's king was safe before this move,
+        // since the opponent's own last move was legal.
+        const bool opponentAttacked = depth_ == 1 ? KingAttacked(position_, opponent)
+                                                  : MoveAttacksKing(position_, side, fx, fy, tx, ty);
         if (depth_ == 3) {
-            mateFlag_ = KingAttacked(position_, kBlackSide);
+            mateFlag_ = opponentAttacked;
         } else if (depth_ == 2) {
             mateFlag_ = false;
             ++legalReplies_;
         }
-        SearchReplies(opponent);
+        if (depth_ == 3 && !mateFlag_) {
+            MakeFirstAnswerOnly();
+        } else {
+            SearchReplies(opponent, opponentAttacked);
+        }
         if (depth_ == 3 && mateFlag_) ++matedReplies_;
     }
 
@@ -63,22 +82,51 @@ void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_
     kinds[piece.X][piece.Y] = piece.Kind;
 }
 
+// After a second move that gives no check, the cut lets Black's answers make
+// one attempt only: entry 1 in its first direction. Whether that answer is
+// legal no longer matters, since MateFlag is already false; what remains of
+// it is the move it makes and the PlyMark it sets.
+void MateInTwoSolver::MakeFirstAnswerOnly() {
+    const PieceEntry& first = position_.Pieces[kBlackSide][1];
+    const Direction& d = DirTable[first.Kind][1];
+    const int x = first.X + d.Dx;
+    const int y = first.Y + d.Dy;
+    if (first.Alive != 1 || !OnBoard(x, y)) return;
+    const std::int16_t target = position_.SquareMap[x][y];
+    switch (d.Move) {
+        case PawnCapture:
+            if (target != kWhiteSide) return;
+            break;
+        case PawnAdvance:
+            if (target != kEmptySquare) return;
+            break;
+        default:
+            if (target == kBlackSide) return;
+            break;
+    }
+    ++movesMade_;
+    plyMark_ = 4;
+}
+
 // Each level stops as soon as its question is answered.
 bool MateInTwoSolver::CutHolds() const {
     switch (depth_) {
         case 1: return matedReplies_ != legalReplies_;  // a reply escapes the mate
         case 2: return mateFlag_;                        // this reply is mated
-        case 3: return !mateFlag_;                       // Black escapes, or no check
+        case 3: return !mateFlag_;                       // Black escapes
         default: return false;
     }
 }
 
-void MateInTwoSolver::SearchReplies(std::int16_t replier) {
+// Captured entries are skipped: TryMove would refuse each of their moves,
+// and the cut cannot hold before the first attempt here, since the one level
+// where it could (no check at depth 3) never comes this way.
+void MateInTwoSolver::SearchReplies(std::int16_t replier, bool replierAttacked) {
     const std::int16_t mover = OtherSide(replier);
     const auto& map = position_.SquareMap;
     for (std::int16_t n = 1; n <= position_.PieceCount[replier]; ++n) {
-        // Captured entries are walked too; TryMove refuses their moves.
         const PieceEntry& piece = position_.Pieces[replier][n];
+        if (piece.Alive != 1) continue;
         const std::int16_t kind = piece.Kind;
         for (std::int16_t d = 1; d <= DirCount[kind]; ++d) {
             const Direction& dir = DirTable[kind][d];
@@ -90,19 +138,19 @@ void MateInTwoSolver::SearchReplies(std::int16_t replier) {
                         const int ux = piece.X + s * dir.Dx;
                         const int uy = piece.Y + s * dir.Dy;
                         if (!OnBoard(ux, uy) || map[ux][uy] == replier) break;
-                        TryMove(replier, n, d, s);
+                        TryMove(replier, n, d, s, replierAttacked);
                         if (CutHolds()) return;
                         if (map[ux][uy] == mover) break;
                     }
                     break;
                 case Step:
-                    if (OnBoard(x, y)) TryMove(replier, n, d, 1);
+                    if (OnBoard(x, y)) TryMove(replier, n, d, 1, replierAttacked);
                     break;
                 case PawnCapture:
-                    if (OnBoard(x, y) && map[x][y] == mover) TryMove(replier, n, d, 1);
+                    if (OnBoard(x, y) && map[x][y] == mover) TryMove(replier, n, d, 1, replierAttacked);
                     break;
                 case PawnAdvance:
-                    if (OnBoard(x, y) && map[x][y] == kEmptySquare) TryMove(replier, n, d, 1);
+                    if (OnBoard(x, y) && map[x][y] == kEmptySquare) TryMove(replier, n, d, 1, replierAttacked);
                     break;
                 default:
                     break;
