@@ -11,13 +11,39 @@ constexpr bool OnBoard(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <=
 // captured king is never attacked, and neither is a side without a king.
 bool KingAttacked(const SearchPosition& position, std::int16_t side);
 
+// The pieces that attack a king: how many, counted up to two since a double
+// check is answered by the king alone, and where the first of them stands.
+struct KingCheck {
+    int count = 0;
+    int x = 0;
+    int y = 0;
+
+    void Add(int ax, int ay) {
+        if (count == 0) {
+            x = ax;
+            y = ay;
+            count = 1;
+        } else if (ax != x || ay != y) {
+            count = 2;
+        }
+    }
+};
+
+// The attackers of the king of `side`, as KingAttacked would find them.
+KingCheck KingChecks(const SearchPosition& position, std::int16_t side);
+
+// The attackers of the other side's king after `mover` has just moved from
+// (fromX, fromY) to (toX, toY), given that nothing attacked it before. Then
+// only the piece that moved and the lines through its two squares matter.
+KingCheck MoveChecks(const SearchPosition& position, std::int16_t mover, int fromX, int fromY, int toX, int toY);
+
 // Whether a piece of the other side slides onto the king of `side` along the
 // line from the king through (x, y); false when the square is on no line
 // with the king, and when the king is captured.
 bool LineAttacked(const SearchPosition& position, std::int16_t side, int x, int y);
 
-// Whether the move just made by `mover` from (fromX, fromY) to (toX, toY)
-// attacks the other side's king, given that nothing attacked it before.
-// Then only the two lines through the move's squares and the reach of the
-// piece that moved can have changed; the answer equals KingAttacked's.
-bool MoveAttacksKing(const SearchPosition& position, std::int16_t mover, int fromX, int fromY, int toX, int toY);
+// Whether a piece other than the king of `side`, having just moved onto
+// (toX, toY), has ended the check that stood before its move: it took the
+// only attacker or stepped into that attacker's line. What its departure
+// uncovered is LineAttacked's question.
+bool CheckEnded(const SearchPosition& position, std::int16_t side, const KingCheck& before, int toX, int toY);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/board.h"
+#include "solver/attack_tests.h"
 #include "solver/progress.h"
 #include "solver/search_position.h"
 #include "solver/solution_text.h"
@@ -66,11 +67,11 @@ public:
 
 private:
     void ClearVerdict();
-    // The recursion knows whether the mover's king stood attacked.
+    // The recursion knows what attacked the mover's king before the move.
     void TryMove(std::int16_t side, std::int16_t entry, std::int16_t direction, std::int16_t step,
-                 bool moverAttacked);
+                 const KingCheck& moverCheck);
     void MakeFirstAnswerOnly();
-    void SearchReplies(std::int16_t replier, bool replierAttacked);
+    void SearchReplies(std::int16_t replier, const KingCheck& replierCheck);
     bool CutHolds() const;
     void SetBar(Bar bar, int parts, int filled);
     void WriteSolution(std::int16_t entry, std::int16_t direction, std::int16_t step);

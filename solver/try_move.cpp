@@ -3,11 +3,11 @@
 #include "solver/move_tables.h"
 
 void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_t direction, std::int16_t step) {
-    TryMove(side, entry, direction, step, KingAttacked(position_, side));
+    TryMove(side, entry, direction, step, KingChecks(position_, side));
 }
 
 void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_t direction, std::int16_t step,
-                              bool moverAttacked) {
+                              const KingCheck& moverCheck) {
     PieceEntry& piece = position_.Pieces[side][entry];
     const Direction& d = DirTable[piece.Kind][direction];
     const std::int16_t opponent = OtherSide(side);
@@ -36,10 +36,11 @@ void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_
     kinds[tx][ty] = piece.Kind;
     ++depth_;
 
-    // Unless the king itself moved or stood attacked already, a move can
-    // uncover it only along the line through the square it left.
-    const bool illegal = moverAttacked || piece.Kind == KingKind ? KingAttacked(position_, side)
-                                                                  : LineAttacked(position_, side, fx, fy);
+    // A move of another piece can uncover the king only along the line
+    // through the square it left, and must end a check that stood.
+    const bool illegal = piece.Kind == KingKind ? KingAttacked(position_, side)
+                         : LineAttacked(position_, side, fx, fy) ||
+                             (moverCheck.count > 0 && !CheckEnded(position_, side, moverCheck, tx, ty));
     if (depth_ == 4) {
         // Black's answer is only tested: one legal answer spoils the mate.
         if (!illegal) mateFlag_ = false;
@@ -47,8 +48,9 @@ void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_
     } else if (!illegal) {
         // From the reply on, the opponent's king was safe before this move,
         // since the opponent's own last move was legal.
-        const bool opponentAttacked = depth_ == 1 ? KingAttacked(position_, opponent)
-                                                  : MoveAttacksKing(position_, side, fx, fy, tx, ty);
+        const KingCheck opponentCheck = depth_ == 1 ? KingChecks(position_, opponent)
+                                                    : MoveChecks(position_, side, fx, fy, tx, ty);
+        const bool opponentAttacked = opponentCheck.count > 0;
         if (depth_ == 3) {
             mateFlag_ = opponentAttacked;
         } else if (depth_ == 2) {
@@ -58,7 +60,7 @@ void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_
         if (depth_ == 3 && !mateFlag_) {
             MakeFirstAnswerOnly();
         } else {
-            SearchReplies(opponent, opponentAttacked);
+            SearchReplies(opponent, opponentCheck);
         }
         if (depth_ == 3 && mateFlag_) ++matedReplies_;
     }
@@ -121,7 +123,7 @@ bool MateInTwoSolver::CutHolds() const {
 // Captured entries are skipped: TryMove would refuse each of their moves,
 // and the cut cannot hold before the first attempt here, since the one level
 // where it could (no check at depth 3) never comes this way.
-void MateInTwoSolver::SearchReplies(std::int16_t replier, bool replierAttacked) {
+void MateInTwoSolver::SearchReplies(std::int16_t replier, const KingCheck& replierCheck) {
     const std::int16_t mover = OtherSide(replier);
     const auto& map = position_.SquareMap;
     for (std::int16_t n = 1; n <= position_.PieceCount[replier]; ++n) {
@@ -138,19 +140,19 @@ void MateInTwoSolver::SearchReplies(std::int16_t replier, bool replierAttacked) 
                         const int ux = piece.X + s * dir.Dx;
                         const int uy = piece.Y + s * dir.Dy;
                         if (!OnBoard(ux, uy) || map[ux][uy] == replier) break;
-                        TryMove(replier, n, d, s, replierAttacked);
+                        TryMove(replier, n, d, s, replierCheck);
                         if (CutHolds()) return;
                         if (map[ux][uy] == mover) break;
                     }
                     break;
                 case Step:
-                    if (OnBoard(x, y)) TryMove(replier, n, d, 1, replierAttacked);
+                    if (OnBoard(x, y)) TryMove(replier, n, d, 1, replierCheck);
                     break;
                 case PawnCapture:
-                    if (OnBoard(x, y) && map[x][y] == mover) TryMove(replier, n, d, 1, replierAttacked);
+                    if (OnBoard(x, y) && map[x][y] == mover) TryMove(replier, n, d, 1, replierCheck);
                     break;
                 case PawnAdvance:
-                    if (OnBoard(x, y) && map[x][y] == kEmptySquare) TryMove(replier, n, d, 1, replierAttacked);
+                    if (OnBoard(x, y) && map[x][y] == kEmptySquare) TryMove(replier, n, d, 1, replierCheck);
                     break;
                 default:
                     break;
