@@ -1,26 +1,24 @@
 #include "solver/attack_tests.h"
 
-#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "solver/move_tables.h"
 
 namespace {
 
-// Whether a piece of `kind` slides along a line of direction (dx, dy).
-constexpr bool SlidesAlong(int kind, int dx, int dy) {
-    const bool straight = dx == 0 || dy == 0;
-    return kind == QueenKind || kind == (straight ? RookKind : BishopKind);
-}
-
-constexpr bool Slides(int kind) { return kind == QueenKind || kind == RookKind || kind == BishopKind; }
+// DirTable's steps as differences of FramedIndex.
+constexpr auto kFramedSteps = [] {
+    std::array<std::array<int, kMaxDirections + 1>, kKindCount + 1> steps{};
+    for (int kind = 1; kind <= kKindCount; ++kind) {
+        for (int k = 1; k <= DirCount[kind]; ++k) {
+            steps[kind][k] = DirTable[kind][k].Dy * kFrameWidth + DirTable[kind][k].Dx;
+        }
+    }
+    return steps;
+}();
 
 constexpr int Sign(int value) { return (value > 0) - (value < 0); }
-
-// Whether the square at (x, y) holds an attacker's piece of `kind`.
-bool Holds(const SearchPosition& position, int x, int y, int attacker, int kind) {
-    return OnBoard(x, y) && position.SquareMap[x][y] == attacker && position.SquareKind[x][y] == kind;
-}
 
 // The king of `side` when it is on the board, else nullptr.
 const PieceEntry* LiveKing(const SearchPosition& position, std::int16_t side) {
@@ -30,38 +28,46 @@ const PieceEntry* LiveKing(const SearchPosition& position, std::int16_t side) {
     return king.Alive == 1 ? &king : nullptr;
 }
 
-// How many steps from (kx, ky) in direction (dx, dy) the first piece stands
-// when it is an attacker's piece that slides along the line; 0 otherwise.
-int SliderDistance(const SearchPosition& position, int kx, int ky, int dx, int dy, int attacker) {
-    const auto& map = position.SquareMap;
-    int steps = 1;
-    for (int x = kx + dx, y = ky + dy; OnBoard(x, y); x += dx, y += dy, ++steps) {
-        if (map[x][y] == kEmptySquare) continue;
-        return map[x][y] == attacker && SlidesAlong(position.SquareKind[x][y], dx, dy) ? steps : 0;
-    }
-    return 0;
+// The square of the first piece on the line from `king` by `step` when it
+// is an attacker's piece that slides along the line; 0 otherwise.
+int SliderOnLine(const SearchPosition& position, int king, int step, int attacker) {
+    const bool straight = step == 1 || step == -1 || step == kFrameWidth || step == -kFrameWidth;
+    const std::uint8_t queen = FramedPiece(attacker, QueenKind);
+    const std::uint8_t other = FramedPiece(attacker, straight ? RookKind : BishopKind);
+    int square = king + step;
+    while (position.Framed[square] == kFramedEmpty) square += step;
+    const std::uint8_t code = position.Framed[square];
+    return code == queen || code == other ? square : 0;
 }
 
-// Calls found(x, y) for the square of each attacker of the king at (kx, ky),
-// lines first, until it returns true.
+// The step along the line from (kx, ky) through (x, y), 0 when the two
+// squares share no line or are one square.
+int LineStep(int kx, int ky, int x, int y) {
+    const int dx = x - kx;
+    const int dy = y - ky;
+    if ((dx == 0 && dy == 0) || (dx != 0 && dy != 0 && std::abs(dx) != std::abs(dy))) return 0;
+    return Sign(dy) * kFrameWidth + Sign(dx);
+}
+
+// Calls found(square, line) for each attacker of the king at `king`, lines
+// first, until it returns true.
 template <typename Found>
-void WalkAttackers(const SearchPosition& position, int kx, int ky, int attacker, Found found) {
+void WalkAttackers(const SearchPosition& position, int king, int attacker, Found found) {
     for (int k = 1; k <= DirCount[QueenKind]; ++k) {
-        const Direction& d = DirTable[QueenKind][k];
-        const int steps = SliderDistance(position, kx, ky, d.Dx, d.Dy, attacker);
-        if (steps > 0 && found(kx + steps * d.Dx, ky + steps * d.Dy)) return;
+        const int step = kFramedSteps[QueenKind][k];
+        const int square = SliderOnLine(position, king, step, attacker);
+        if (square != 0 && found(square, step)) return;
     }
     // A pawn attacks from one capture step short of the king; the others
     // attack back along their own steps.
     const int pawn = attacker == kWhiteSide ? WhitePawnKind : BlackPawnKind;
     for (const int kind : {int{KnightKind}, int{KingKind}, pawn}) {
         const int sense = kind == pawn ? -1 : 1;
+        const std::uint8_t code = FramedPiece(attacker, kind);
         for (int k = 1; k <= DirCount[kind]; ++k) {
-            const Direction& d = DirTable[kind][k];
-            if (d.Move == PawnAdvance) continue;
-            const int x = kx + sense * d.Dx;
-            const int y = ky + sense * d.Dy;
-            if (Holds(position, x, y, attacker, kind) && found(x, y)) return;
+            if (DirTable[kind][k].Move == PawnAdvance) continue;
+            const int square = king + sense * kFramedSteps[kind][k];
+            if (position.Framed[square] == code && found(square, 0)) return;
         }
     }
 }
@@ -72,7 +78,7 @@ bool KingAttacked(const SearchPosition& position, std::int16_t side) {
     const PieceEntry* king = LiveKing(position, side);
     if (king == nullptr) return false;
     bool attacked = false;
-    WalkAttackers(position, king->X, king->Y, OtherSide(side), [&](int, int) { return attacked = true; });
+    WalkAttackers(position, FramedIndex(king->X, king->Y), OtherSide(side), [&](int, int) { return attacked = true; });
     return attacked;
 }
 
@@ -80,8 +86,8 @@ KingCheck KingChecks(const SearchPosition& position, std::int16_t side) {
     KingCheck check;
     const PieceEntry* king = LiveKing(position, side);
     if (king == nullptr) return check;
-    WalkAttackers(position, king->X, king->Y, OtherSide(side), [&](int x, int y) {
-        check.Add(x, y);
+    WalkAttackers(position, FramedIndex(king->X, king->Y), OtherSide(side), [&](int square, int line) {
+        check.Add(square, line);
         return check.count == 2;
     });
     return check;
@@ -90,45 +96,38 @@ KingCheck KingChecks(const SearchPosition& position, std::int16_t side) {
 bool LineAttacked(const SearchPosition& position, std::int16_t side, int x, int y) {
     const PieceEntry* king = LiveKing(position, side);
     if (king == nullptr) return false;
-    const int dx = x - king->X;
-    const int dy = y - king->Y;
-    if ((dx == 0 && dy == 0) || (dx != 0 && dy != 0 && std::abs(dx) != std::abs(dy))) return false;
-    return SliderDistance(position, king->X, king->Y, Sign(dx), Sign(dy), OtherSide(side)) > 0;
+    const int step = LineStep(king->X, king->Y, x, y);
+    return step != 0 && SliderOnLine(position, FramedIndex(king->X, king->Y), step, OtherSide(side)) != 0;
 }
 
 KingCheck MoveChecks(const SearchPosition& position, std::int16_t mover, int fromX, int fromY, int toX, int toY) {
     KingCheck check;
     const PieceEntry* king = LiveKing(position, OtherSide(mover));
     if (king == nullptr) return check;
-    const int kx = king->X;
-    const int ky = king->Y;
-    const int kind = position.SquareKind[toX][toY];
+    const int kingSquare = FramedIndex(king->X, king->Y);
+    const int to = FramedIndex(toX, toY);
+    const int kind = position.Framed[to] & 7;
     for (int k = 1; k <= DirCount[kind]; ++k) {
-        const Direction& d = DirTable[kind][k];
-        const bool reaches = d.Move == Step || d.Move == PawnCapture;
-        if (reaches && toX + d.Dx == kx && toY + d.Dy == ky) check.Add(toX, toY);
+        const MoveKind move = static_cast<MoveKind>(DirTable[kind][k].Move);
+        if ((move == Step || move == PawnCapture) && to + kFramedSteps[kind][k] == kingSquare) check.Add(to, 0);
     }
     // Both squares may lie on one line from the king; Add counts its slider once.
-    for (const auto& [x, y] : {std::pair{toX, toY}, std::pair{fromX, fromY}}) {
-        const int dx = x - kx;
-        const int dy = y - ky;
-        if ((dx == 0 && dy == 0) || (dx != 0 && dy != 0 && std::abs(dx) != std::abs(dy))) continue;
-        const int steps = SliderDistance(position, kx, ky, Sign(dx), Sign(dy), mover);
-        if (steps > 0) check.Add(kx + steps * Sign(dx), ky + steps * Sign(dy));
+    for (const int step : {LineStep(king->X, king->Y, toX, toY), LineStep(king->X, king->Y, fromX, fromY)}) {
+        if (step == 0) continue;
+        const int square = SliderOnLine(position, kingSquare, step, mover);
+        if (square != 0) check.Add(square, step);
     }
     return check;
 }
 
 bool CheckEnded(const SearchPosition& position, std::int16_t side, const KingCheck& before, int toX, int toY) {
     if (before.count != 1) return false;
-    if (toX == before.x && toY == before.y) return true;
-    if (!Slides(position.SquareKind[before.x][before.y])) return false;
+    const int to = FramedIndex(toX, toY);
+    if (to == before.square) return true;
+    if (before.line == 0) return false;
     const PieceEntry* king = LiveKing(position, side);
-    const int cx = before.x - king->X;
-    const int cy = before.y - king->Y;
-    const int tx = toX - king->X;
-    const int ty = toY - king->Y;
-    // On the attacker's line, same side of the king, and nearer to it.
-    return cx * ty == cy * tx && Sign(tx) == Sign(cx) && Sign(ty) == Sign(cy) &&
-           std::max(std::abs(tx), std::abs(ty)) < std::max(std::abs(cx), std::abs(cy));
+    for (int square = FramedIndex(king->X, king->Y) + before.line; square != before.square; square += before.line) {
+        if (square == to) return true;
+    }
+    return false;
 }

@@ -12,18 +12,20 @@ constexpr bool OnBoard(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <=
 bool KingAttacked(const SearchPosition& position, std::int16_t side);
 
 // The pieces that attack a king: how many, counted up to two since a double
-// check is answered by the king alone, and where the first of them stands.
+// check is answered by the king alone, and for the first of them its
+// FramedIndex and the step from the king along its line (0 when it attacks
+// by a single step and cannot be blocked).
 struct KingCheck {
     int count = 0;
-    int x = 0;
-    int y = 0;
+    int square = 0;
+    int line = 0;
 
-    void Add(int ax, int ay) {
+    void Add(int at, int step) {
         if (count == 0) {
-            x = ax;
-            y = ay;
+            square = at;
+            line = step;
             count = 1;
-        } else if (ax != x || ay != y) {
+        } else if (at != square) {
             count = 2;
         }
     }

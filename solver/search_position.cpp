@@ -5,13 +5,14 @@
 void BuildSearchPosition(const Board& board, SearchPosition& position) {
     position.PieceCount = {0, 0};
     position.KingEntry = {0, 0};
+    position.Framed.fill(kFramedOff);
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
             const PieceCode code = board(x, y);
             if (code <= 0) {
                 position.SquareMap[x][y] = kEmptySquare;
                 position.SquareEntry[x][y] = 0;
-                position.SquareKind[x][y] = 0;
+                position.Framed[FramedIndex(x, y)] = kFramedEmpty;
                 continue;
             }
             const std::int16_t side = code >= 7 ? kBlackSide : kWhiteSide;
@@ -23,7 +24,7 @@ void BuildSearchPosition(const Board& board, SearchPosition& position) {
                                                   .Alive = 1};
             position.SquareMap[x][y] = side;
             position.SquareEntry[x][y] = n;
-            position.SquareKind[x][y] = kind;
+            position.Framed[FramedIndex(x, y)] = FramedPiece(side, kind);
             if (kind == KingKind && position.KingEntry[side] == 0) position.KingEntry[side] = n;
         }
     }

@@ -24,6 +24,16 @@ inline constexpr int kMaxEntries = 64;
 
 using SquareTable = std::array<std::array<std::int16_t, 9>, 9>;
 
+// The attack tests walk a second picture of the board, framed by two rows
+// and files of off-board cells, so that a line or a knight's jump from any
+// square ends on a cell of the array, and one byte tells side and kind.
+inline constexpr int kFrameWidth = 12;
+constexpr int FramedIndex(int x, int y) { return (y + 1) * kFrameWidth + x + 1; }
+inline constexpr std::uint8_t kFramedEmpty = 0;
+inline constexpr std::uint8_t kFramedOff = 0xff;
+constexpr std::uint8_t FramedPiece(int side, int kind) { return static_cast<std::uint8_t>((side + 1) << 3 | kind); }
+using FramedBoard = std::array<std::uint8_t, kFrameWidth * kFrameWidth>;
+
 // The position the search plays on, rebuilt from a Board before every search.
 // Entries are numbered from 1 (0 means "none" where an entry number is kept);
 // squares are SquareMap[x][y] with x and y 1..8 as on Board.
@@ -32,10 +42,11 @@ struct SearchPosition {
     std::array<std::int16_t, 2> PieceCount{};
     // kWhiteSide, kBlackSide or kEmptySquare.
     SquareTable SquareMap{};
-    // The live entry on each square and its kind, 0 on an empty square, so
-    // that neither the attack test nor a capture walks a list.
+    // The live entry on each square, 0 on an empty one, so that a capture
+    // finds its victim without walking a list.
     SquareTable SquareEntry{};
-    SquareTable SquareKind{};
+    // FramedPiece of each live piece at FramedIndex of its square.
+    FramedBoard Framed{};
     // Each side's first king entry, 0 for a side without one.
     std::array<std::int16_t, 2> KingEntry{};
 };

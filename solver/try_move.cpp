@@ -25,15 +25,19 @@ void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_
     if (captured > 0) position_.Pieces[opponent][captured].Alive = 0;
 
     auto& entries = position_.SquareEntry;
-    auto& kinds = position_.SquareKind;
+    auto& framed = position_.Framed;
+    const int from = FramedIndex(fx, fy);
+    const int to = FramedIndex(tx, ty);
+    const std::uint8_t code = framed[from];
+    const std::uint8_t targetCode = framed[to];
     map[fx][fy] = kEmptySquare;
     entries[fx][fy] = 0;
-    kinds[fx][fy] = 0;
+    framed[from] = kFramedEmpty;
     piece.X = static_cast<std::int16_t>(tx);
     piece.Y = static_cast<std::int16_t>(ty);
     map[tx][ty] = side;
     entries[tx][ty] = entry;
-    kinds[tx][ty] = piece.Kind;
+    framed[to] = code;
     ++depth_;
 
     // A move of another piece can uncover the king only along the line
@@ -71,17 +75,16 @@ void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_
         victim.Alive = 1;
         map[tx][ty] = opponent;
         entries[tx][ty] = captured;
-        kinds[tx][ty] = victim.Kind;
     } else {
         map[tx][ty] = kEmptySquare;
         entries[tx][ty] = 0;
-        kinds[tx][ty] = 0;
     }
+    framed[to] = targetCode;
     piece.X = static_cast<std::int16_t>(tx - step * d.Dx);
     piece.Y = static_cast<std::int16_t>(ty - step * d.Dy);
     map[piece.X][piece.Y] = side;
     entries[piece.X][piece.Y] = entry;
-    kinds[piece.X][piece.Y] = piece.Kind;
+    framed[from] = code;
 }
 
 // After a second move that gives no check, the cut lets Black's answers make

@@ -79,7 +79,7 @@ TEST(KingAttacked, CapturedAttackerDoesNotAttack) {
     position.Pieces[kBlackSide][knight] = PieceEntry{.X = rook.X, .Y = rook.Y, .Kind = KnightKind, .Alive = 1};
     position.SquareMap[rook.X][rook.Y] = kBlackSide;
     position.SquareEntry[rook.X][rook.Y] = knight;
-    position.SquareKind[rook.X][rook.Y] = KnightKind;
+    position.Framed[FramedIndex(rook.X, rook.Y)] = FramedPiece(kBlackSide, KnightKind);
     EXPECT_FALSE(KingAttacked(position, kBlackSide));
 }
 
@@ -93,13 +93,13 @@ TEST(KingAttacked, CapturedKingIsNeverAttacked) {
     ASSERT_EQ(rook.Kind, RookKind);
     position.SquareMap[rook.X][rook.Y] = kEmptySquare;
     position.SquareEntry[rook.X][rook.Y] = 0;
-    position.SquareKind[rook.X][rook.Y] = 0;
+    position.Framed[FramedIndex(rook.X, rook.Y)] = kFramedEmpty;
     king.Alive = 0;
     rook.X = king.X;
     rook.Y = king.Y;
     position.SquareMap[king.X][king.Y] = kWhiteSide;
     position.SquareEntry[king.X][king.Y] = 1;
-    position.SquareKind[king.X][king.Y] = RookKind;
+    position.Framed[FramedIndex(king.X, king.Y)] = FramedPiece(kWhiteSide, RookKind);
     EXPECT_FALSE(KingAttacked(position, kBlackSide));
 }
 

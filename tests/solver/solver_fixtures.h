@@ -56,8 +56,9 @@ inline ::testing::AssertionResult MatchesBoard(const SearchPosition& position, c
                                              : entry >= 1 && entry <= position.PieceCount[expected] &&
                                                    position.Pieces[expected][entry].X == x &&
                                                    position.Pieces[expected][entry].Y == y;
-            if (!entryHere || position.SquareKind[x][y] != (code == 0 ? 0 : kKindOfCode[code])) {
-                return ::testing::AssertionFailure() << "SquareEntry or SquareKind wrong on " << SquareName(x, y);
+            const std::uint8_t framed = code == 0 ? kFramedEmpty : FramedPiece(expected, kKindOfCode[code]);
+            if (!entryHere || position.Framed[FramedIndex(x, y)] != framed) {
+                return ::testing::AssertionFailure() << "SquareEntry or Framed wrong on " << SquareName(x, y);
             }
             if (code != 0) ++occupied;
         }
