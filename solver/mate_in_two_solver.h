@@ -70,6 +70,7 @@ private:
     // The recursion knows what attacked the mover's king before the move.
     void TryMove(std::int16_t side, std::int16_t entry, std::int16_t direction, std::int16_t step,
                  const KingCheck& moverCheck);
+    void SearchAnswers(const KingCheck& check);
     void MakeFirstAnswerOnly();
     void SearchReplies(std::int16_t replier, const KingCheck& replierCheck);
     bool CutHolds() const;
