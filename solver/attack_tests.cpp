@@ -1,7 +1,6 @@
 #include "solver/attack_tests.h"
 
 #include <array>
-#include <cstdlib>
 
 #include "solver/move_tables.h"
 
@@ -20,6 +19,41 @@ constexpr auto kFramedSteps = [] {
 
 constexpr int Sign(int value) { return (value > 0) - (value < 0); }
 
+// Offsets between two squares, as differences of FramedIndex, index these
+// tables after adding kOffsetMiddle.
+inline constexpr int kOffsetMiddle = 7 * kFrameWidth + 7;
+using OffsetTable = std::array<int, 2 * kOffsetMiddle + 1>;
+
+// The step from a square towards another on a line with it; 0 for none.
+constexpr OffsetTable kLineSteps = [] {
+    OffsetTable steps{};
+    for (int dx = -7; dx <= 7; ++dx) {
+        for (int dy = -7; dy <= 7; ++dy) {
+            if ((dx != 0 || dy != 0) && (dx == 0 || dy == 0 || dx == dy || dx == -dy)) {
+                steps[dy * kFrameWidth + dx + kOffsetMiddle] = Sign(dy) * kFrameWidth + Sign(dx);
+            }
+        }
+    }
+    return steps;
+}();
+
+// Whether a piece of a kind attacks the square at an offset in one step.
+constexpr auto kStepAttacks = [] {
+    std::array<OffsetTable, kKindCount + 1> attacks{};
+    for (int kind = 1; kind <= kKindCount; ++kind) {
+        for (int k = 1; k <= DirCount[kind]; ++k) {
+            if (DirTable[kind][k].Move == Step || DirTable[kind][k].Move == PawnCapture) {
+                attacks[kind][kFramedSteps[kind][k] + kOffsetMiddle] = 1;
+            }
+        }
+    }
+    return attacks;
+}();
+
+constexpr bool Slides(int kind) { return kind == QueenKind || kind == RookKind || kind == BishopKind; }
+
+constexpr bool Straight(int step) { return step == 1 || step == -1 || step == kFrameWidth || step == -kFrameWidth; }
+
 // The king of `side` when it is on the board, else nullptr.
 const PieceEntry* LiveKing(const SearchPosition& position, std::int16_t side) {
     const std::int16_t entry = position.KingEntry[side];
@@ -31,23 +65,16 @@ const PieceEntry* LiveKing(const SearchPosition& position, std::int16_t side) {
 // The square of the first piece on the line from `king` by `step` when it
 // is an attacker's piece that slides along the line; 0 otherwise.
 int SliderOnLine(const SearchPosition& position, int king, int step, int attacker) {
-    const bool straight = step == 1 || step == -1 || step == kFrameWidth || step == -kFrameWidth;
     const std::uint8_t queen = FramedPiece(attacker, QueenKind);
-    const std::uint8_t other = FramedPiece(attacker, straight ? RookKind : BishopKind);
+    const std::uint8_t other = FramedPiece(attacker, Straight(step) ? RookKind : BishopKind);
     int square = king + step;
     while (position.Framed[square] == kFramedEmpty) square += step;
     const std::uint8_t code = position.Framed[square];
     return code == queen || code == other ? square : 0;
 }
 
-// The step along the line from (kx, ky) through (x, y), 0 when the two
-// squares share no line or are one square.
-int LineStep(int kx, int ky, int x, int y) {
-    const int dx = x - kx;
-    const int dy = y - ky;
-    if ((dx == 0 && dy == 0) || (dx != 0 && dy != 0 && std::abs(dx) != std::abs(dy))) return 0;
-    return Sign(dy) * kFrameWidth + Sign(dx);
-}
+// The step from the king towards `square`, 0 when they share no line.
+int LineStep(int king, int square) { return kLineSteps[square - king + kOffsetMiddle]; }
 
 // Calls found(square, line) for each attacker of the king at `king`, lines
 // first, until it returns true.
@@ -96,8 +123,9 @@ KingCheck KingChecks(const SearchPosition& position, std::int16_t side) {
 bool LineAttacked(const SearchPosition& position, std::int16_t side, int x, int y) {
     const PieceEntry* king = LiveKing(position, side);
     if (king == nullptr) return false;
-    const int step = LineStep(king->X, king->Y, x, y);
-    return step != 0 && SliderOnLine(position, FramedIndex(king->X, king->Y), step, OtherSide(side)) != 0;
+    const int kingSquare = FramedIndex(king->X, king->Y);
+    const int step = LineStep(kingSquare, FramedIndex(x, y));
+    return step != 0 && SliderOnLine(position, kingSquare, step, OtherSide(side)) != 0;
 }
 
 KingCheck MoveChecks(const SearchPosition& position, std::int16_t mover, int fromX, int fromY, int toX, int toY) {
@@ -107,13 +135,16 @@ KingCheck MoveChecks(const SearchPosition& position, std::int16_t mover, int fro
     const int kingSquare = FramedIndex(king->X, king->Y);
     const int to = FramedIndex(toX, toY);
     const int kind = position.Framed[to] & 7;
-    for (int k = 1; k <= DirCount[kind]; ++k) {
-        const MoveKind move = static_cast<MoveKind>(DirTable[kind][k].Move);
-        if ((move == Step || move == PawnCapture) && to + kFramedSteps[kind][k] == kingSquare) check.Add(to, 0);
+    // The piece that moved attacks by a step, or along a line that it
+    // slides on; any other line through its new square it only blocks.
+    if (kStepAttacks[kind][kingSquare - to + kOffsetMiddle] != 0) {
+        check.Add(to, 0);
+    } else if (const int step = LineStep(kingSquare, to); step != 0 && Slides(kind)) {
+        if (SliderOnLine(position, kingSquare, step, mover) == to) check.Add(to, step);
     }
-    // Both squares may lie on one line from the king; Add counts its slider once.
-    for (const int step : {LineStep(king->X, king->Y, toX, toY), LineStep(king->X, king->Y, fromX, fromY)}) {
-        if (step == 0) continue;
+    // What its departure uncovered; when it moved along that line, the
+    // slider found may be itself, which Add counts once.
+    if (const int step = LineStep(kingSquare, FramedIndex(fromX, fromY)); step != 0) {
         const int square = SliderOnLine(position, kingSquare, step, mover);
         if (square != 0) check.Add(square, step);
     }

@@ -24,15 +24,18 @@ inline constexpr int kMaxEntries = 64;
 
 using SquareTable = std::array<std::array<std::int16_t, 9>, 9>;
 
-// The attack tests walk a second picture of the board, framed by two rows
-// and files of off-board cells, so that a line or a knight's jump from any
-// square ends on a cell of the array, and one byte tells side and kind.
-inline constexpr int kFrameWidth = 12;
+// The attack tests walk a second picture of the board, framed by off-board
+// cells (two rows above and below, two files left and six right), so that
+// a line or a knight's jump from any square ends on a cell of the array,
+// the difference of two squares' indices tells their offset, and one byte
+// tells side and kind.
+inline constexpr int kFrameWidth = 16;
+inline constexpr int kFrameRows = 12;
 constexpr int FramedIndex(int x, int y) { return (y + 1) * kFrameWidth + x + 1; }
 inline constexpr std::uint8_t kFramedEmpty = 0;
 inline constexpr std::uint8_t kFramedOff = 0xff;
 constexpr std::uint8_t FramedPiece(int side, int kind) { return static_cast<std::uint8_t>((side + 1) << 3 | kind); }
-using FramedBoard = std::array<std::uint8_t, kFrameWidth * kFrameWidth>;
+using FramedBoard = std::array<std::uint8_t, kFrameWidth * kFrameRows>;
 
 // The position the search plays on, rebuilt from a Board before every search.
 // Entries are numbered from 1 (0 means "none" where an entry number is kept);
