@@ -39,23 +39,26 @@ void MateInTwoSolver::SearchAnswers(const KingCheck& check) {
 // After a second move that gives no check, the cut lets Black's answers make
 // one attempt only: entry 1 in its first direction. Whether that answer is
 // legal no longer matters, since MateFlag is already false; what remains of
-// it is the move it makes and the PlyMark it sets.
+// it is the move it makes and the PlyMark it sets. The second move stands
+// on the framed board only, so the target is read there.
 void MateInTwoSolver::MakeFirstAnswerOnly() {
     const PieceEntry& first = position_.Pieces[kBlackSide][1];
     const Direction& d = DirTable[first.Kind][1];
     const int x = first.X + d.Dx;
     const int y = first.Y + d.Dy;
     if (first.Alive != 1 || !OnBoard(x, y)) return;
-    const std::int16_t target = position_.SquareMap[x][y];
+    const std::uint8_t target = position_.Framed[FramedIndex(x, y)];
+    const bool empty = target == kFramedEmpty;
+    const bool white = !empty && target < FramedPiece(kBlackSide, 0);
     switch (d.Move) {
         case PawnCapture:
-            if (target != kWhiteSide) return;
+            if (!white) return;
             break;
         case PawnAdvance:
-            if (target != kEmptySquare) return;
+            if (!empty) return;
             break;
         default:
-            if (target == kBlackSide) return;
+            if (!empty && !white) return;
             break;
     }
     ++movesMade_;

@@ -162,3 +162,10 @@ bool CheckEnded(const SearchPosition& position, std::int16_t side, const KingChe
     }
     return false;
 }
+
+bool LeavesKingAttacked(const SearchPosition& position, std::int16_t side, const KingCheck& before, int fromX,
+                        int fromY, int toX, int toY) {
+    if ((position.Framed[FramedIndex(toX, toY)] & 7) == KingKind) return KingAttacked(position, side);
+    return (before.count > 0 && !CheckEnded(position, side, before, toX, toY)) ||
+           LineAttacked(position, side, fromX, fromY);
+}

@@ -49,3 +49,11 @@ bool LineAttacked(const SearchPosition& position, std::int16_t side, int x, int 
 // only attacker or stepped into that attacker's line. What its departure
 // uncovered is LineAttacked's question.
 bool CheckEnded(const SearchPosition& position, std::int16_t side, const KingCheck& before, int toX, int toY);
+
+// With a move of `side` from (fromX, fromY) to (toX, toY) made on the framed
+// board and the piece list, and `before` what attacked its king before:
+// whether the move leaves the king attacked. A piece other than the king can
+// uncover it only along the line through the square it left, and must end
+// a check that stood; a king move gets the whole test.
+bool LeavesKingAttacked(const SearchPosition& position, std::int16_t side, const KingCheck& before, int fromX,
+                        int fromY, int toX, int toY);

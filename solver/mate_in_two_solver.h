@@ -48,7 +48,8 @@ public:
     bool KeyAccepted() const;
 
     // Plays one move, searches the opponent's replies to depth four, and
-    // takes the move back; its verdict stays in the counters.
+    // takes the move back; its verdict stays in the counters. At rest
+    // (Depth 0) the move is White's, a candidate key move.
     void TryMove(std::int16_t side, std::int16_t entry, std::int16_t direction, std::int16_t step);
 
     const std::string& Solution() const { return solution_; }
@@ -61,19 +62,31 @@ public:
     std::int16_t MatedReplies() const { return matedReplies_; }
     bool MateFlag() const { return mateFlag_; }
     std::int16_t PlyMark() const { return plyMark_; }
-    // Moves made since the last PrepareSearch: TryMove calls that passed the
-    // guard, at every depth. A signature of what the search did.
+    // Moves made since the last PrepareSearch at every depth: each move that
+    // the order of the search reaches and that passes TryMove's guard (not
+    // onto an own piece, not by a captured one), whether it is played in
+    // full or, deep in the search, only judged. A signature of the search.
     std::int64_t MovesMade() const { return movesMade_; }
 
 private:
     void ClearVerdict();
+    // What a made move needs for its take-back.
+    struct MadeMove {
+        int fromX;
+        int fromY;
+        std::int16_t captured;  // the opposing entry taken, 0 for none
+        std::uint8_t targetCode;
+    };
+
     // The recursion knows what attacked the mover's king before the move.
     void TryMove(std::int16_t side, std::int16_t entry, std::int16_t direction, std::int16_t step,
                  const KingCheck& moverCheck);
+    MadeMove MakeMove(std::int16_t side, std::int16_t entry, int tx, int ty);
+    void TakeBack(std::int16_t side, std::int16_t entry, const MadeMove& made);
+    void SearchReplies(const KingCheck& blackCheck);
+    void SearchSecondMoves(const KingCheck& whiteCheck);
     void SearchAnswers(const KingCheck& check);
     void MakeFirstAnswerOnly();
-    void SearchReplies(std::int16_t replier, const KingCheck& replierCheck);
-    bool CutHolds() const;
     void SetBar(Bar bar, int parts, int filled);
     void WriteSolution(std::int16_t entry, std::int16_t direction, std::int16_t step);
 

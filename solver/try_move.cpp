@@ -7,100 +7,84 @@ void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_
     TryMove(side, entry, direction, step, KingChecks(position_, side));
 }
 
+// Plays the key move and Black's replies; White's second moves and Black's
+// answers have searches of their own that play only what they must.
 void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_t direction, std::int16_t step,
                               const KingCheck& moverCheck) {
     PieceEntry& piece = position_.Pieces[side][entry];
     const Direction& d = DirTable[piece.Kind][direction];
-    const std::int16_t opponent = OtherSide(side);
-    auto& map = position_.SquareMap;
-    const int fx = piece.X;
-    const int fy = piece.Y;
-    const int tx = fx + step * d.Dx;
-    const int ty = fy + step * d.Dy;
-
-    if (map[tx][ty] == side || piece.Alive != 1) return;
+    const int tx = piece.X + step * d.Dx;
+    const int ty = piece.Y + step * d.Dy;
+    if (position_.SquareMap[tx][ty] == side || piece.Alive != 1) return;
     ++movesMade_;
 
-    // The only undo information: which opposing entry this move took.
-    const std::int16_t captured = map[tx][ty] == opponent ? position_.SquareEntry[tx][ty] : std::int16_t{0};
-    if (captured > 0) position_.Pieces[opponent][captured].Alive = 0;
-
-    auto& entries = position_.SquareEntry;
-    auto& framed = position_.Framed;
-    const int from = FramedIndex(fx, fy);
-    const int to = FramedIndex(tx, ty);
-    const std::uint8_t code = framed[from];
-    const std::uint8_t targetCode = framed[to];
-    map[fx][fy] = kEmptySquare;
-    entries[fx][fy] = 0;
-    framed[from] = kFramedEmpty;
-    piece.X = static_cast<std::int16_t>(tx);
-    piece.Y = static_cast<std::int16_t>(ty);
-    map[tx][ty] = side;
-    entries[tx][ty] = entry;
-    framed[to] = code;
-    ++depth_;
-
-    // A move of another piece can uncover the king only along the line
-    // through the square it left, and must end a check that stood.
-    const bool illegal = piece.Kind == KingKind ? KingAttacked(position_, side)
-                         : LineAttacked(position_, side, fx, fy) ||
-                             (moverCheck.count > 0 && !CheckEnded(position_, side, moverCheck, tx, ty));
-    if (!illegal) {
-        // From the reply on, the opponent's king was safe before this move,
-        // since the opponent's own last move was legal.
+    const MadeMove made = MakeMove(side, entry, tx, ty);
+    if (!LeavesKingAttacked(position_, side, moverCheck, made.fromX, made.fromY, tx, ty)) {
+        const std::int16_t opponent = OtherSide(side);
+        // After the key move Black may have stood in check already; from the
+        // reply on, the opponent's king was safe before this move, since the
+        // opponent's own last move was legal.
         const KingCheck opponentCheck = depth_ == 1 ? KingChecks(position_, opponent)
-                                                    : MoveChecks(position_, side, fx, fy, tx, ty);
-        const bool opponentAttacked = opponentCheck.count > 0;
-        if (depth_ == 3) {
-            mateFlag_ = opponentAttacked;
-        } else if (depth_ == 2) {
+                                                    : MoveChecks(position_, side, made.fromX, made.fromY, tx, ty);
+        if (depth_ == 1) {
+            SearchReplies(opponentCheck);
+        } else {
             mateFlag_ = false;
             ++legalReplies_;
+            SearchSecondMoves(opponentCheck);
         }
-        if (depth_ < 3) {
-            SearchReplies(opponent, opponentCheck);
-        } else if (mateFlag_) {
-            SearchAnswers(opponentCheck);
-        } else {
-            MakeFirstAnswerOnly();
-        }
-        if (depth_ == 3 && mateFlag_) ++matedReplies_;
     }
+    TakeBack(side, entry, made);
+}
 
+MateInTwoSolver::MadeMove MateInTwoSolver::MakeMove(std::int16_t side, std::int16_t entry, int tx, int ty) {
+    PieceEntry& piece = position_.Pieces[side][entry];
+    auto& map = position_.SquareMap;
+    auto& entries = position_.SquareEntry;
+    auto& framed = position_.Framed;
+    const std::int16_t opponent = OtherSide(side);
+    // The only undo information: which opposing entry this move took.
+    const MadeMove made{.fromX = piece.X,
+                        .fromY = piece.Y,
+                        .captured = map[tx][ty] == opponent ? entries[tx][ty] : std::int16_t{0},
+                        .targetCode = framed[FramedIndex(tx, ty)]};
+    if (made.captured > 0) position_.Pieces[opponent][made.captured].Alive = 0;
+    framed[FramedIndex(tx, ty)] = framed[FramedIndex(made.fromX, made.fromY)];
+    framed[FramedIndex(made.fromX, made.fromY)] = kFramedEmpty;
+    map[made.fromX][made.fromY] = kEmptySquare;
+    entries[made.fromX][made.fromY] = 0;
+    map[tx][ty] = side;
+    entries[tx][ty] = entry;
+    piece.X = static_cast<std::int16_t>(tx);
+    piece.Y = static_cast<std::int16_t>(ty);
+    ++depth_;
+    return made;
+}
+
+void MateInTwoSolver::TakeBack(std::int16_t side, std::int16_t entry, const MadeMove& made) {
+    PieceEntry& piece = position_.Pieces[side][entry];
+    auto& map = position_.SquareMap;
+    auto& entries = position_.SquareEntry;
+    auto& framed = position_.Framed;
+    const int tx = piece.X;
+    const int ty = piece.Y;
     --depth_;
-    if (captured > 0) {
-        PieceEntry& victim = position_.Pieces[opponent][captured];
-        victim.Alive = 1;
-        map[tx][ty] = opponent;
-        entries[tx][ty] = captured;
-    } else {
-        map[tx][ty] = kEmptySquare;
-        entries[tx][ty] = 0;
-    }
-    framed[to] = targetCode;
-    piece.X = static_cast<std::int16_t>(tx - step * d.Dx);
-    piece.Y = static_cast<std::int16_t>(ty - step * d.Dy);
-    map[piece.X][piece.Y] = side;
-    entries[piece.X][piece.Y] = entry;
-    framed[from] = code;
+    if (made.captured > 0) position_.Pieces[OtherSide(side)][made.captured].Alive = 1;
+    map[tx][ty] = made.captured > 0 ? OtherSide(side) : kEmptySquare;
+    entries[tx][ty] = made.captured;
+    map[made.fromX][made.fromY] = side;
+    entries[made.fromX][made.fromY] = entry;
+    framed[FramedIndex(made.fromX, made.fromY)] = framed[FramedIndex(tx, ty)];
+    framed[FramedIndex(tx, ty)] = made.targetCode;
+    piece.X = static_cast<std::int16_t>(made.fromX);
+    piece.Y = static_cast<std::int16_t>(made.fromY);
 }
 
-// Each level stops as soon as its question is answered.
-bool MateInTwoSolver::CutHolds() const {
-    switch (depth_) {
-        case 1: return matedReplies_ != legalReplies_;  // a reply escapes the mate
-        case 2: return mateFlag_;                        // this reply is mated
-        default: return false;
-    }
-}
-
-// The cut cannot hold before the first attempt here, since the one level
-// where it could (no check at depth 3) never comes this way; so leaving out
-// the attempts TryMove would refuse changes nothing.
-void MateInTwoSolver::SearchReplies(std::int16_t replier, const KingCheck& replierCheck) {
-    WalkMoves(position_, replier, [&](std::int16_t n, std::int16_t d, std::int16_t s, int, int) {
-        TryMove(replier, n, d, s, replierCheck);
-        return CutHolds();
+// Black's replies to the key move, until one escapes the mate. The walk
+// leaves out the attempts TryMove would refuse, which change nothing.
+void MateInTwoSolver::SearchReplies(const KingCheck& blackCheck) {
+    WalkMoves(position_, kBlackSide, [&](std::int16_t n, std::int16_t d, std::int16_t s, int, int) {
+        TryMove(kBlackSide, n, d, s, blackCheck);
+        return matedReplies_ != legalReplies_;
     });
 }
