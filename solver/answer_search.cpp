@@ -14,7 +14,7 @@ void MateInTwoSolver::SearchAnswers(const KingCheck& check) {
         plyMark_ = 4;
         PieceEntry& piece = position_.Pieces[kBlackSide][n];
         const bool king = piece.Kind == KingKind;
-        if (!king && !CheckEnded(position_, kBlackSide, check, x, y)) return false;
+        if (!king && !CheckEnded(check, x, y)) return false;
 
         auto& framed = position_.Framed;
         const int fx = piece.X;

@@ -76,6 +76,20 @@ int SliderOnLine(const SearchPosition& position, int king, int step, int attacke
 // The step from the king towards `square`, 0 when they share no line.
 int LineStep(int king, int square) { return kLineSteps[square - king + kOffsetMiddle]; }
 
+constexpr int BitOfFramed(int square) { return SquareBit(square % kFrameWidth - 1, square / kFrameWidth - 1); }
+
+// Fills in where a single check can be ended: on the attacker's square, and
+// on a line between it and the king.
+KingCheck Settled(KingCheck check, int king) {
+    if (check.count != 1) return check;
+    check.ends = std::uint64_t{1} << BitOfFramed(check.square);
+    if (check.line == 0) return check;
+    for (int square = king + check.line; square != check.square; square += check.line) {
+        check.ends |= std::uint64_t{1} << BitOfFramed(square);
+    }
+    return check;
+}
+
 // Calls found(square, line) for each attacker of the king at `king`, lines
 // first, until it returns true.
 template <typename Found>
@@ -113,11 +127,12 @@ KingCheck KingChecks(const SearchPosition& position, std::int16_t side) {
     KingCheck check;
     const PieceEntry* king = LiveKing(position, side);
     if (king == nullptr) return check;
-    WalkAttackers(position, FramedIndex(king->X, king->Y), OtherSide(side), [&](int square, int line) {
+    const int kingSquare = FramedIndex(king->X, king->Y);
+    WalkAttackers(position, kingSquare, OtherSide(side), [&](int square, int line) {
         check.Add(square, line);
         return check.count == 2;
     });
-    return check;
+    return Settled(check, kingSquare);
 }
 
 bool LineAttacked(const SearchPosition& position, std::int16_t side, int x, int y) {
@@ -148,24 +163,12 @@ KingCheck MoveChecks(const SearchPosition& position, std::int16_t mover, int fro
         const int square = SliderOnLine(position, kingSquare, step, mover);
         if (square != 0) check.Add(square, step);
     }
-    return check;
-}
-
-bool CheckEnded(const SearchPosition& position, std::int16_t side, const KingCheck& before, int toX, int toY) {
-    if (before.count != 1) return false;
-    const int to = FramedIndex(toX, toY);
-    if (to == before.square) return true;
-    if (before.line == 0) return false;
-    const PieceEntry* king = LiveKing(position, side);
-    for (int square = FramedIndex(king->X, king->Y) + before.line; square != before.square; square += before.line) {
-        if (square == to) return true;
-    }
-    return false;
+    return Settled(check, kingSquare);
 }
 
 bool LeavesKingAttacked(const SearchPosition& position, std::int16_t side, const KingCheck& before, int fromX,
                         int fromY, int toX, int toY) {
     if ((position.Framed[FramedIndex(toX, toY)] & 7) == KingKind) return KingAttacked(position, side);
-    return (before.count > 0 && !CheckEnded(position, side, before, toX, toY)) ||
+    return (before.count > 0 && !CheckEnded(before, toX, toY)) ||
            LineAttacked(position, side, fromX, fromY);
 }

@@ -12,13 +12,16 @@ constexpr bool OnBoard(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <=
 bool KingAttacked(const SearchPosition& position, std::int16_t side);
 
 // The pieces that attack a king: how many, counted up to two since a double
-// check is answered by the king alone, and for the first of them its
+// check is answered by the king alone; for the first of them its
 // FramedIndex and the step from the king along its line (0 when it attacks
-// by a single step and cannot be blocked).
+// by a single step and cannot be blocked); and, once settled, the squares
+// on which a piece other than the king ends the check, one bit per square
+// by SquareBit.
 struct KingCheck {
     int count = 0;
     int square = 0;
     int line = 0;
+    std::uint64_t ends = 0;
 
     void Add(int at, int step) {
         if (count == 0) {
@@ -30,6 +33,8 @@ struct KingCheck {
         }
     }
 };
+
+constexpr int SquareBit(int x, int y) { return (x - 1) * 8 + y - 1; }
 
 // The attackers of the king of `side`, as KingAttacked would find them.
 KingCheck KingChecks(const SearchPosition& position, std::int16_t side);
@@ -44,11 +49,11 @@ KingCheck MoveChecks(const SearchPosition& position, std::int16_t mover, int fro
 // with the king, and when the king is captured.
 bool LineAttacked(const SearchPosition& position, std::int16_t side, int x, int y);
 
-// Whether a piece other than the king of `side`, having just moved onto
-// (toX, toY), has ended the check that stood before its move: it took the
-// only attacker or stepped into that attacker's line. What its departure
-// uncovered is LineAttacked's question.
-bool CheckEnded(const SearchPosition& position, std::int16_t side, const KingCheck& before, int toX, int toY);
+// Whether a piece other than the king, by moving onto (toX, toY), ends the
+// check that stood before its move: it takes the only attacker or steps
+// into that attacker's line. What its departure uncovered is LineAttacked's
+// question.
+constexpr bool CheckEnded(const KingCheck& before, int toX, int toY) { return (before.ends >> SquareBit(toX, toY)) & 1; }
 
 // With a move of `side` from (fromX, fromY) to (toX, toY) made on the framed
 // board and the piece list, and `before` what attacked its king before:
