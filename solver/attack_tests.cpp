@@ -172,3 +172,32 @@ bool LeavesKingAttacked(const SearchPosition& position, std::int16_t side, const
     return (before.count > 0 && !CheckEnded(before, toX, toY)) ||
            LineAttacked(position, side, fromX, fromY);
 }
+
+std::uint64_t AttackedSquares(const SearchPosition& position, std::int16_t attacker, int vacantX, int vacantY) {
+    const auto& framed = position.Framed;
+    const int vacant = FramedIndex(vacantX, vacantY);
+    std::uint64_t attacked = 0;
+    for (int n = 1; n <= position.PieceCount[attacker]; ++n) {
+        const PieceEntry& piece = position.Pieces[attacker][n];
+        if (piece.Alive != 1) continue;
+        const int start = FramedIndex(piece.X, piece.Y);
+        for (int k = 1; k <= DirCount[piece.Kind]; ++k) {
+            const int step = kFramedSteps[piece.Kind][k];
+            switch (DirTable[piece.Kind][k].Move) {
+                case Slide:
+                    for (int square = start + step; framed[square] != kFramedOff; square += step) {
+                        attacked |= std::uint64_t{1} << BitOfFramed(square);
+                        if (framed[square] != kFramedEmpty && square != vacant) break;
+                    }
+                    break;
+                case Step:
+                case PawnCapture:
+                    if (framed[start + step] != kFramedOff) attacked |= std::uint64_t{1} << BitOfFramed(start + step);
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    return attacked;
+}

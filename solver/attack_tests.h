@@ -62,3 +62,9 @@ constexpr bool CheckEnded(const KingCheck& before, int toX, int toY) { return (b
 // a check that stood; a king move gets the whole test.
 bool LeavesKingAttacked(const SearchPosition& position, std::int16_t side, const KingCheck& before, int fromX,
                         int fromY, int toX, int toY);
+
+// The squares that the live pieces of `attacker` attack, one bit a square by
+// SquareBit, with the square (vacantX, vacantY) taken as empty: with a king's
+// own square vacant, the squares that this king cannot step to, each the
+// same as KingAttacked after the step.
+std::uint64_t AttackedSquares(const SearchPosition& position, std::int16_t attacker, int vacantX, int vacantY);

@@ -7,15 +7,27 @@
 // until one mates. Each is made first on the framed board and the piece
 // list, where the attack tests look; only a legal one that gives check is
 // made on SquareMap and SquareEntry too, for Black's answers to be walked.
+// Against few Black pieces, the king's steps are judged from the squares
+// Black attacks, worked out once for all of them; against many, working
+// them out costs more than testing each step.
 void MateInTwoSolver::SearchSecondMoves(const KingCheck& whiteCheck) {
     auto& map = position_.SquareMap;
     auto& entries = position_.SquareEntry;
     auto& framed = position_.Framed;
+    constexpr int kFewPieces = 6;
+    const std::int16_t king =
+        position_.PieceCount[kBlackSide] <= kFewPieces ? position_.KingEntry[kWhiteSide] : std::int16_t{-1};
+    std::uint64_t kingBarred = 0;
+    bool kingBarredKnown = false;
     WalkMoves(position_, kWhiteSide, [&](std::int16_t n, std::int16_t, std::int16_t, int tx, int ty) {
         ++movesMade_;
         PieceEntry& piece = position_.Pieces[kWhiteSide][n];
         const int fx = piece.X;
         const int fy = piece.Y;
+        if (n == king && !kingBarredKnown) {
+            kingBarred = AttackedSquares(position_, kBlackSide, fx, fy);
+            kingBarredKnown = true;
+        }
         const int from = FramedIndex(fx, fy);
         const int to = FramedIndex(tx, ty);
         const std::uint8_t targetCode = framed[to];
@@ -27,7 +39,9 @@ void MateInTwoSolver::SearchSecondMoves(const KingCheck& whiteCheck) {
         if (captured > 0) position_.Pieces[kBlackSide][captured].Alive = 0;
         ++depth_;
 
-        if (!LeavesKingAttacked(position_, kWhiteSide, whiteCheck, fx, fy, tx, ty)) {
+        const bool illegal = n == king ? (kingBarred >> SquareBit(tx, ty)) & 1
+                                       : LeavesKingAttacked(position_, kWhiteSide, whiteCheck, fx, fy, tx, ty);
+        if (!illegal) {
             // Black's king was safe before, since Black's reply was legal.
             const KingCheck blackCheck = MoveChecks(position_, kWhiteSide, fx, fy, tx, ty);
             mateFlag_ = blackCheck.count > 0;

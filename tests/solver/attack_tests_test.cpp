@@ -117,6 +117,8 @@ public:
         const KingCheck before = KingChecks(position, side);
         ASSERT_EQ(before.count > 0, KingAttacked(position, side));
         const bool opponentSafe = !KingAttacked(position, OtherSide(side));
+        const PieceEntry& king = position.Pieces[side][position.KingEntry[side]];
+        const std::uint64_t barred = AttackedSquares(position, OtherSide(side), king.X, king.Y);
         WalkMoves(position, side, [&](std::int16_t n, std::int16_t, std::int16_t, int tx, int ty) {
             const PieceEntry& piece = position.Pieces[side][n];
             Board next = board;
@@ -127,6 +129,9 @@ public:
             const std::string move = SquareName(piece.X, piece.Y) + SquareName(tx, ty);
             const bool attacked = KingAttacked(after, side);
             EXPECT_EQ(LeavesKingAttacked(after, side, before, piece.X, piece.Y, tx, ty), attacked) << move;
+            if (&piece == &king) {
+                EXPECT_EQ((barred >> SquareBit(tx, ty)) & 1, attacked ? 1u : 0u) << move;
+            }
             if (opponentSafe) {
                 const KingCheck quick = MoveChecks(after, side, piece.X, piece.Y, tx, ty);
                 const KingCheck whole = KingChecks(after, OtherSide(side));
