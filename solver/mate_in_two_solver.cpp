@@ -12,6 +12,7 @@ void MateInTwoSolver::PrepareSearch(const Board& board) {
     solution_.clear();
     movesMade_ = 0;
     BuildSearchPosition(board, position_);
+    whiteCheck_ = KingChecks(position_, kWhiteSide);
 }
 
 void MateInTwoSolver::ClearVerdict() {

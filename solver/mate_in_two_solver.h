@@ -95,6 +95,8 @@ private:
     Progress& progress_;
 
     SearchPosition position_;
+    // What attacks White's king at rest, for every candidate key move.
+    KingCheck whiteCheck_;
     std::int16_t depth_ = 0;
     std::int16_t legalReplies_ = 0;
     std::int16_t matedReplies_ = 0;

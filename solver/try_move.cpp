@@ -4,7 +4,7 @@
 #include "solver/move_walk.h"
 
 void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_t direction, std::int16_t step) {
-    TryMove(side, entry, direction, step, KingChecks(position_, side));
+    TryMove(side, entry, direction, step, whiteCheck_);
 }
 
 // Plays the key move and Black's replies; White's second moves and Black's
