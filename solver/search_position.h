@@ -35,7 +35,7 @@ constexpr int FramedIndex(int x, int y) { return (y + 1) * kFrameWidth + x + 1; 
 inline constexpr std::uint8_t kFramedEmpty = 0;
 inline constexpr std::uint8_t kFramedOff = 0xff;
 constexpr std::uint8_t FramedPiece(int side, int kind) { return static_cast<std::uint8_t>((side + 1) << 3 | kind); }
-using FramedBoard = std::array<std::uint8_t, kFrameWidth * kFrameRows>;
+using FramedBoard = std::array<std::uint8_t, std::size_t{kFrameWidth} * kFrameRows>;
 
 // The position the search plays on, rebuilt from a Board before every search.
 // Entries are numbered from 1 (0 means "none" where an entry number is kept);
