@@ -30,9 +30,8 @@ QImage Scaled(const QImage& picture, int size) {
 QString PixelSvg(const QImage& picture) {
     QString svg;
     QTextStream out(&svg);
-    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << picture.width() << "\" height=\""
-        << picture.height() << "\" viewBox=\"0 0 " << picture.width() << ' ' << picture.height()
-        << "\" shape-rendering=\"crispEdges\">\n";
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << picture.width() << "\" height=\"" << picture.height()
+        << "\" viewBox=\"0 0 " << picture.width() << ' ' << picture.height() << "\" shape-rendering=\"crispEdges\">\n";
     for (int y = 0; y < picture.height(); ++y) {
         int x = 0;
         while (x < picture.width()) {
@@ -73,8 +72,7 @@ int main(int argc, char* argv[]) {
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
     const QString name = QString::fromLocal8Bit(argv[2]);
-    const QImage picture =
-        PiecePicture(MakePieceCode(White, King)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = PiecePicture(MakePieceCode(White, King)).toImage().convertToFormat(QImage::Format_ARGB32);
     if (picture.size() != QSize(kPictureSize, kPictureSize)) {
         std::cerr << "render-icons: the white king picture is missing or not 32 x 32\n";
         return 1;
