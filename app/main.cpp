@@ -1,9 +1,11 @@
 #include <QApplication>
 
-#include "app/language_setting.h"
+#include <iostream>
+
+#include "app/startup.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    LanguageSetting setting;
-    return setting.Read().isNull() ? 1 : 0;
+    const auto mainWindow = Main(LanguageSetting(), std::cerr);
+    return QApplication::exec();
 }

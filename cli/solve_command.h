@@ -1,14 +1,23 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <span>
 #include <string_view>
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitRefused = 2;
+inline constexpr int kExitInvalidLine = 1;
+inline constexpr int kExitUsage = 2;
 
-// vorlik-solve [--lang sk|hu] FEN...: one line on `out` per position, the
-// solved or unsolved message as the program's message box shows it. A
-// refused position gets one line on `err` and the exit status becomes
-// kExitRefused once every other position has been answered.
-int RunSolveCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err);
+// What the command knows of its standard error.
+struct ErrorTerminal {
+    bool isTerminal = false;
+    int width = 80;
+};
+
+// vorlik-solve: reads the positions named by the arguments (standard input
+// is `in`), writes one record per position on `out` in input order, and
+// the notes, invalid lines, progress and summary on `err`. Returns the exit
+// status; kExitUsage also when `out` fails. Nothing it reads is ever written to.
+int RunSolveCommand(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
+                    std::ostream& err, ErrorTerminal terminal = {});

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "solver/attack_tests.h"
 #include "solver/mate_in_two_solver.h"
 #include "solver/move_tables.h"
@@ -14,6 +16,25 @@ void MateInTwoSolver::SetBar(Bar bar, int parts, int filled) {
 }
 
 void MateInTwoSolver::FindKeyMove() {
+    std::optional<KeyCandidate> first;
+    WalkKeyCandidates([&first](const KeyCandidate& key) {
+        first = key;
+        return false;
+    });
+    if (first) {
+        key_ = SquaresOf(*first);
+        solution_ = SolutionOf(*first);
+    }
+}
+
+long MateInTwoSolver::WalkKeyCandidates(const std::function<bool(const KeyCandidate&)>& onKey) {
+    long judged = 0;
+    bool goOn = true;
+    const auto judge = [&](std::int16_t entry, std::int16_t direction, std::int16_t step) {
+        ++judged;
+        if (TryKeyCandidate(entry, direction, step)) goOn = onKey(KeyCandidate{entry, direction, step});
+    };
+
     depth_ = 0;
     progress_.SetBarWidth(Bar::Shape3, 0.0f);
     progress_.SetBarWidth(Bar::Shape4, 0.0f);
@@ -31,7 +52,6 @@ void MateInTwoSolver::FindKeyMove() {
         j = 0;
         do {
             ++j;
-            a = 1;
             ClearVerdict();
             SetBar(Bar::Shape4, DirCount[kind], j);
             const Direction& d = DirTable[kind][j];
@@ -55,37 +75,40 @@ void MateInTwoSolver::FindKeyMove() {
                             lineEnds = true;
                             continue;
                         }
-                        TryKeyCandidate(i, j, a);
+                        judge(i, j, a);
                         if (map[tx][ty] == kBlackSide) lineEnds = true;
-                    } while (!lineEnds && !KeyAccepted());
+                    } while (!lineEnds && goOn);
                     progress_.SetBarWidth(Bar::Shape6, 0.0f);
                     break;
                 }
                 case Step:
-                    if (OnBoard(x, y)) TryKeyCandidate(i, j, 1);
+                    if (OnBoard(x, y)) judge(i, j, 1);
                     break;
                 case PawnCapture:
-                    if (OnBoard(x, y) && map[x][y] == kBlackSide) TryKeyCandidate(i, j, 1);
+                    if (OnBoard(x, y) && map[x][y] == kBlackSide) judge(i, j, 1);
                     break;
                 case PawnAdvance:
-                    if (OnBoard(x, y) && map[x][y] == kEmptySquare) TryKeyCandidate(i, j, 1);
+                    if (OnBoard(x, y) && map[x][y] == kEmptySquare) judge(i, j, 1);
                     break;
                 default:
                     break;
             }
-        } while (j != DirCount[kind] && !KeyAccepted());
-    } while (i != position_.PieceCount[kWhiteSide] && !KeyAccepted());
-
-    if (KeyAccepted()) WriteSolution(i, j, a);
+        } while (j != DirCount[kind] && goOn);
+    } while (i != position_.PieceCount[kWhiteSide] && goOn);
+    return judged;
 }
 
-void MateInTwoSolver::WriteSolution(std::int16_t entry, std::int16_t direction, std::int16_t step) {
-    const PieceEntry& piece = position_.Pieces[kWhiteSide][entry];
-    const Direction& d = DirTable[piece.Kind][direction];
-    key_ = KeyMove{.fromX = piece.X,
+KeyMove MateInTwoSolver::SquaresOf(const KeyCandidate& candidate) const {
+    const PieceEntry& piece = position_.Pieces[kWhiteSide][candidate.entry];
+    const Direction& d = DirTable[piece.Kind][candidate.direction];
+    return KeyMove{.fromX = piece.X,
                    .fromY = piece.Y,
-                   .toX = piece.X + step * d.Dx,
-                   .toY = piece.Y + step * d.Dy};
-    solution_ = SolutionText(piece.Kind, key_.fromX, key_.fromY, key_.toX, key_.toY,
-                             SolutionWords{fromBefore_, fromAfter_});
+                   .toX = piece.X + candidate.step * d.Dx,
+                   .toY = piece.Y + candidate.step * d.Dy};
+}
+
+std::string MateInTwoSolver::SolutionOf(const KeyCandidate& candidate) const {
+    const KeyMove squares = SquaresOf(candidate);
+    return SolutionText(position_.Pieces[kWhiteSide][candidate.entry].Kind, squares.fromX, squares.fromY, squares.toX,
+                        squares.toY, SolutionWords{fromBefore_, fromAfter_});
 }

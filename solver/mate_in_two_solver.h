@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "editor/board.h"
@@ -17,6 +18,14 @@ struct KeyMove {
     int toY = 0;
 
     friend bool operator==(const KeyMove&, const KeyMove&) = default;
+};
+
+// One of White's candidate key moves as the search numbers it: White's
+// entry, a direction of its kind and the steps along it (1 unless it slides).
+struct KeyCandidate {
+    std::int16_t entry = 0;
+    std::int16_t direction = 0;
+    std::int16_t step = 0;
 };
 
 // Mate-in-two search for White to move. The search plays on its own
@@ -36,7 +45,16 @@ public:
     // The first half of SetUpSearch: empties Solution and builds the search
     // position, so that candidates can be judged one by one.
     void PrepareSearch(const Board& board);
+    // Writes Solution and Key for the first key that WalkKeyCandidates finds.
     void FindKeyMove();
+    // Walks White's candidate key moves in the search's order, moving the
+    // progress bars, and judges each with TryKeyCandidate. onKey hears of
+    // every key and returns whether to go on. Returns how many candidates
+    // were judged. Solution and Key are left as they are.
+    long WalkKeyCandidates(const std::function<bool(const KeyCandidate&)>& onKey);
+    // The squares and the solution text of a candidate on the search position.
+    KeyMove SquaresOf(const KeyCandidate& candidate) const;
+    std::string SolutionOf(const KeyCandidate& candidate) const;
 
     // The verdict on one candidate key move: White's entry, a direction of
     // its kind and the steps along it (1 unless it slides). The target must
@@ -88,7 +106,6 @@ private:
     void SearchAnswers(const KingCheck& check);
     void MakeFirstAnswerOnly();
     void SetBar(Bar bar, int parts, int filled);
-    void WriteSolution(std::int16_t entry, std::int16_t direction, std::int16_t step);
 
     std::string fromBefore_;
     std::string fromAfter_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "tests/reference/mate_in_two.h"
@@ -27,26 +28,43 @@ TEST(ReferenceComparison, SolverAgreesOnGeneratedPositions) {
     NoProgress progress;
     MateInTwoSolver solver(kSlovakWords, progress);
     int withKey = 0;
+    int withCooks = 0;
     const std::vector<Board> positions = reference::RandomPositions(20261222, 400);
     ASSERT_EQ(positions.size(), 400u);
     for (std::size_t n = 0; n < positions.size(); ++n) {
         const Board& board = positions[n];
-        const std::vector<reference::Move> keys = reference::MateInTwoKeys(board);
+        std::vector<reference::Move> keys = reference::MateInTwoKeys(board);
         solver.SetUpSearch(board);
         EXPECT_TRUE(MatchesBoard(solver.Position(), board)) << "position " << n;
+        std::ranges::sort(keys, [&](const auto& a, const auto& b) {
+            return CandidateRank(solver, AsKeyMove(a)) < CandidateRank(solver, AsKeyMove(b));
+        });
+        std::vector<std::string> expected;
+        expected.reserve(keys.size());
+        for (const reference::Move& key : keys) expected.push_back(MoveName(AsKeyMove(key)));
+
+        // Walking on past the first key finds all of them, in candidate order.
+        std::vector<std::string> walked;
+        const std::string solution = solver.Solution();
+        solver.PrepareSearch(board);
+        solver.WalkKeyCandidates([&](const KeyCandidate& key) {
+            walked.push_back(MoveName(solver.SquaresOf(key)));
+            return true;
+        });
+        EXPECT_EQ(walked, expected) << "position " << n;
+        if (walked.size() > 1) ++withCooks;
+
         if (keys.empty()) {
-            EXPECT_EQ(solver.Solution(), "") << "position " << n << " has no key, solver says " << solver.Solution();
+            EXPECT_EQ(solution, "") << "position " << n << " has no key, solver says " << solution;
             continue;
         }
         ++withKey;
-        ASSERT_NE(solver.Solution(), "") << "position " << n << ", reference key " << MoveName(AsKeyMove(keys[0]));
-        const auto first = std::min_element(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
-            return CandidateRank(solver, AsKeyMove(a)) < CandidateRank(solver, AsKeyMove(b));
-        });
-        EXPECT_EQ(MoveName(solver.Key()), MoveName(AsKeyMove(*first))) << "position " << n;
+        ASSERT_NE(solution, "") << "position " << n << ", reference key " << expected[0];
+        EXPECT_EQ(MoveName(solver.Key()), expected[0]) << "position " << n;
     }
     EXPECT_GT(withKey, 40);
     EXPECT_LT(withKey, 360);
+    EXPECT_GT(withCooks, 0);
 }
 
 }  // namespace

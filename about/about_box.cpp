@@ -1,0 +1,9 @@
+#include "about/about_box.h"
+
+#include "about/form2.h"
+
+void ShowAboutBox(QWidget& mainWindow, LangCode langCode) {
+    Form2 box(langCode, &mainWindow);
+    box.PlaceOver(mainWindow);
+    box.exec();
+}

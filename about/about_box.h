@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QWidget>
+
+#include "app/lang_code.h"
+
+// Opens the About box over the main window and waits until it is closed.
+void ShowAboutBox(QWidget& mainWindow, LangCode langCode);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+
+#include "app/lang_code.h"
+
+// The information window. Its texts follow the language each time it is created.
+class Form2 : public QDialog {
+public:
+    explicit Form2(LangCode langCode, QWidget* parent = nullptr);
+
+    // Opens over the board: 1500 twips below and 2000 to the right of the
+    // main window's outer top left corner.
+    void PlaceOver(const QWidget& mainWindow);
+
+private:
+    void FormLoad(LangCode langCode);
+
+    QLabel* Label1_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QLabel* Label6_ = nullptr;
+    QLabel* Label4_ = nullptr;
+    QLabel* Label3_ = nullptr;
+};

@@ -1,0 +1,61 @@
+#include "app/form4.h"
+
+#include <QPushButton>
+
+#include "editor/centre_on_screen.h"
+#include "editor/piece_pictures.h"
+#include "editor/text_label.h"
+#include "editor/twips.h"
+#include "editor/window_font.h"
+
+namespace {
+
+const QColor kHeadingColour{192, 0, 0};
+
+QRadioButton* Option(QWidget* parent, const char* name, const char* text, const QRect& box) {
+    auto* option = new QRadioButton(QString::fromUtf8(text), parent);
+    option->setObjectName(QLatin1String(name));
+    option->setFont(MsSansSerif(8.25, false));
+    // Wider than designed when the substituted font needs it, so that no text is cut.
+    option->setGeometry(box.x(), box.y(), qMax(box.width(), option->sizeHint().width()), box.height());
+    return option;
+}
+
+}  // namespace
+
+Form4::Form4(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("First Run"));
+    setWindowIcon(WindowIcon());
+    setFont(MsSansSerif(8.25, true));
+    setFixedSize(TwipsToPixels(4275), TwipsToPixels(2430));
+
+    CentreOnBox(*MakeTextLabel(this, QStringLiteral("Label1"),
+                               QStringLiteral("You are now running this program FIRST time."), kHeadingColour),
+                TwipsRect(180, 180, 3930, 195));
+    CentreOnBox(*MakeTextLabel(this, QStringLiteral("Label2"),
+                               QStringLiteral("Please select one of available language:"), kHeadingColour),
+                TwipsRect(405, 420, 3495, 195));
+
+    // Slovak stands above Hungarian and comes first in the tab order.
+    Option1_1_ = Option(this, "Option1_1", "Slovak (Slovenský jazyk)", TwipsRect(1020, 900, 2175, 315));
+    Option1_0_ = Option(this, "Option1_0", "Hungarian (Magyar nyelv)", TwipsRect(1020, 1260, 2175, 315));
+
+    auto* command1 = new QPushButton(QStringLiteral("&O.K."), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setAutoDefault(false);
+    command1->setGeometry(TwipsRect(1620, 1860, 975, 375));
+    connect(command1, &QPushButton::clicked, this, &Form4::Command1_Click);
+
+    setTabOrder(Option1_1_, Option1_0_);
+    setTabOrder(Option1_0_, command1);
+    FormLoad();
+}
+
+void Form4::FormLoad() { CentreOnScreen(*this); }
+
+void Form4::Command1_Click() {
+    if (Option1_0_->isChecked()) choice_ = LangCode::FromText(U"M");
+    if (Option1_1_->isChecked()) choice_ = LangCode::FromText(U"S");
+    accept();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+#include <QRadioButton>
+
+#include "app/lang_code.h"
+
+// The first-run dialog that asks for the language, in English only.
+class Form4 : public QDialog {
+public:
+    explicit Form4(QWidget* parent = nullptr);
+
+    // "M" or "S" once O.K. was pressed with a choice, else still "#".
+    LangCode choice() const { return choice_; }
+
+private:
+    void FormLoad();
+    void Command1_Click();
+
+    QRadioButton* Option1_0_ = nullptr;
+    QRadioButton* Option1_1_ = nullptr;
+    LangCode choice_;
+};

@@ -1,0 +1,18 @@
+#include "app/startup.h"
+
+#include "app/form4.h"
+#include "app/language_startup.h"
+
+std::unique_ptr<Form1> Main(const LanguageSetting& setting, std::ostream& errors) {
+    const LangCode langCode = SettleLanguage(
+        setting,
+        [] {
+            Form4 dialog;
+            dialog.exec();
+            return dialog.choice();
+        },
+        errors);
+    auto mainWindow = std::make_unique<Form1>(langCode);
+    mainWindow->show();
+    return mainWindow;
+}

@@ -1,0 +1,196 @@
+#include "cli/command_options.h"
+
+#include <charconv>
+#include <optional>
+
+namespace {
+
+template <typename Value>
+struct Named {
+    std::string_view name;
+    Value value;
+};
+
+constexpr Named<Language> kLanguages[] = {{"sk", Language::Slovak}, {"hu", Language::Hungarian}};
+constexpr Named<OutputFormat> kFormats[] = {
+    {"text", OutputFormat::Text}, {"tsv", OutputFormat::Tsv}, {"jsonl", OutputFormat::Jsonl}};
+
+constexpr int kMostJobs = 1024;
+
+template <typename Value, std::size_t N>
+std::optional<Value> Lookup(const Named<Value> (&table)[N], std::string_view name) {
+    for (const Named<Value>& entry : table) {
+        if (entry.name == name) return entry.value;
+    }
+    return std::nullopt;
+}
+
+// Keeps an echoed argument on one line.
+std::string Printable(std::string_view text) {
+    std::string shown(text);
+    for (char& c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) c = '?';
+    }
+    return shown;
+}
+
+enum class Option { Lang, Format, Jobs, Fen, All, Stats, Help, Version };
+
+struct OptionName {
+    std::string_view longName;
+    std::string_view shortName;
+    Option option;
+    bool takesValue;
+};
+
+constexpr OptionName kOptions[] = {
+    {"--lang", "", Option::Lang, true},      {"--format", "", Option::Format, true},
+    {"--jobs", "-j", Option::Jobs, true},    {"--fen", "", Option::Fen, true},
+    {"--all", "", Option::All, false},       {"--stats", "", Option::Stats, false},
+    {"--help", "-h", Option::Help, false},   {"--version", "", Option::Version, false},
+};
+
+// "--name", "--name=value", "-j" or "-j8"; value stays nullopt unless given
+// inside the argument.
+struct OptionMatch {
+    const OptionName* name = nullptr;
+    std::optional<std::string_view> value;
+};
+
+OptionMatch MatchOption(std::string_view argument) {
+    for (const OptionName& name : kOptions) {
+        if (argument == name.longName || (!name.shortName.empty() && argument == name.shortName)) return {&name, {}};
+        if (name.takesValue && argument.starts_with(name.longName) && argument.size() > name.longName.size() &&
+            argument[name.longName.size()] == '=') {
+            return {&name, argument.substr(name.longName.size() + 1)};
+        }
+        if (name.takesValue && !name.shortName.empty() && argument.starts_with(name.shortName) &&
+            !argument.starts_with("--")) {
+            return {&name, argument.substr(name.shortName.size())};
+        }
+    }
+    return {};
+}
+
+std::optional<int> JobCount(std::string_view text) {
+    int jobs = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (error != std::errc{} || end != text.data() + text.size() || jobs < 1 || jobs > kMostJobs) return std::nullopt;
+    return jobs;
+}
+
+// Applies one option with its value; returns the error, empty when it was accepted.
+std::string Apply(Option option, std::string_view value, CommandOptions& options) {
+    switch (option) {
+        case Option::Lang:
+            if (const auto language = Lookup(kLanguages, value)) {
+                options.language = *language;
+                return {};
+            }
+            return "--lang needs sk or hu, not '" + Printable(value) + "'";
+        case Option::Format:
+            if (const auto format = Lookup(kFormats, value)) {
+                options.format = *format;
+                return {};
+            }
+            return "--format needs text, tsv or jsonl, not '" + Printable(value) + "'";
+        case Option::Jobs:
+            if (const auto jobs = JobCount(value)) {
+                options.jobs = *jobs;
+                return {};
+            }
+            return "--jobs needs a number from 1 to " + std::to_string(kMostJobs) + ", not '" + Printable(value) + "'";
+        case Option::Fen:
+            options.sources.push_back({.isFen = true, .text = std::string(value)});
+            return {};
+        case Option::All:
+            options.allKeys = true;
+            return {};
+        case Option::Stats:
+            options.stats = true;
+            return {};
+        case Option::Help:
+            options.help = true;
+            return {};
+        case Option::Version:
+            options.version = true;
+            return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+const std::string_view kUsageText =
+    "usage: vorlik-solve [--lang sk|hu] [--format text|tsv|jsonl] [--all] [--stats] [-j N] [--fen FEN]... [FILE]...";
+
+const std::string_view kHelpText =
+    R"(Solves chess problems "White to move, mate in two".
+
+Positions are FEN or EPD lines, one per line, from the files named (- is
+standard input; standard input is read when neither a file nor --fen is
+given). Blank lines and lines starting with # are skipped. A file whose first
+line is a tab-separated header with a column named fen is read by that
+column, and by its id column when there is one. Only White to move is solved;
+castling and en-passant fields are accepted but the solver's rules have
+neither. An EPD id operation names the position in the output.
+
+Options:
+  --fen FEN          solve this position (may be repeated)
+  --lang sk|hu       language of the text output (default sk)
+  --format FORMAT    text (default), tsv or jsonl: one record per position,
+                     in input order
+  --all              every key, in the search's order, not only the first
+  --stats            add the candidate key moves judged and the time taken
+  -j, --jobs N       solve on N threads (default: one per hardware thread)
+  -h, --help         show this help
+  --version          show the version
+
+Exit status: 0 when every position was solved or found unsolved, 1 when some
+line was invalid (each named on standard error as FILE:LINE: reason), 2 for a
+wrong command line, a file that cannot be read or an output that cannot be
+written.
+
+Examples:
+  vorlik-solve --fen 8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk
+  vorlik-solve --lang hu problems.epd
+  vorlik-solve --all --format tsv games-mate2.tsv > keys.tsv
+  cat problems.fen | vorlik-solve -j 4 --format jsonl --stats -
+)";
+
+ParsedOptions ParseCommandOptions(std::span<const std::string_view> arguments) {
+    ParsedOptions parsed;
+    CommandOptions& options = parsed.options;
+    bool onlyFiles = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (onlyFiles || argument == "-" || !argument.starts_with('-')) {
+            options.sources.push_back({.isFen = false, .text = std::string(argument)});
+            continue;
+        }
+        if (argument == "--") {
+            onlyFiles = true;
+            continue;
+        }
+        const OptionMatch match = MatchOption(argument);
+        if (match.name == nullptr) {
+            parsed.error = "unknown option " + Printable(argument);
+            return parsed;
+        }
+        std::string_view value;
+        if (match.value) {
+            value = *match.value;
+        } else if (match.name->takesValue) {
+            if (i + 1 == arguments.size()) {
+                parsed.error = std::string(match.name->longName) + " needs a value";
+                return parsed;
+            }
+            value = arguments[++i];
+        }
+        parsed.error = Apply(match.name->option, value, options);
+        if (!parsed.error.empty()) return parsed;
+    }
+    if (options.sources.empty()) options.sources.push_back({.isFen = false, .text = "-"});
+    return parsed;
+}

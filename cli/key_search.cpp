@@ -1,0 +1,24 @@
+#include "cli/key_search.h"
+
+namespace {
+
+std::string SquareName(int x, int y) { return {static_cast<char>('a' + x - 1), static_cast<char>('0' + 9 - y)}; }
+
+}  // namespace
+
+std::string CoordinateName(const KeyMove& key) {
+    return SquareName(key.fromX, key.fromY) + SquareName(key.toX, key.toY);
+}
+
+KeySearch SearchKeys(MateInTwoSolver& solver, const Board& board, bool allKeys) {
+    KeySearch search;
+    const auto start = std::chrono::steady_clock::now();
+    solver.PrepareSearch(board);
+    search.candidates = solver.WalkKeyCandidates([&](const KeyCandidate& key) {
+        search.keys.push_back(CoordinateName(solver.SquaresOf(key)));
+        search.solutions.push_back(solver.SolutionOf(key));
+        return allKeys;
+    });
+    search.time = std::chrono::steady_clock::now() - start;
+    return search;
+}

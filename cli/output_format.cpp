@@ -1,0 +1,134 @@
+#include "cli/output_format.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <cstdio>
+
+namespace {
+
+constexpr std::string_view kStatusNames[] = {"solved", "unsolved", "invalid"};
+
+constexpr std::string_view kColumns = "position\tfen\tstatus\tkey\tsolution\treason";
+constexpr std::string_view kStatsColumns = "\tcandidates\tms";
+
+struct TsvEscape {
+    char raw;
+    std::string_view escaped;
+};
+
+constexpr TsvEscape kTsvEscapes[] = {{'\\', "\\\\"}, {'\t', "\\t"}, {'\n', "\\n"}, {'\r', "\\r"}};
+
+// Backslash escapes keep each field in its column and each record on its line.
+std::string TsvField(std::string_view text) {
+    std::string field;
+    for (const char c : text) {
+        const auto escape = std::ranges::find(kTsvEscapes, c, &TsvEscape::raw);
+        if (escape != std::end(kTsvEscapes)) {
+            field += escape->escaped;
+        } else {
+            field += c;
+        }
+    }
+    return field;
+}
+
+std::string Joined(const std::vector<std::string>& parts, std::size_t count) {
+    std::string joined;
+    for (std::size_t n = 0; n < count && n < parts.size(); ++n) {
+        if (n > 0) joined += ';';
+        joined += parts[n];
+    }
+    return joined;
+}
+
+std::string Milliseconds(const KeySearch& search) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", search.time.count());
+    return text;
+}
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QJsonValue FirstOrNull(const std::vector<std::string>& values) {
+    return values.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(Utf8(values.front()));
+}
+
+QJsonArray Array(const std::vector<std::string>& values) {
+    QJsonArray array;
+    for (const std::string& value : values) array.append(Utf8(value));
+    return array;
+}
+
+std::string TsvRecord(const PositionRecord& record, const OutputChoice& choice) {
+    const std::size_t shown = choice.allKeys ? record.search.keys.size() : 1;
+    std::string line = TsvField(record.name) + '\t' + TsvField(record.fen) + '\t' +
+                       std::string(StatusName(record.status)) + '\t' + Joined(record.search.keys, shown) + '\t' +
+                       TsvField(Joined(record.search.solutions, shown)) + '\t' + TsvField(record.reason);
+    if (choice.stats) {
+        const bool searched = record.status != PositionStatus::Invalid;
+        line += '\t' + (searched ? std::to_string(record.search.candidates) : std::string()) + '\t' +
+                (searched ? Milliseconds(record.search) : std::string());
+    }
+    return line + '\n';
+}
+
+std::string JsonRecord(const PositionRecord& record, const OutputChoice& choice) {
+    QJsonObject object{
+        {"position", Utf8(record.name)},
+        {"fen", Utf8(record.fen)},
+        {"status", Utf8(StatusName(record.status))},
+        {"key", FirstOrNull(record.search.keys)},
+        {"solution", FirstOrNull(record.search.solutions)},
+    };
+    if (record.status == PositionStatus::Invalid) object.insert("reason", Utf8(record.reason));
+    if (choice.allKeys) {
+        object.insert("keys", Array(record.search.keys));
+        object.insert("solutions", Array(record.search.solutions));
+    }
+    if (choice.stats && record.status != PositionStatus::Invalid) {
+        object.insert("candidates", static_cast<qint64>(record.search.candidates));
+        object.insert("ms", record.search.time.count());
+    }
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + '\n';
+}
+
+std::string TextRecord(const PositionRecord& record, const OutputChoice& choice) {
+    switch (record.status) {
+        case PositionStatus::Invalid:
+            return {};
+        case PositionStatus::Unsolved:
+            return std::string(choice.texts->TxtUnsolved) + '\n';
+        case PositionStatus::Solved:
+            break;
+    }
+    std::string lines;
+    const std::size_t shown = choice.allKeys ? record.search.solutions.size() : 1;
+    for (std::size_t n = 0; n < shown; ++n) {
+        lines += std::string(choice.texts->TxtSolved) + record.search.solutions[n] + '\n';
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string_view StatusName(PositionStatus status) { return kStatusNames[static_cast<int>(status)]; }
+
+std::string OutputHeader(const OutputChoice& choice) {
+    if (choice.format != OutputFormat::Tsv) return {};
+    return std::string(kColumns) + (choice.stats ? std::string(kStatsColumns) : std::string()) + '\n';
+}
+
+std::string FormatRecord(const PositionRecord& record, const OutputChoice& choice) {
+    switch (choice.format) {
+        case OutputFormat::Tsv:
+            return TsvRecord(record, choice);
+        case OutputFormat::Jsonl:
+            return JsonRecord(record, choice);
+        case OutputFormat::Text:
+            break;
+    }
+    return TextRecord(record, choice);
+}

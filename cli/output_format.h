@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "app/language_texts.h"
+#include "cli/command_options.h"
+#include "cli/key_search.h"
+
+enum class PositionStatus { Solved, Unsolved, Invalid };
+
+// What is written for one position. Every text in it is UTF-8.
+struct PositionRecord {
+    std::string name;  // the id, or FILE:LINE without one
+    std::string fen;   // as given
+    PositionStatus status = PositionStatus::Invalid;
+    KeySearch search;    // empty unless solved
+    std::string reason;  // why it is invalid
+};
+
+struct OutputChoice {
+    OutputFormat format = OutputFormat::Text;
+    bool allKeys = false;
+    bool stats = false;
+    const MessageTexts* texts = nullptr;  // for the text format
+};
+
+// The line of column names that starts a TSV output; empty for the others.
+std::string OutputHeader(const OutputChoice& choice);
+
+// The lines for one position, each ending in '\n'. The text format writes
+// nothing for an invalid position (its reason goes to standard error) and,
+// with --all, one line per key. TSV and JSONL write one line per position;
+// with --all the TSV key and solution columns list every key, separated
+// by ';', and JSONL adds "keys" and "solutions" arrays.
+std::string FormatRecord(const PositionRecord& record, const OutputChoice& choice);
+
+std::string_view StatusName(PositionStatus status);

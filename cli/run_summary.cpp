@@ -1,0 +1,30 @@
+#include "cli/run_summary.h"
+
+#include <cstdio>
+
+void RunSummary::Count(const PositionRecord& record) {
+    switch (record.status) {
+        case PositionStatus::Solved:
+            ++solved_;
+            if (record.search.keys.size() > 1) ++cooked_;
+            break;
+        case PositionStatus::Unsolved:
+            ++unsolved_;
+            break;
+        case PositionStatus::Invalid:
+            ++invalid_;
+            break;
+    }
+}
+
+std::string RunSummary::Text() const {
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
+    const int positions = solved_ + unsolved_ + invalid_;
+    std::string text = std::to_string(positions) + (positions == 1 ? " position: " : " positions: ") +
+                       std::to_string(solved_) +
+                       " solved, " + std::to_string(unsolved_) + " unsolved, " + std::to_string(invalid_) + " invalid";
+    if (allKeys_) text += ", " + std::to_string(cooked_) + " with more than one key";
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "; %.2f s", elapsed.count());
+    return text + seconds;
+}

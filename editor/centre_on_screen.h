@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QWidget>
+
+// Puts the window's outer frame in the middle of its screen.
+void CentreOnScreen(QWidget& window);

@@ -1,0 +1,147 @@
+#include "editor/form1.h"
+
+#include <QLayout>
+#include <QMenuBar>
+
+#include "editor/centre_on_screen.h"
+#include "editor/form1_layout.h"
+#include "editor/piece_pictures.h"
+#include "editor/square_colours.h"
+#include "editor/text_label.h"
+#include "editor/twips.h"
+#include "editor/ui_text.h"
+#include "editor/window_font.h"
+
+namespace {
+
+const QColor kBackground{0xE0, 0xE0, 0xE0};
+const QColor kCoordinateColour{0x80, 0, 0};
+const QColor kSquareBorder{0, 0, 0};
+
+QString Indexed(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
+
+QRect CoordinateBox(int left, int top) { return TwipsRect(left, top, kCoordinateBoxWidth, kCoordinateBoxHeight); }
+
+}  // namespace
+
+Form1::Form1(LangCode langCode, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      langCode_(langCode),
+      texts_(TextsFor(langCode.language())) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(WindowIcon());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    setPalette(palette);
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("Form1_client"));
+    client_->setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    client_->setAutoFillBackground(true);
+    client_->setFont(MsSansSerif(8.25, true));
+    setCentralWidget(client_);
+
+    BuildBars();
+    BuildSquares();
+    BuildCoordinateLabels();
+    FormLoad();
+}
+
+void Form1::BuildSquares() {
+    for (int i = 0; i < 64; ++i) {
+        auto* square = new QFrame(client_);
+        square->setObjectName(Indexed("Picture1", i));
+        square->setFrameStyle(QFrame::Box | QFrame::Plain);
+        square->setLineWidth(1);
+        square->setFocusPolicy(Qt::StrongFocus);
+        square->setAutoFillBackground(true);
+        QPalette palette = square->palette();
+        palette.setColor(QPalette::WindowText, kSquareBorder);
+        square->setPalette(palette);
+        square->setGeometry(TwipsRect(kSquareLeft + kSquarePitch * (FileOf(i) - 1),
+                                      kSquareTop + kSquarePitch * (RowOf(i) - 1), kSquareSize, kSquareSize));
+        Picture1_[static_cast<std::size_t>(i)] = square;
+        Image3_[static_cast<std::size_t>(i)] = new PieceImage(square, Indexed("Image3", i));
+        SetSquareColour(i, SquareColor(i));
+    }
+}
+
+void Form1::BuildCoordinateLabels() {
+    const QFont font = MsSansSerif(12, true);
+    auto add = [&](int index, const QString& text, int left, int top) {
+        QLabel* label = MakeTextLabel(client_, Indexed("Label1", index), text, kCoordinateColour);
+        label->setFont(font);
+        CentreOnBox(*label, CoordinateBox(left, top));
+    };
+    for (int file = 0; file < 8; ++file) {
+        const QString letter(QChar(u'a' + file));
+        const int left = kFileLabelLefts[static_cast<std::size_t>(file)];
+        add(file, letter, left, kFileLabelTopAbove);
+        add(8 + file, letter, left, kFileLabelTopBelow);
+    }
+    for (int row = 0; row < 8; ++row) {
+        const QString digit = QString::number(8 - row);
+        const int top = kRankLabelTop + kSquarePitch * row;
+        add(16 + row, digit, kRankLabelLeftOf, top);
+        add(24 + row, digit, kRankLabelRightOf, top);
+    }
+}
+
+void Form1::BuildBars() {
+    const QColor border = QColor::fromRgb(kBarBorderRgb);
+    for (std::size_t row = 0; row < kBarRows.size(); ++row) {
+        const BarRow& design = kBarRows[row];
+        auto* background =
+            new FilledShape(client_, QLatin1String(design.background), QColor::fromRgb(kBarBackgroundRgb), border);
+        background->setGeometry(TwipsRect(0, design.top, kClientWidthTwips, kBarHeight));
+        bars_[row] = new FilledShape(client_, QLatin1String(design.bar), QColor::fromRgb(design.barRgb), border);
+        bars_[row]->setGeometry(TwipsRect(0, design.top, kBarStartWidth, kBarHeight));
+    }
+}
+
+void Form1::FormLoad() {
+    setWindowTitle(UiText(texts_.mainWindow.caption));
+    // The design's font keeps the four Hungarian menu titles within the board's width.
+    menuBar()->setFont(MsSansSerif(8.25, false));
+    menu_ = BuildMainMenu(*menuBar(), texts_.mainWindow);
+    for (int i = 0; i < 64; ++i) {
+        Image3_[static_cast<std::size_t>(i)]->setGeometry(Picture1_[static_cast<std::size_t>(i)]->contentsRect());
+    }
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    CentreOnScreen(*this);
+}
+
+void Form1::PlaceCode(int squareIndex, PieceCode code) {
+    position_.PlaceCode(squareIndex, code);
+    ShowPiece(squareIndex);
+    FollowCheckPosition();
+}
+
+void Form1::EmptySquare(int squareIndex) {
+    position_.EmptySquare(squareIndex);
+    ShowPiece(squareIndex);
+    FollowCheckPosition();
+}
+
+void Form1::ShowPiece(int squareIndex) {
+    Image3_[static_cast<std::size_t>(squareIndex)]->SetPicture(PiecePicture(position_.board().at(squareIndex)));
+}
+
+void Form1::FollowCheckPosition() { menu_.mnu03->setEnabled(position_.CheckPosition() == 1); }
+
+void Form1::SetSquareColour(int squareIndex, const QColor& colour) {
+    QFrame* square = Picture1_[static_cast<std::size_t>(squareIndex)];
+    QPalette palette = square->palette();
+    palette.setColor(QPalette::Window, colour);
+    square->setPalette(palette);
+}
+
+void Form1::SetBarWidth(Bar bar, float width) {
+    FilledShape* shape = bars_[static_cast<std::size_t>(bar)];
+    const QRect before = shape->geometry();
+    const int pixels = qMax(0, qRound(width / kScaleWidth * client_->width()));
+    shape->resize(pixels, shape->height());
+    client_->repaint(before.united(shape->geometry()));
+}

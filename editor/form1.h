@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QMainWindow>
+
+#include <array>
+
+#include "app/lang_code.h"
+#include "app/language_texts.h"
+#include "editor/filled_shape.h"
+#include "editor/main_menu.h"
+#include "editor/piece_image.h"
+#include "editor/position.h"
+#include "solver/progress.h"
+
+// The main window: the board, its coordinates, the progress bars and the
+// menus. It owns the position being set up; the widgets only show it.
+class Form1 : public QMainWindow, public Progress {
+public:
+    explicit Form1(LangCode langCode, QWidget* parent = nullptr);
+
+    LangCode langCode() const { return langCode_; }
+    const MessageTexts& messages() const { return texts_.messages; }
+    const Position& position() const { return position_; }
+
+    // Change a square through the position's edit rule; the square's picture
+    // follows in the same step, and Find solution is enabled exactly when
+    // the position may be solved.
+    void PlaceCode(int squareIndex, PieceCode code);
+    void EmptySquare(int squareIndex);
+
+    void SetSquareColour(int squareIndex, const QColor& colour);
+
+    // Repaints at once: the search holds the event loop while it calls this.
+    void SetBarWidth(Bar bar, float width) override;
+
+private:
+    void BuildSquares();
+    void BuildCoordinateLabels();
+    void BuildBars();
+    void FormLoad();
+    void ShowPiece(int squareIndex);
+    void FollowCheckPosition();
+
+    LangCode langCode_;
+    const LanguageTexts& texts_;
+    Position position_;
+
+    QWidget* client_ = nullptr;
+    std::array<QFrame*, 64> Picture1_{};
+    std::array<PieceImage*, 64> Image3_{};
+    std::array<FilledShape*, 3> bars_{};
+    MainMenu menu_;
+};

@@ -1,0 +1,64 @@
+#include "editor/main_menu.h"
+
+#include "editor/ui_text.h"
+
+namespace {
+
+// The shortcuts belong to the items, so they stay the same in every language.
+constexpr std::array<QKeyCombination, 3> kMnu11Keys = {Qt::CTRL | Qt::Key_B, Qt::CTRL | Qt::Key_C,
+                                                       Qt::CTRL | Qt::Key_Z};
+constexpr std::array<QKeyCombination, 6> kMnu12Keys = {Qt::CTRL | Qt::Key_K, Qt::CTRL | Qt::Key_D,
+                                                       Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_S,
+                                                       Qt::CTRL | Qt::Key_J, Qt::CTRL | Qt::Key_P};
+
+QMenu* AddMenu(QMenuBar& bar, const char* name, std::string_view caption) {
+    QMenu* menu = bar.addMenu(UiText(caption));
+    menu->setObjectName(QLatin1String(name));
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+QAction* AddItem(QMenu& menu, const QString& name, std::string_view caption) {
+    QAction* action = menu.addAction(UiText(caption));
+    action->setObjectName(name);
+    return action;
+}
+
+void AddSeparator(QMenu& menu, const char* name) { menu.addSeparator()->setObjectName(QLatin1String(name)); }
+
+template <std::size_t N>
+std::array<QAction*, N> AddCheckItems(QMenu& menu, const char* name, const std::array<std::string_view, N>& captions,
+                                      const std::array<QKeyCombination, N>& keys) {
+    std::array<QAction*, N> actions{};
+    for (std::size_t i = 0; i < N; ++i) {
+        actions[i] = AddItem(menu, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i), captions[i]);
+        actions[i]->setShortcut(keys[i]);
+        actions[i]->setCheckable(true);
+    }
+    actions[0]->setChecked(true);
+    return actions;
+}
+
+}  // namespace
+
+MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts) {
+    MainMenu menu;
+    menu.mnu0 = AddMenu(bar, "mnu0", texts.mnu0);
+    menu.mnu01 = AddItem(*menu.mnu0, QStringLiteral("mnu01"), texts.mnu01);
+    AddSeparator(*menu.mnu0, "mnux0");
+    menu.mnu04 = AddItem(*menu.mnu0, QStringLiteral("mnu04"), texts.mnu04);
+
+    menu.mnu4 = AddMenu(bar, "mnu4", texts.mnu4);
+    menu.mnu03 = AddItem(*menu.mnu4, QStringLiteral("mnu03"), texts.mnu03);
+    menu.mnu03->setShortcut(Qt::CTRL | Qt::Key_R);
+    menu.mnu03->setEnabled(false);
+
+    menu.mnu1 = AddMenu(bar, "mnu1", texts.mnu1);
+    menu.mnu11 = AddCheckItems(*menu.mnu1, "mnu11", texts.mnu11, kMnu11Keys);
+    AddSeparator(*menu.mnu1, "mnux3");
+    menu.mnu12 = AddCheckItems(*menu.mnu1, "mnu12", texts.mnu12, kMnu12Keys);
+
+    menu.mnu2 = AddMenu(bar, "mnu2", texts.mnu2);
+    menu.mnu21 = AddItem(*menu.mnu2, QStringLiteral("mnu21"), texts.mnu21);
+    return menu;
+}

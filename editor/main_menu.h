@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <array>
+
+#include "app/language_texts.h"
+
+// The main window's menu bar; the items the commands hang on.
+struct MainMenu {
+    QMenu* mnu0 = nullptr;
+    QAction* mnu01 = nullptr;
+    QAction* mnu04 = nullptr;
+    QMenu* mnu4 = nullptr;
+    QAction* mnu03 = nullptr;
+    QMenu* mnu1 = nullptr;
+    std::array<QAction*, 3> mnu11{};
+    std::array<QAction*, 6> mnu12{};
+    QMenu* mnu2 = nullptr;
+    QAction* mnu21 = nullptr;
+};
+
+MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts);

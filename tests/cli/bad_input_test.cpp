@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/solve_command.h"
+#include "tests/cli/cli_fixtures.h"
+
+namespace {
+
+constexpr std::string_view kGood = "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk w - - id \"good\";";
+constexpr std::string_view kGoodAnswer = "Riešenie úlohy je:  1.  Pc6  (z pozície c5)\n";
+
+struct BadLine {
+    std::string_view what;
+    std::string line;
+    std::string_view message;
+};
+
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.what; }
+
+std::string LongLine() {
+    std::string line = "k7/8/8/8/8/8/8/K7 w - - c0 \"";
+    line += std::string(10000 - line.size() - 2, 'x');
+    return line + "\";";
+}
+
+class BadInput : public ::testing::TestWithParam<BadLine> {};
+
+// The bad line sits between two good ones, which must still be answered.
+TEST_P(BadInput, NamedByFileAndLineWhileTheRestIsAnswered) {
+    const InputFolder folder;
+    const std::string path =
+        folder.Write("problems.epd", std::string(kGood) + '\n' + GetParam().line + '\n' + std::string(kGood) + '\n');
+    const CommandRun run = SolveInProcess({path});
+    EXPECT_EQ(run.status, kExitInvalidLine);
+    EXPECT_EQ(run.out, std::string(kGoodAnswer) + std::string(kGoodAnswer));
+    const std::vector<std::string> err = LinesOf(run.err);
+    ASSERT_EQ(err.size(), 2u) << run.err;
+    EXPECT_EQ(err[0], "vorlik-solve: " + path + ":2: " + std::string(GetParam().message));
+    EXPECT_TRUE(err[1].starts_with("vorlik-solve: 3 positions: 2 solved, 0 unsolved, 1 invalid; ")) << err[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatUsersType, BadInput,
+    ::testing::Values(
+        BadLine{"nine ranks", "k7/8/8/8/8/8/8/K7/8 w - -", "more than 8 ranks (character 18)"},
+        BadLine{"seven ranks", "k7/8/8/8/8/8/K7 w - -", "only 7 ranks, not 8"},
+        BadLine{"rank of 7 squares", "k7/8/8/7/8/8/8/K7", "rank 5 has 7 squares, not 8"},
+        BadLine{"rank of 9 squares", "k7/8/8/8/4P4/8/8/K7", "rank 4 has more than 8 squares (character 12)"},
+        BadLine{"unknown letter", "k7/8/8/3x4/8/8/8/K7",
+                "rank 5: 'x' at character 9 is not a piece letter, a digit 1-8 or '/'"},
+        BadLine{"digit 0", "k7/8/8/8/8/8/8/K06",
+                "rank 1: '0' at character 17 is not a piece letter, a digit 1-8 or '/'"},
+        BadLine{"digit 9", "k7/8/8/8/8/8/8/9",
+                "rank 1: '9' at character 16 is not a piece letter, a digit 1-8 or '/'"},
+        BadLine{"missing king", "k7/8/8/8/8/8/8/8 w - -", "white kings: 0, must be 1"},
+        BadLine{"two kings", "k6k/8/8/8/8/8/8/K7", "black kings: 2, must be 1"},
+        BadLine{"nine pawns", "k7/8/8/8/8/8/PPPPPPPP/K1P5", "white pawns: 9, at most 8"},
+        BadLine{"three rooks", "k2rrr2/8/8/8/8/8/8/K7", "black rooks: 3, at most 2"},
+        BadLine{"two bishops on light squares", "k7/8/8/8/8/8/8/KB1B4", "white bishops on light squares: 2, at most 1"},
+        BadLine{"Black to move", "k7/8/8/8/8/8/8/K7 b - - 0 1", "Black to move; only White to move is solved"},
+        BadLine{"side to move misspelt", "k7/8/8/8/8/8/8/K7 W - -", "side to move 'W' is not 'w'"},
+        BadLine{"castling field", "k7/8/8/8/8/8/8/K7 w KX -", "castling field 'KX' is not '-' or made of KQkq"},
+        BadLine{"en-passant field", "k7/8/8/8/8/8/8/K7 w - e4",
+                "en-passant field 'e4' is not '-' or a square on rank 3 or 6"},
+        BadLine{"EPD string left open", "k7/8/8/8/8/8/8/K7 w - - id \"no end;",
+                "EPD operation id has a string without its closing '\"'"},
+        BadLine{"10,000-character line", LongLine(), "line of 10000 characters, more than 4096"},
+        BadLine{"Latin-1 byte in an id", "k7/8/8/8/8/8/8/K7 w - - id \"Vor\xedk\";", "the line is not UTF-8 text"},
+        BadLine{"cut UTF-8 sequence at the end", "k7/8/8/8/8/8/8/K7 w - - id \"\xc3", "the line is not UTF-8 text"},
+        BadLine{"UTF-8 letter in the placement", "k7/8/8/8/8/8/8/K\xc3\xa9" "6",
+                "rank 1: byte 0xC3 at character 17 is not a piece letter, a digit 1-8 or '/'"}));
+
+// Skipped lines still count, so that the numbers are those an editor shows.
+TEST(BadInput, BlankAndCommentLinesAreSkippedButCounted) {
+    const InputFolder folder;
+    const std::string path = folder.Write(
+        "problems.epd", std::string(kGood) + "\n\n  \t\r\n# k7/8/8/8/8/8/8/K7 b\r\nk7/8/8/8/8/8/8/K7 b - -\r\n" +
+                            std::string(kGood) + "\r\n");
+    const CommandRun run = SolveInProcess({path});
+    EXPECT_EQ(run.status, kExitInvalidLine);
+    EXPECT_EQ(run.out, std::string(kGoodAnswer) + std::string(kGoodAnswer));
+    EXPECT_EQ(LinesOf(run.err).at(0), "vorlik-solve: " + path + ":5: Black to move; only White to move is solved");
+}
+
+// Castling and en passant are taken, and said once, not once per line.
+TEST(BadInput, CastlingAndEnPassantAreNotedOnce) {
+    const CommandRun run = SolveInProcess({"--fen", "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk w KQ - 0 1", "--fen",
+                                           "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk w - e6 id \"x\";"});
+    EXPECT_EQ(run.status, kExitOk);
+    EXPECT_EQ(run.out, std::string(kGoodAnswer) + std::string(kGoodAnswer));
+    const std::vector<std::string> err = LinesOf(run.err);
+    ASSERT_EQ(err.size(), 2u) << run.err;
+    EXPECT_EQ(err[0],
+              "vorlik-solve: note: castling and en-passant fields are accepted but not used; the solver's rules have "
+              "neither castling nor en passant");
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+#include "cli/solve_command.h"
+#include "tests/cli/cli_fixtures.h"
+
+namespace {
+
+constexpr std::string_view kKeyed = "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk";
+constexpr std::string_view kNoKey = "k7/8/8/8/8/8/8/K7";
+constexpr std::string_view kSlovakKey = "Riešenie úlohy je:  1.  Pc6  (z pozície c5)";
+constexpr std::string_view kSlovakNoKey = "Úloha nemá riešenie !";
+
+TEST(CommandLine, FenOptionsFilesAndStandardInputInCommandLineOrder) {
+    const InputFolder folder;
+    const std::string file = folder.Write("a.fen", std::string(kNoKey) + '\n');
+    const CommandRun run =
+        SolveInProcess({"--fen", std::string(kKeyed), file, "-", "--fen", std::string(kNoKey)},
+                       std::string(kKeyed) + "\n");
+    EXPECT_EQ(run.status, kExitOk);
+    EXPECT_EQ(LinesOf(run.out), (std::vector<std::string>{std::string(kSlovakKey), std::string(kSlovakNoKey),
+                                                          std::string(kSlovakKey), std::string(kSlovakNoKey)}));
+}
+
+TEST(CommandLine, StandardInputWhenNothingIsNamedInHungarian) {
+    const CommandRun run = SolveInProcess({"--lang", "hu"}, std::string(kKeyed) + "\n" + std::string(kNoKey) + "\n");
+    EXPECT_EQ(run.status, kExitOk);
+    EXPECT_EQ(run.out, "A feladat megoldása:  1.  Pc6  (c5 helyről)\nA feladatnak nincs megoldása !\n");
+    EXPECT_TRUE(run.err.starts_with("vorlik-solve: 2 positions: 1 solved, 1 unsolved, 0 invalid; ")) << run.err;
+}
+
+TEST(CommandLine, InvalidLinesFromStandardInputAndFenAreNamed) {
+    const CommandRun run = SolveInProcess({"--fen", "8/8", "-"}, "\nk7/8/8/8/8/8/8/K7 b\n");
+    EXPECT_EQ(run.status, kExitInvalidLine);
+    EXPECT_EQ(run.out, "");
+    const std::vector<std::string> err = LinesOf(run.err);
+    ASSERT_EQ(err.size(), 3u) << run.err;
+    EXPECT_EQ(err[0], "vorlik-solve: --fen:1: only 2 ranks, not 8");
+    EXPECT_EQ(err[1], "vorlik-solve: <stdin>:2: Black to move; only White to move is solved");
+}
+
+struct UsageCase {
+    std::vector<std::string> arguments;
+    std::string_view firstLine;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.firstLine; }
+
+class Usage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(Usage, RefusedBeforeAnyPositionIsRead) {
+    const CommandRun run = SolveInProcess(GetParam().arguments, std::string(kKeyed) + "\n");
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(run.out, "");
+    const std::vector<std::string> err = LinesOf(run.err);
+    ASSERT_EQ(err.size(), 2u) << run.err;
+    EXPECT_EQ(err[0], GetParam().firstLine);
+    EXPECT_TRUE(err[1].starts_with("usage: vorlik-solve "));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, Usage,
+    ::testing::Values(UsageCase{{"--lang", "de"}, "vorlik-solve: --lang needs sk or hu, not 'de'"},
+                      UsageCase{{"--lang"}, "vorlik-solve: --lang needs a value"},
+                      UsageCase{{"--format", "csv"}, "vorlik-solve: --format needs text, tsv or jsonl, not 'csv'"},
+                      UsageCase{{"-j", "0"}, "vorlik-solve: --jobs needs a number from 1 to 1024, not '0'"},
+                      UsageCase{{"--jobs=8x"}, "vorlik-solve: --jobs needs a number from 1 to 1024, not '8x'"},
+                      UsageCase{{"-j"}, "vorlik-solve: --jobs needs a value"},
+                      UsageCase{{"--fen"}, "vorlik-solve: --fen needs a value"},
+                      UsageCase{{"--al"}, "vorlik-solve: unknown option --al"},
+                      UsageCase{{"-x\x1b[2J"}, "vorlik-solve: unknown option -x?[2J"}));
+
+TEST(CommandLine, JobsInEveryForm) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"-j", "3"}, {"-j3"}, {"--jobs", "3"}, {"--jobs=3"}}) {
+        std::vector<std::string> full = arguments;
+        full.insert(full.end(), {"--fen", std::string(kKeyed)});
+        const CommandRun run = SolveInProcess(full);
+        EXPECT_EQ(run.status, kExitOk) << arguments[0];
+        EXPECT_EQ(run.out, std::string(kSlovakKey) + '\n') << arguments[0];
+    }
+}
+
+TEST(CommandLine, FilesThatCannotBeReadStopTheRun) {
+    const InputFolder folder;
+    const std::string good = folder.Write("good.fen", std::string(kKeyed) + '\n');
+    const std::string folderPath = QFileInfo(QString::fromStdString(good)).path().toStdString();
+    for (const auto& [path, reason] : {std::pair{folderPath + "/missing.fen", std::string("No such file or directory")},
+                                       std::pair{folderPath, std::string("is a directory")}}) {
+        const CommandRun run = SolveInProcess({good, path});
+        EXPECT_EQ(run.status, kExitUsage) << path;
+        EXPECT_EQ(run.out, "") << path;
+        EXPECT_EQ(run.err, std::string("vorlik-solve: ").append(path).append(": ").append(reason).append("\n"));
+    }
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    const CommandRun help = SolveWithBinary({"--help"});
+    EXPECT_EQ(help.status, kExitOk);
+    EXPECT_TRUE(help.out.starts_with("usage: vorlik-solve ")) << help.out;
+    EXPECT_NE(help.out.find("\nExamples:\n  vorlik-solve "), std::string::npos) << help.out;
+    EXPECT_EQ(help.err, "");
+
+    const CommandRun version = SolveWithBinary({"--version"});
+    EXPECT_EQ(version.status, kExitOk);
+    EXPECT_EQ(version.out, "vorlik-solve v.99.2\n");
+}
+
+// The real program, with its three exit statuses and an input that must
+// come out of the run byte for byte as it went in.
+TEST(CommandLine, BinaryExitStatusesLeaveTheInputAlone) {
+    const InputFolder folder;
+    const std::string content = std::string(kKeyed) + "\n" + std::string(kNoKey) + " b - -\n";
+    const std::string path = folder.Write("mixed.fen", content);
+    const QString qpath = QString::fromStdString(path);
+    const QDateTime modified = QFileInfo(qpath).lastModified();
+
+    const CommandRun mixed = SolveWithBinary({"-j", "2", path});
+    EXPECT_EQ(mixed.status, kExitInvalidLine);
+    EXPECT_EQ(mixed.out, std::string(kSlovakKey) + '\n');
+    EXPECT_EQ(LinesOf(mixed.err).at(0), "vorlik-solve: " + path + ":2: Black to move; only White to move is solved");
+
+    const CommandRun piped = SolveWithBinary({"--format", "tsv"}, path);
+    EXPECT_EQ(piped.status, kExitInvalidLine);
+    EXPECT_EQ(LinesOf(piped.out).size(), 3u) << piped.out;
+
+    EXPECT_EQ(SolveWithBinary({"--fen", std::string(kKeyed)}).status, kExitOk);
+    EXPECT_EQ(SolveWithBinary({path + ".none"}).status, kExitUsage);
+
+    QFile file(qpath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), content);
+    EXPECT_EQ(QFileInfo(qpath).lastModified(), modified);
+}
+
+TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure) {
+    const CommandRun run = SolveWithBinary({"--fen", std::string(kKeyed)}, {}, "/dev/full");
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(LinesOf(run.err).back(), "vorlik-solve: the answers could not all be written");
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+#include <sstream>
+
+#include "app/form4.h"
+#include "app/startup.h"
+#include "modal_driver.h"
+#include "twips_in_test.h"
+
+namespace {
+
+constexpr auto kSlovakCaption = u8"Vorlik  -  Mat 2. ťahom";
+constexpr auto kHungarianCaption = u8"Vorlik - Matt 2 lépésben";
+
+QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+class StartupFlow : public testing::Test {
+protected:
+    QTemporaryDir dir_;
+    QString path_ = dir_.filePath("config/Vorlik - m2t.ini");
+
+    void Store(const QString& value) const {
+        QDir().mkpath(dir_.filePath("config"));
+        QSettings settings(path_, QSettings::IniFormat);
+        settings.setValue("language/language", value);
+    }
+    QByteArray FileBytes() const {
+        QFile file(path_);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString Stored() const { return QSettings(path_, QSettings::IniFormat).value("language/language").toString(); }
+
+    // Runs start-up with the dialog answered by clicking the named controls.
+    std::unique_ptr<Form1> Start(const std::vector<const char*>& clicks, ModalDriver*& driverOut) {
+        driver_ = std::make_unique<ModalDriver>([clicks](QWidget& dialog) {
+            for (const char* name : clicks) {
+                auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(name));
+                ASSERT_NE(button, nullptr) << name;
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        });
+        driverOut = driver_.get();
+        std::ostringstream errors;
+        auto mainWindow = Main(LanguageSetting(path_), errors);
+        EXPECT_EQ(errors.str(), "");
+        return mainWindow;
+    }
+
+    std::unique_ptr<ModalDriver> driver_;
+};
+
+struct FlowCase {
+    const char* name;
+    std::optional<QString> stored;
+    std::vector<const char*> clicks;  // none: the dialog is closed by the window system
+    bool dialogShown;
+    std::optional<QString> written;  // none: the file stays byte for byte as it was
+    const char8_t* caption;
+};
+
+void PrintTo(const FlowCase& c, std::ostream* out) { *out << c.name; }
+
+class StartupTable : public StartupFlow, public testing::WithParamInterface<FlowCase> {};
+
+TEST_P(StartupTable, ShowsDialogStoresAnswerAndOpensMainWindowInItsLanguage) {
+    const FlowCase& c = GetParam();
+    if (c.stored) Store(*c.stored);
+    const QByteArray before = FileBytes();
+    ModalDriver* driver = nullptr;
+    const auto mainWindow = Start(c.clicks, driver);
+
+    EXPECT_EQ(driver->timesSeen() > 0, c.dialogShown);
+    EXPECT_EQ(driver->leftOpen(), c.dialogShown && c.clicks.empty()) << "O.K. must close the dialog";
+    if (c.written) {
+        EXPECT_EQ(Stored(), *c.written);
+    } else {
+        EXPECT_EQ(FileBytes(), before);
+    }
+    ASSERT_NE(mainWindow, nullptr);
+    EXPECT_TRUE(mainWindow->isVisible());
+    EXPECT_FALSE(mainWindow->isModal());
+    EXPECT_EQ(mainWindow->windowTitle(), Utf8(c.caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flows, StartupTable,
+    testing::Values(
+        FlowCase{"first start, Hungarian", std::nullopt, {"Option1_0", "Command1"}, true, "M", kHungarianCaption},
+        FlowCase{"first start, Slovak", std::nullopt, {"Option1_1", "Command1"}, true, "S", kSlovakCaption},
+        FlowCase{"first start, changed mind",
+                 std::nullopt,
+                 {"Option1_1", "Option1_0", "Command1"},
+                 true,
+                 "M",
+                 kHungarianCaption},
+        FlowCase{"O.K. with no choice", std::nullopt, {"Command1"}, true, "#", kSlovakCaption},
+        FlowCase{"closed without O.K.", std::nullopt, {}, true, "#", kSlovakCaption},
+        FlowCase{"stored #", QString("#"), {"Option1_0", "Command1"}, true, "M", kHungarianCaption},
+        FlowCase{"stored M text", QString("Magyar"), {}, false, std::nullopt, kHungarianCaption},
+        FlowCase{"stored lower-case m", QString("m"), {}, false, std::nullopt, kSlovakCaption},
+        FlowCase{"stored empty text", QString(""), {}, false, std::nullopt, kSlovakCaption},
+        FlowCase{"stored S", QString("S"), {}, false, std::nullopt, kSlovakCaption}),
+    [](const testing::TestParamInfo<FlowCase>& param) {
+        std::string name = param.param.name;
+        for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
+
+TEST_F(StartupFlow, ChoiceIsRememberedAtTheNextStart) {
+    ModalDriver* driver = nullptr;
+    Start({"Option1_0", "Command1"}, driver);
+    ASSERT_EQ(driver->timesSeen(), 1);
+    const auto second = Start({}, driver);
+    EXPECT_EQ(driver->timesSeen(), 0);
+    EXPECT_EQ(second->windowTitle(), Utf8(kHungarianCaption));
+}
+
+TEST_F(StartupFlow, NoChoiceAsksAgainAtTheNextStart) {
+    ModalDriver* driver = nullptr;
+    Start({"Command1"}, driver);
+    Start({"Option1_1", "Command1"}, driver);
+    EXPECT_EQ(driver->timesSeen(), 1);
+    EXPECT_EQ(Stored(), "S");
+}
+
+TEST_F(StartupFlow, FirstRunDialogAsDesigned) {
+    bool inspected = false;
+    ModalDriver driver([&](QWidget& dialog) {
+        inspected = true;
+        EXPECT_EQ(dialog.objectName(), "Form4");
+        EXPECT_EQ(dialog.windowTitle(), "First Run");
+        EXPECT_FALSE(dialog.windowIcon().isNull());
+        const Qt::WindowFlags flags = dialog.windowFlags();
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+        EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(dialog.size(), QSize(Px(4275), Px(2430)));
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+        EXPECT_TRUE(IsCentredIn(dialog.frameGeometry(), dialog.screen()->geometry()));
+
+        auto* slovak = dialog.findChild<QRadioButton*>("Option1_1");
+        auto* hungarian = dialog.findChild<QRadioButton*>("Option1_0");
+        auto* ok = dialog.findChild<QPushButton*>("Command1");
+        ASSERT_TRUE(slovak && hungarian && ok);
+        EXPECT_FALSE(slovak->isChecked());
+        EXPECT_FALSE(hungarian->isChecked());
+        EXPECT_EQ(slovak->text(), Utf8(u8"Slovak (Slovenský jazyk)"));
+        EXPECT_EQ(hungarian->text(), "Hungarian (Magyar nyelv)");
+        EXPECT_LT(slovak->y(), hungarian->y());
+        for (QRadioButton* option : {slovak, hungarian}) {
+            EXPECT_LE(option->sizeHint().width(), option->width()) << "text cut: " << option->text().toStdString();
+            EXPECT_LE(option->geometry().right(), dialog.width());
+        }
+        EXPECT_EQ(ok->geometry(), PxRect(1620, 1860, 975, 375));
+        EXPECT_LT(ok->fontMetrics().horizontalAdvance("O.K."), ok->width());
+        EXPECT_EQ(ok->text(), "&O.K.");
+        EXPECT_FALSE(ok->isDefault());
+        EXPECT_FALSE(ok->autoDefault());
+
+        // Qt lets Tab reach only one button of an option group, so the chain
+        // is read with every focusable control.
+        std::vector<QWidget*> tabOrder;
+        for (QWidget* w = slovak; tabOrder.size() < 3; w = w->nextInFocusChain()) {
+            if (w->focusPolicy() != Qt::NoFocus) tabOrder.push_back(w);
+        }
+        EXPECT_EQ(tabOrder, (std::vector<QWidget*>{slovak, hungarian, ok}));
+
+        for (const char* name : {"Label1", "Label2"}) {
+            auto* label = dialog.findChild<QLabel*>(name);
+            ASSERT_NE(label, nullptr) << name;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+            EXPECT_LE(std::abs(label->geometry().center().x() - dialog.width() / 2), 2) << name;
+            EXPECT_GE(label->x(), 0);
+            EXPECT_LE(label->geometry().right(), dialog.width());
+        }
+        EXPECT_EQ(dialog.findChild<QLabel*>("Label1")->text(), "You are now running this program FIRST time.");
+    });
+    Form4 dialog;
+    dialog.exec();
+    EXPECT_TRUE(inspected);
+    EXPECT_EQ(dialog.choice(), LangCode());
+}
+
+}  // namespace

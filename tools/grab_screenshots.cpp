@@ -1,0 +1,58 @@
+// Grabs the main window with a position on the board and the About box to
+// PNG files, for the README: grab-screenshots OUTPUT_DIR [S|M]
+#include <QApplication>
+#include <QDir>
+
+#include <iostream>
+#include <string_view>
+
+#include "about/form2.h"
+#include "editor/form1.h"
+
+namespace {
+
+struct Placement {
+    std::string_view square;
+    PieceCode code;
+};
+
+constexpr Placement kPosition[] = {
+    {"g1", MakePieceCode(White, King)},   {"d1", MakePieceCode(White, Queen)},  {"f1", MakePieceCode(White, Rook)},
+    {"c3", MakePieceCode(White, Knight)}, {"c4", MakePieceCode(White, Bishop)}, {"e4", MakePieceCode(White, Pawn)},
+    {"f2", MakePieceCode(White, Pawn)},   {"g2", MakePieceCode(White, Pawn)},   {"h2", MakePieceCode(White, Pawn)},
+    {"g8", MakePieceCode(Black, King)},   {"d8", MakePieceCode(Black, Queen)},  {"f8", MakePieceCode(Black, Rook)},
+    {"c6", MakePieceCode(Black, Knight)}, {"c5", MakePieceCode(Black, Bishop)}, {"e5", MakePieceCode(Black, Pawn)},
+    {"f7", MakePieceCode(Black, Pawn)},   {"g7", MakePieceCode(Black, Pawn)},   {"h7", MakePieceCode(Black, Pawn)},
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::cerr << "usage: grab-screenshots OUTPUT_DIR [S|M]\n";
+        return 2;
+    }
+    const QDir output(QString::fromLocal8Bit(argv[1]));
+    const QString letter = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("S");
+    const LangCode langCode = LangCode::FromText(letter.toStdU32String());
+    const QString suffix = langCode.language() == Language::Hungarian ? QStringLiteral("hu") : QStringLiteral("sk");
+
+    Form1 mainWindow(langCode);
+    for (const Placement& placement : kPosition) {
+        mainWindow.PlaceCode(SquareIndexFromChess(placement.square[0] - 'a' + 1, placement.square[1] - '0'),
+                             placement.code);
+    }
+    mainWindow.SetBarWidth(Bar::Shape3, 3.0f);
+    mainWindow.SetBarWidth(Bar::Shape4, 5.5f);
+    mainWindow.SetBarWidth(Bar::Shape6, 1.5f);
+    Form2 about(mainWindow.langCode());
+
+    const QString mainPath = output.filePath(QStringLiteral("main-window-%1.png").arg(suffix));
+    const QString aboutPath = output.filePath(QStringLiteral("about-box-%1.png").arg(suffix));
+    if (!mainWindow.grab().save(mainPath) || !about.grab().save(aboutPath)) {
+        std::cerr << "grab-screenshots: cannot write into " << output.absolutePath().toStdString() << '\n';
+        return 1;
+    }
+    return 0;
+}
