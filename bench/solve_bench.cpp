@@ -1,6 +1,6 @@
 // Times the solver over the game collection and over generated positions
 // without a key. Run it on one core of an idle machine from a Release build:
-//     taskset -c 2 build-release/bench/vorlik-bench
+//     taskset -c 7 build-release/bench/vorlik-bench
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
