@@ -54,6 +54,7 @@ private:
     void mnu03_Click();
     void mnu04_Click();
     void mnu21_Click();
+    void TakeBackKeyboard();
 
     void ConnectMenu();
     void WatchSquares();

@@ -29,6 +29,7 @@ void Form1::mnu03_Click() {
         solver.SetUpSearch(position_.board());
     }
     ShowSolutionBox(*this, messages(), solver.Solution());
+    TakeBackKeyboard();
 }
 
 void Form1::mnu04_Click() {
@@ -36,4 +37,13 @@ void Form1::mnu04_Click() {
     QCoreApplication::exit(0);
 }
 
-void Form1::mnu21_Click() { ShowAboutBox(*this, langCode_); }
+void Form1::mnu21_Click() {
+    ShowAboutBox(*this, langCode_);
+    TakeBackKeyboard();
+}
+
+void Form1::TakeBackKeyboard() {
+    // Without a window manager nobody else activates the board again, and
+    // the keys would go nowhere.
+    activateWindow();
+}

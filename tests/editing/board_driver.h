@@ -35,11 +35,9 @@ public:
         QTest::mouseClick(Image(Index(square)), button);
     }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        // After a modal box a window manager gives the main window the
-        // activation back; the headless platform has none.
+        // After a modal box the activation comes back through the event loop.
         if (QApplication::activeWindow() != &form_) {
-            form_.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form_)) << "the board lost the keyboard";
         }
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);

@@ -164,6 +164,8 @@ TEST_F(Commands, AboutOpensModallyOverTheBoard) {
     });
     driver_.Action("mnu21")->trigger();
     EXPECT_TRUE(seen);
+    driver_.Run("Up");
+    EXPECT_EQ(driver_.Highlighted(), BoardDriver::Index("a1")) << "the board has the keyboard again";
 }
 
 TEST_F(Commands, ExitClosesTheWindowAndEndsTheEventLoopAtOnce) {
