@@ -31,7 +31,7 @@ public:
     PieceImage* Image(int index) const { return Find<PieceImage>(QStringLiteral("Image3_%1").arg(index)); }
     QAction* Action(const QString& name) const { return Find<QAction>(name); }
 
-    void Click(std::string_view square, Qt::MouseButton button = Qt::LeftButton) {
+    void Click(std::string_view square, Qt::MouseButton button = Qt::LeftButton) const {
         QTest::mouseClick(Image(Index(square)), button);
     }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

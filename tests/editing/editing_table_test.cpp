@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
+
 #include "board_driver.h"
 
 namespace {
@@ -81,6 +83,28 @@ TEST_F(FindSolutionState, FollowsTheValidityTestAfterEveryEdit) {
         EXPECT_EQ(findSolution_->isEnabled(), step.enabled) << step.script;
         EXPECT_TRUE(driver_.ViewAndTalliesFollowBoard()) << step.script;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The window system reports the second press of a double click as a double
+// click alone, so it must count as a button going down like the first.
+TEST(DoubleClick, CountsAsTwoPresses) {
+    BoardDriver driver;
+    driver.Run("^C Le4 ^Z");
+    QWidget* image = driver.Image(BoardDriver::Index("e4"));
+    const QPointF centre = QRectF(image->rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, centre, image->mapToGlobal(centre), Qt::LeftButton,
+                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(image, &event);
+    }
+    EXPECT_EQ(driver.board(), BoardDriver::BoardOf("ke4")) << "deleted by the first press, placed by the second";
+    EXPECT_EQ(driver.Checked("mnu11", 3), 1);
 }
 
 }  // namespace

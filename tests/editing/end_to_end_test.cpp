@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 
+#include <array>
+
 #include "board_driver.h"
 #include "solution_box_reader.h"
 
@@ -30,8 +32,8 @@ TEST_P(EndToEnd, PositionSetUpByTheUserIsSolvedAndTheBoardStaysAsItWas) {
     ASSERT_EQ(driver_.board(), BoardDriver::BoardOf("Kf7 Qb3 Pb2 kh6"));
     ASSERT_TRUE(driver_.Action("mnu03")->isEnabled());
     const PieceTallies tallies = driver_.form().position().tallies();
-    std::vector<QImage> pictures;
-    for (int i = 0; i < 64; ++i) pictures.push_back(driver_.Image(i)->picture().toImage());
+    std::array<QImage, 64> pictures;
+    for (int i = 0; i < 64; ++i) pictures[static_cast<std::size_t>(i)] = driver_.Image(i)->picture().toImage();
 
     const SolutionBoxSeen seen = ReadSolutionBox(driver_.form(), [this] { driver_.Shortcut(Qt::Key_R); });
     EXPECT_EQ(seen.times, 1);
