@@ -140,9 +140,6 @@ void Form1::ConnectMenu() {
     for (std::size_t i = 0; i < menu_.mnu12.size(); ++i) {
         connect(menu_.mnu12[i], &QAction::triggered, this, [this, i] { mnu12_Click(static_cast<int>(i)); });
     }
-    // The window holds the items as well, so that their shortcuts work
-    // whichever square has the focus.
-    for (QMenu* menu : {menu_.mnu0, menu_.mnu4, menu_.mnu1, menu_.mnu2}) addActions(menu->actions());
 }
 
 void Form1::WatchSquares() {
