@@ -6,6 +6,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(VORLIK_APP_ID));
     const auto mainWindow = Main(LanguageSetting(), std::cerr);
     return QApplication::exec();
 }

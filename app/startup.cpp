@@ -14,5 +14,8 @@ std::unique_ptr<Form1> Main(const LanguageSetting& setting, std::ostream& errors
         errors);
     auto mainWindow = std::make_unique<Form1>(langCode);
     mainWindow->show();
+    // The board takes the keys and shortcuts at once, also where no window
+    // manager activates a new window.
+    mainWindow->activateWindow();
     return mainWindow;
 }

@@ -1,8 +1,13 @@
 #include "editor/form1.h"
 
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMouseEvent>
 
+#include <algorithm>
+
+#include "editor/button_mask.h"
 #include "editor/centre_on_screen.h"
 #include "editor/form1_layout.h"
 #include "editor/piece_pictures.h"
@@ -11,6 +16,7 @@
 #include "editor/twips.h"
 #include "editor/ui_text.h"
 #include "editor/window_font.h"
+#include "editor/windows_key_codes.h"
 
 namespace {
 
@@ -21,6 +27,12 @@ const QColor kSquareBorder{0, 0, 0};
 QString Indexed(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
 
 QRect CoordinateBox(int left, int top) { return TwipsRect(left, top, kCoordinateBoxWidth, kCoordinateBoxHeight); }
+
+template <typename Widget>
+int IndexIn(const std::array<Widget*, 64>& widgets, const QObject* watched) {
+    const auto found = std::find(widgets.begin(), widgets.end(), watched);
+    return found != widgets.end() ? static_cast<int>(found - widgets.begin()) : -1;
+}
 
 }  // namespace
 
@@ -46,6 +58,10 @@ Form1::Form1(LangCode langCode, QWidget* parent)
     BuildSquares();
     BuildCoordinateLabels();
     FormLoad();
+    ConnectMenu();
+    WatchSquares();
+    // The arrow keys work at once, without a click on the board first.
+    Picture1_[0]->setFocus();
 }
 
 void Form1::BuildSquares() {
@@ -111,6 +127,50 @@ void Form1::FormLoad() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     CentreOnScreen(*this);
+}
+
+void Form1::ConnectMenu() {
+    connect(menu_.mnu01, &QAction::triggered, this, [this] { mnu01_Click(); });
+    connect(menu_.mnu03, &QAction::triggered, this, [this] { mnu03_Click(); });
+    connect(menu_.mnu04, &QAction::triggered, this, [this] { mnu04_Click(); });
+    connect(menu_.mnu21, &QAction::triggered, this, [this] { mnu21_Click(); });
+    for (std::size_t i = 0; i < menu_.mnu11.size(); ++i) {
+        connect(menu_.mnu11[i], &QAction::triggered, this, [this, i] { mnu11_Click(static_cast<int>(i)); });
+    }
+    for (std::size_t i = 0; i < menu_.mnu12.size(); ++i) {
+        connect(menu_.mnu12[i], &QAction::triggered, this, [this, i] { mnu12_Click(static_cast<int>(i)); });
+    }
+}
+
+void Form1::WatchSquares() {
+    for (std::size_t i = 0; i < 64; ++i) {
+        Picture1_[i]->installEventFilter(this);
+        Image3_[i]->installEventFilter(this);
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    // The second press of a double click is a button going down as well.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (const int index = IndexIn(Image3_, watched); index >= 0) {
+            image3_mousedown(index, ToButtonMask(static_cast<QMouseEvent*>(event)->button()));
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (const int index = IndexIn(Picture1_, watched); index >= 0) {
+            const WindowsKeyCode keyCode = ToWindowsKeyCode(static_cast<QKeyEvent*>(event)->key());
+            picture1_KeyDown(index, keyCode);
+            // Keys the board does not use, Tab among them, keep their usual meaning.
+            return keyCode != VkNone;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::PlaceCode(int squareIndex, PieceCode code) {

@@ -35,7 +35,30 @@ public:
     // Repaints at once: the search holds the event loop while it calls this.
     void SetBarWidth(Bar bar, float width) override;
 
+protected:
+    // The squares' mouse and key events reach the handlers below.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Edit menu and mouse (editing modes, the remembered insert colour).
+    void mnu11_Click(int index);
+    void mnu12_Click(int index);
+    void image3_mousedown(int index, int button);
+
+    // Keyboard cursor; keyCode is a Windows virtual-key code.
+    void picture1_KeyDown(int index, int keyCode);
+    int CursorSquare() const;
+
+    // New, Find solution, Exit, About.
+    void mnu01_Click();
+    void mnu03_Click();
+    void mnu04_Click();
+    void mnu21_Click();
+    void TakeBackKeyboard();
+
+    void ConnectMenu();
+    void WatchSquares();
+
     void BuildSquares();
     void BuildCoordinateLabels();
     void BuildBars();
@@ -52,4 +75,14 @@ private:
     std::array<PieceImage*, 64> Image3_{};
     std::array<FilledShape*, 3> bars_{};
     MainMenu menu_;
+
+    // 0 insert white, 1 insert black, 2 delete.
+    int EditColor_ = 0;
+    int EditPiece_ = King;
+    int LastInsertColor_ = 0;
+
+    // File and rank 1..8, or 0 while no cursor has been placed.
+    int CursorFile_ = 0;
+    int CursorRank_ = 0;
+    bool CursorShown_ = false;
 };

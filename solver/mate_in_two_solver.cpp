@@ -10,7 +10,9 @@ void MateInTwoSolver::SetUpSearch(const Board& board) {
 
 void MateInTwoSolver::PrepareSearch(const Board& board) {
     solution_.clear();
+    movesMade_ = 0;
     BuildSearchPosition(board, position_);
+    whiteCheck_ = KingChecks(position_, kWhiteSide);
 }
 
 void MateInTwoSolver::ClearVerdict() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/board.h"
+#include "solver/attack_tests.h"
 #include "solver/progress.h"
 #include "solver/search_position.h"
 #include "solver/solution_text.h"
@@ -65,7 +66,8 @@ public:
     bool KeyAccepted() const;
 
     // Plays one move, searches the opponent's replies to depth four, and
-    // takes the move back; its verdict stays in the counters.
+    // takes the move back; its verdict stays in the counters. At rest
+    // (Depth 0) the move is White's, a candidate key move.
     void TryMove(std::int16_t side, std::int16_t entry, std::int16_t direction, std::int16_t step);
 
     const std::string& Solution() const { return solution_; }
@@ -78,11 +80,31 @@ public:
     std::int16_t MatedReplies() const { return matedReplies_; }
     bool MateFlag() const { return mateFlag_; }
     std::int16_t PlyMark() const { return plyMark_; }
+    // Moves made since the last PrepareSearch at every depth: each move that
+    // the order of the search reaches and that passes TryMove's guard (not
+    // onto an own piece, not by a captured one), whether it is played in
+    // full or, deep in the search, only judged. A signature of the search.
+    std::int64_t MovesMade() const { return movesMade_; }
 
 private:
     void ClearVerdict();
-    void SearchReplies(std::int16_t replier);
-    bool CutHolds() const;
+    // What a made move needs for its take-back.
+    struct MadeMove {
+        int fromX;
+        int fromY;
+        std::int16_t captured;  // the opposing entry taken, 0 for none
+        std::uint8_t targetCode;
+    };
+
+    // The recursion knows what attacked the mover's king before the move.
+    void TryMove(std::int16_t side, std::int16_t entry, std::int16_t direction, std::int16_t step,
+                 const KingCheck& moverCheck);
+    MadeMove MakeMove(std::int16_t side, std::int16_t entry, int tx, int ty);
+    void TakeBack(std::int16_t side, std::int16_t entry, const MadeMove& made);
+    void SearchReplies(const KingCheck& blackCheck);
+    void SearchSecondMoves(const KingCheck& whiteCheck);
+    void SearchAnswers(const KingCheck& check);
+    void MakeFirstAnswerOnly();
     void SetBar(Bar bar, int parts, int filled);
 
     std::string fromBefore_;
@@ -90,11 +112,14 @@ private:
     Progress& progress_;
 
     SearchPosition position_;
+    // What attacks White's king at rest, for every candidate key move.
+    KingCheck whiteCheck_;
     std::int16_t depth_ = 0;
     std::int16_t legalReplies_ = 0;
     std::int16_t matedReplies_ = 0;
     bool mateFlag_ = false;
     std::int16_t plyMark_ = 0;
+    std::int64_t movesMade_ = 0;
 
     std::string solution_;
     KeyMove key_;

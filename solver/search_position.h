@@ -22,6 +22,21 @@ struct PieceEntry {
 
 inline constexpr int kMaxEntries = 64;
 
+using SquareTable = std::array<std::array<std::int16_t, 9>, 9>;
+
+// The attack tests walk a second picture of the board, framed by off-board
+// cells (two rows above and below, two files left and six right), so that
+// a line or a knight's jump from any square ends on a cell of the array,
+// the difference of two squares' indices tells their offset, and one byte
+// tells side and kind.
+inline constexpr int kFrameWidth = 16;
+inline constexpr int kFrameRows = 12;
+constexpr int FramedIndex(int x, int y) { return (y + 1) * kFrameWidth + x + 1; }
+inline constexpr std::uint8_t kFramedEmpty = 0;
+inline constexpr std::uint8_t kFramedOff = 0xff;
+constexpr std::uint8_t FramedPiece(int side, int kind) { return static_cast<std::uint8_t>((side + 1) << 3 | kind); }
+using FramedBoard = std::array<std::uint8_t, std::size_t{kFrameWidth} * kFrameRows>;
+
 // The position the search plays on, rebuilt from a Board before every search.
 // Entries are numbered from 1 (0 means "none" where an entry number is kept);
 // squares are SquareMap[x][y] with x and y 1..8 as on Board.
@@ -29,7 +44,14 @@ struct SearchPosition {
     std::array<std::array<PieceEntry, kMaxEntries + 1>, 2> Pieces{};
     std::array<std::int16_t, 2> PieceCount{};
     // kWhiteSide, kBlackSide or kEmptySquare.
-    std::array<std::array<std::int16_t, 9>, 9> SquareMap{};
+    SquareTable SquareMap{};
+    // The live entry on each square, 0 on an empty one, so that a capture
+    // finds its victim without walking a list.
+    SquareTable SquareEntry{};
+    // FramedPiece of each live piece at FramedIndex of its square.
+    FramedBoard Framed{};
+    // Each side's first king entry, 0 for a side without one.
+    std::array<std::int16_t, 2> KingEntry{};
 };
 
 // Lists each side's pieces file by file from a8 to h1; that order decides

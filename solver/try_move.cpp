@@ -1,109 +1,90 @@
 #include "solver/attack_tests.h"
 #include "solver/mate_in_two_solver.h"
 #include "solver/move_tables.h"
+#include "solver/move_walk.h"
 
 void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_t direction, std::int16_t step) {
+    TryMove(side, entry, direction, step, whiteCheck_);
+}
+
+// Plays the key move and Black's replies; White's second moves and Black's
+// answers have searches of their own that play only what they must.
+void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_t direction, std::int16_t step,
+                              const KingCheck& moverCheck) {
     PieceEntry& piece = position_.Pieces[side][entry];
     const Direction& d = DirTable[piece.Kind][direction];
-    const std::int16_t opponent = OtherSide(side);
-    auto& map = position_.SquareMap;
     const int tx = piece.X + step * d.Dx;
     const int ty = piece.Y + step * d.Dy;
+    if (position_.SquareMap[tx][ty] == side || piece.Alive != 1) return;
+    ++movesMade_;
 
-    if (map[tx][ty] == side || piece.Alive != 1) return;
-
-    // The only undo information: which opposing entry this move took.
-    std::int16_t captured = 0;
-    if (map[tx][ty] == opponent) {
-        auto& victims = position_.Pieces[opponent];
-        for (std::int16_t n = 1; n <= position_.PieceCount[opponent]; ++n) {
-            if (victims[n].Alive == 1 && victims[n].X == tx && victims[n].Y == ty) {
-                captured = n;
-                victims[n].Alive = 0;
-                break;
-            }
-        }
-    }
-
-    map[piece.X][piece.Y] = kEmptySquare;
-    piece.X = static_cast<std::int16_t>(tx);
-    piece.Y = static_cast<std::int16_t>(ty);
-    map[tx][ty] = side;
-    ++depth_;
-
-    if (depth_ == 4) {
-        // Black's answer is only tested: one legal answer spoils the mate.
-        if (!KingAttacked(position_, side)) mateFlag_ = false;
-        plyMark_ = 4;
-    } else if (!KingAttacked(position_, side)) {
-        if (depth_ == 3) {
-            mateFlag_ = KingAttacked(position_, kBlackSide);
-        } else if (depth_ == 2) {
+    const MadeMove made = MakeMove(side, entry, tx, ty);
+    if (!LeavesKingAttacked(position_, side, moverCheck, made.fromX, made.fromY, tx, ty)) {
+        const std::int16_t opponent = OtherSide(side);
+        // After the key move Black may have stood in check already; from the
+        // reply on, the opponent's king was safe before this move, since the
+        // opponent's own last move was legal.
+        const KingCheck opponentCheck = depth_ == 1 ? KingChecks(position_, opponent)
+                                                    : MoveChecks(position_, side, made.fromX, made.fromY, tx, ty);
+        if (depth_ == 1) {
+            SearchReplies(opponentCheck);
+        } else {
             mateFlag_ = false;
             ++legalReplies_;
+            SearchSecondMoves(opponentCheck);
         }
-        SearchReplies(opponent);
-        if (depth_ == 3 && mateFlag_) ++matedReplies_;
     }
+    TakeBack(side, entry, made);
+}
 
+MateInTwoSolver::MadeMove MateInTwoSolver::MakeMove(std::int16_t side, std::int16_t entry, int tx, int ty) {
+    PieceEntry& piece = position_.Pieces[side][entry];
+    auto& map = position_.SquareMap;
+    auto& entries = position_.SquareEntry;
+    auto& framed = position_.Framed;
+    const std::int16_t opponent = OtherSide(side);
+    // The only undo information: which opposing entry this move took.
+    const MadeMove made{.fromX = piece.X,
+                        .fromY = piece.Y,
+                        .captured = map[tx][ty] == opponent ? entries[tx][ty] : std::int16_t{0},
+                        .targetCode = framed[FramedIndex(tx, ty)]};
+    if (made.captured > 0) position_.Pieces[opponent][made.captured].Alive = 0;
+    framed[FramedIndex(tx, ty)] = framed[FramedIndex(made.fromX, made.fromY)];
+    framed[FramedIndex(made.fromX, made.fromY)] = kFramedEmpty;
+    map[made.fromX][made.fromY] = kEmptySquare;
+    entries[made.fromX][made.fromY] = 0;
+    map[tx][ty] = side;
+    entries[tx][ty] = entry;
+    piece.X = static_cast<std::int16_t>(tx);
+    piece.Y = static_cast<std::int16_t>(ty);
+    ++depth_;
+    return made;
+}
+
+void MateInTwoSolver::TakeBack(std::int16_t side, std::int16_t entry, const MadeMove& made) {
+    PieceEntry& piece = position_.Pieces[side][entry];
+    auto& map = position_.SquareMap;
+    auto& entries = position_.SquareEntry;
+    auto& framed = position_.Framed;
+    const int tx = piece.X;
+    const int ty = piece.Y;
     --depth_;
-    if (captured > 0) {
-        PieceEntry& victim = position_.Pieces[opponent][captured];
-        victim.Alive = 1;
-        map[victim.X][victim.Y] = opponent;
-    } else {
-        map[tx][ty] = kEmptySquare;
-    }
-    piece.X = static_cast<std::int16_t>(tx - step * d.Dx);
-    piece.Y = static_cast<std::int16_t>(ty - step * d.Dy);
-    map[piece.X][piece.Y] = side;
+    if (made.captured > 0) position_.Pieces[OtherSide(side)][made.captured].Alive = 1;
+    map[tx][ty] = made.captured > 0 ? OtherSide(side) : kEmptySquare;
+    entries[tx][ty] = made.captured;
+    map[made.fromX][made.fromY] = side;
+    entries[made.fromX][made.fromY] = entry;
+    framed[FramedIndex(made.fromX, made.fromY)] = framed[FramedIndex(tx, ty)];
+    framed[FramedIndex(tx, ty)] = made.targetCode;
+    piece.X = static_cast<std::int16_t>(made.fromX);
+    piece.Y = static_cast<std::int16_t>(made.fromY);
 }
 
-// Each level stops as soon as its question is answered.
-bool MateInTwoSolver::CutHolds() const {
-    switch (depth_) {
-        case 1: return matedReplies_ != legalReplies_;  // a reply escapes the mate
-        case 2: return mateFlag_;                        // this reply is mated
-        case 3: return !mateFlag_;                       // Black escapes, or no check
-        default: return false;
-    }
-}
-
-void MateInTwoSolver::SearchReplies(std::int16_t replier) {
-    const std::int16_t mover = OtherSide(replier);
-    const auto& map = position_.SquareMap;
-    for (std::int16_t n = 1; n <= position_.PieceCount[replier]; ++n) {
-        // Captured entries are walked too; TryMove refuses their moves.
-        const PieceEntry& piece = position_.Pieces[replier][n];
-        const std::int16_t kind = piece.Kind;
-        for (std::int16_t d = 1; d <= DirCount[kind]; ++d) {
-            const Direction& dir = DirTable[kind][d];
-            const int x = piece.X + dir.Dx;
-            const int y = piece.Y + dir.Dy;
-            switch (dir.Move) {
-                case Slide:
-                    for (std::int16_t s = 1;; ++s) {
-                        const int ux = piece.X + s * dir.Dx;
-                        const int uy = piece.Y + s * dir.Dy;
-                        if (!OnBoard(ux, uy) || map[ux][uy] == replier) break;
-                        TryMove(replier, n, d, s);
-                        if (CutHolds()) return;
-                        if (map[ux][uy] == mover) break;
-                    }
-                    break;
-                case Step:
-                    if (OnBoard(x, y)) TryMove(replier, n, d, 1);
-                    break;
-                case PawnCapture:
-                    if (OnBoard(x, y) && map[x][y] == mover) TryMove(replier, n, d, 1);
-                    break;
-                case PawnAdvance:
-                    if (OnBoard(x, y) && map[x][y] == kEmptySquare) TryMove(replier, n, d, 1);
-                    break;
-                default:
-                    break;
-            }
-            if (CutHolds()) return;
-        }
-    }
+// Black's replies to the key move, until one escapes the mate. The walk
+// leaves out the attempts TryMove would refuse, which change nothing.
+void MateInTwoSolver::SearchReplies(const KingCheck& blackCheck) {
+    WalkMoves(position_, kBlackSide, [&](std::int16_t n, std::int16_t d, std::int16_t s, int, int) {
+        TryMove(kBlackSide, n, d, s, blackCheck);
+        return matedReplies_ != legalReplies_;
+    });
 }

@@ -64,7 +64,7 @@ TEST_F(GeneratedBatch, EightThreadsKeepTheInputOrderAndAllKeysMatchTheReference)
     int cooked = 0;
     for (std::size_t n = 0; n < records.size(); ++n) {
         const QJsonObject& record = records[n];
-        EXPECT_EQ(record["position"].toString().toStdString(), "p" + std::to_string(n));
+        EXPECT_EQ(record["position"].toString(), QStringLiteral("p%1").arg(n));
         std::vector<std::string> expected;
         for (const reference::Move& key : reference::MateInTwoKeys(boards_[n])) expected.push_back(CoordinateName(key));
         std::vector<std::string> keys = Strings(record["keys"]);

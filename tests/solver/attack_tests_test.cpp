@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "solver/attack_tests.h"
+#include "solver/move_walk.h"
+#include "tests/reference/random_positions.h"
 #include "tests/solver/solver_fixtures.h"
 
 namespace {
@@ -73,19 +75,106 @@ TEST(KingAttacked, CapturedAttackerDoesNotAttack) {
     ASSERT_TRUE(KingAttacked(position, kBlackSide));
     PieceEntry& rook = position.Pieces[kWhiteSide][1];
     ASSERT_EQ(rook.Kind, RookKind);
+    // A Black knight took it there.
     rook.Alive = 0;
-    position.SquareMap[rook.X][rook.Y] = kBlackSide;  // a Black piece took it there
+    const std::int16_t knight = ++position.PieceCount[kBlackSide];
+    position.Pieces[kBlackSide][knight] = PieceEntry{.X = rook.X, .Y = rook.Y, .Kind = KnightKind, .Alive = 1};
+    position.SquareMap[rook.X][rook.Y] = kBlackSide;
+    position.SquareEntry[rook.X][rook.Y] = knight;
+    position.Framed[FramedIndex(rook.X, rook.Y)] = FramedPiece(kBlackSide, KnightKind);
     EXPECT_FALSE(KingAttacked(position, kBlackSide));
 }
 
+// The bishop on h1 still reaches a8 after the rook has taken the king there.
 TEST(KingAttacked, CapturedKingIsNeverAttacked) {
     SearchPosition position;
-    BuildSearchPosition(BoardFromFen("k7/8/8/8/8/8/8/R3K3"), position);
+    BuildSearchPosition(BoardFromFen("k7/8/8/8/8/8/8/R3K2B"), position);
     PieceEntry& king = position.Pieces[kBlackSide][1];
+    PieceEntry& rook = position.Pieces[kWhiteSide][1];
     ASSERT_EQ(king.Kind, KingKind);
+    ASSERT_EQ(rook.Kind, RookKind);
+    position.SquareMap[rook.X][rook.Y] = kEmptySquare;
+    position.SquareEntry[rook.X][rook.Y] = 0;
+    position.Framed[FramedIndex(rook.X, rook.Y)] = kFramedEmpty;
     king.Alive = 0;
+    rook.X = king.X;
+    rook.Y = king.Y;
     position.SquareMap[king.X][king.Y] = kWhiteSide;
+    position.SquareEntry[king.X][king.Y] = 1;
+    position.Framed[FramedIndex(king.X, king.Y)] = FramedPiece(kWhiteSide, RookKind);
     EXPECT_FALSE(KingAttacked(position, kBlackSide));
+}
+
+// The quick tests that the search asks after a move, each against the whole
+// KingAttacked on the position after it, built afresh from the board. Black
+// is to move after each White move as well, so that checks, pins and
+// evasions of every kind come up.
+class QuickTests {
+public:
+    void CheckMovesOf(const Board& board, std::int16_t side) {
+        SearchPosition position;
+        BuildSearchPosition(board, position);
+        const KingCheck before = KingChecks(position, side);
+        ASSERT_EQ(before.count > 0, KingAttacked(position, side));
+        const bool opponentSafe = !KingAttacked(position, OtherSide(side));
+        const PieceEntry& king = position.Pieces[side][position.KingEntry[side]];
+        const std::uint64_t barred = AttackedSquares(position, OtherSide(side), king.X, king.Y);
+        WalkMoves(position, side, [&](std::int16_t n, std::int16_t, std::int16_t, int tx, int ty) {
+            const PieceEntry& piece = position.Pieces[side][n];
+            Board next = board;
+            next(tx, ty) = next(piece.X, piece.Y);
+            next(piece.X, piece.Y) = 0;
+            SearchPosition after;
+            BuildSearchPosition(next, after);
+            const std::string move = SquareName(piece.X, piece.Y) + SquareName(tx, ty);
+            const bool attacked = KingAttacked(after, side);
+            EXPECT_EQ(LeavesKingAttacked(after, side, before, piece.X, piece.Y, tx, ty), attacked) << move;
+            if (&piece == &king) {
+                EXPECT_EQ((barred >> SquareBit(tx, ty)) & 1, attacked ? 1u : 0u) << move;
+            }
+            if (opponentSafe) {
+                const KingCheck quick = MoveChecks(after, side, piece.X, piece.Y, tx, ty);
+                const KingCheck whole = KingChecks(after, OtherSide(side));
+                EXPECT_EQ(quick.count, whole.count) << move;
+                EXPECT_EQ(quick.ends, whole.ends) << move;
+            }
+            ++tested_;
+            if (side == kWhiteSide && !attacked) CheckMovesOf(next, kBlackSide);
+            return false;
+        });
+    }
+
+    int tested_ = 0;
+};
+
+TEST(QuickAttackTests, AgreeWithTheWholeTestAfterEveryMove) {
+    QuickTests tests;
+    for (const Board& board : reference::RandomPositions(7, 40)) tests.CheckMovesOf(board, kWhiteSide);
+    tests.CheckMovesOf(BoardFromFen("r2qkb1r/pp2nppp/3p4/2pNN1B1/2BnP3/3P4/PPP2PPP/R2bK2R"), kWhiteSide);
+    EXPECT_GT(tests.tested_, 10000);
+}
+
+// Where a single check can be ended: on the checker, or between a sliding
+// checker and the king; nowhere in a double check.
+TEST(KingChecks, WhereTheCheckCanBeEnded) {
+    SearchPosition position;
+    BuildSearchPosition(BoardFromFen("k7/8/8/8/8/8/8/R3K3"), position);
+    const KingCheck rook = KingChecks(position, kBlackSide);
+    EXPECT_EQ(rook.count, 1);
+    for (int y = 1; y <= 8; ++y) EXPECT_EQ(CheckEnded(rook, 1, y), y >= 2) << "a" << 9 - y;
+    EXPECT_FALSE(CheckEnded(rook, 2, 8));
+
+    BuildSearchPosition(BoardFromFen("k7/2N5/8/8/8/8/8/4K3"), position);
+    const KingCheck knight = KingChecks(position, kBlackSide);
+    EXPECT_EQ(knight.count, 1);
+    EXPECT_TRUE(CheckEnded(knight, 3, 2));
+    EXPECT_FALSE(CheckEnded(knight, 2, 2));
+
+    BuildSearchPosition(BoardFromFen("k7/2N5/8/8/8/8/8/R3K3"), position);
+    const KingCheck both = KingChecks(position, kBlackSide);
+    EXPECT_EQ(both.count, 2);
+    EXPECT_FALSE(CheckEnded(both, 3, 2));
+    EXPECT_FALSE(CheckEnded(both, 1, 8));
 }
 
 }  // namespace

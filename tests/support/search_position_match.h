@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "editor/board.h"
@@ -29,6 +30,15 @@ inline std::string SearchPositionMismatch(const SearchPosition& position, const 
             const PieceCode code = board(x, y);
             const int expected = code == 0 ? kEmptySquare : (code >= 7 ? kBlackSide : kWhiteSide);
             if (position.SquareMap[x][y] != expected) return "SquareMap wrong on " + SquareName(x, y);
+            const std::int16_t entry = position.SquareEntry[x][y];
+            const bool entryHere = code == 0 ? entry == 0
+                                             : entry >= 1 && entry <= position.PieceCount[expected] &&
+                                                   position.Pieces[expected][entry].X == x &&
+                                                   position.Pieces[expected][entry].Y == y;
+            const std::uint8_t framed = code == 0 ? kFramedEmpty : FramedPiece(expected, kKindOfCode[code]);
+            if (!entryHere || position.Framed[FramedIndex(x, y)] != framed) {
+                return "SquareEntry or Framed wrong on " + SquareName(x, y);
+            }
             if (code != 0) ++occupied;
         }
     }

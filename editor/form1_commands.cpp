@@ -1,0 +1,49 @@
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScopeGuard>
+
+#include "about/about_box.h"
+#include "editor/form1.h"
+#include "editor/solution_box.h"
+#include "editor/square_colours.h"
+#include "solver/mate_in_two_solver.h"
+
+void Form1::mnu01_Click() {
+    position_.Clear();
+    for (int i = 0; i < 64; ++i) ShowPiece(i);
+    for (const Bar bar : {Bar::Shape3, Bar::Shape4, Bar::Shape6}) SetBarWidth(bar, 0);
+    if (CursorShown_) SetSquareColour(CursorSquare(), SquareColor(CursorSquare()));
+    CursorShown_ = false;
+    CursorFile_ = 0;
+    CursorRank_ = 0;
+    menu_.mnu03->setEnabled(false);
+}
+
+void Form1::mnu03_Click() {
+    MateInTwoSolver solver(SolutionWords{messages().TxtFromBefore, messages().TxtFromAfter}, *this);
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        // Synchronous on purpose: no other event runs until the answer is known;
+        // only the progress bars repaint meanwhile.
+        solver.SetUpSearch(position_.board());
+    }
+    ShowSolutionBox(*this, messages(), solver.Solution());
+    TakeBackKeyboard();
+}
+
+void Form1::mnu04_Click() {
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
+void Form1::mnu21_Click() {
+    ShowAboutBox(*this, langCode_);
+    TakeBackKeyboard();
+}
+
+void Form1::TakeBackKeyboard() {
+    // Without a window manager nobody else activates the board again, and
+    // the keys would go nowhere.
+    activateWindow();
+}

@@ -1,0 +1,55 @@
+#include <algorithm>
+#include <array>
+
+#include "editor/button_mask.h"
+#include "editor/form1.h"
+#include "editor/square_colours.h"
+#include "editor/windows_key_codes.h"
+
+namespace {
+
+struct ArrowStep {
+    int keyCode;
+    int file;
+    int rank;
+};
+
+// Up goes towards rank 8, the top of the displayed board.
+constexpr std::array<ArrowStep, 4> kArrowSteps = {{
+    {VkLeft, -1, 0},
+    {VkRight, 1, 0},
+    {VkUp, 0, 1},
+    {VkDown, 0, -1},
+}};
+
+}  // namespace
+
+int Form1::CursorSquare() const { return SquareIndexFromChess(CursorFile_, CursorRank_); }
+
+void Form1::picture1_KeyDown(int, int keyCode) {
+    if (CursorShown_) SetSquareColour(CursorSquare(), SquareColor(CursorSquare()));
+
+    if (keyCode == VkReturn || keyCode == VkDelete) {
+        if (CursorShown_) {
+            image3_mousedown(CursorSquare(), keyCode == VkReturn ? LeftButtonMask : RightButtonMask);
+            CursorShown_ = true;
+        }
+    } else {
+        const auto* arrow = std::find_if(kArrowSteps.begin(), kArrowSteps.end(),
+                                         [keyCode](const ArrowStep& step) { return step.keyCode == keyCode; });
+        if (arrow != kArrowSteps.end()) {
+            // The first arrow after start or New places the cursor on a1,
+            // whatever its direction; at the edges it stays where it is.
+            if (CursorFile_ == 0) {
+                CursorFile_ = 1;
+                CursorRank_ = 1;
+            } else {
+                CursorFile_ = std::clamp(CursorFile_ + arrow->file, 1, 8);
+                CursorRank_ = std::clamp(CursorRank_ + arrow->rank, 1, 8);
+            }
+            CursorShown_ = true;
+        }
+    }
+
+    if (CursorShown_) SetSquareColour(CursorSquare(), CursorColor(CursorSquare()));
+}

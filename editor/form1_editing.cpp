@@ -1,0 +1,59 @@
+#include <array>
+
+#include "editor/button_mask.h"
+#include "editor/form1.h"
+#include "editor/square_colours.h"
+
+namespace {
+
+constexpr int kDeleteMode = 2;
+
+// The Edit menu lists the bishop before the knight; the piece codes count
+// the knight first.
+constexpr std::array<int, 6> kMnu12Kinds = {King, Queen, Rook, Bishop, Knight, Pawn};
+
+// Qt flips a clicked checkable item by itself, so every mark is set here.
+template <std::size_t N>
+void CheckOnly(const std::array<QAction*, N>& items, int index) {
+    for (std::size_t i = 0; i < N; ++i) items[i]->setChecked(static_cast<int>(i) == index);
+}
+
+}  // namespace
+
+void Form1::mnu11_Click(int index) {
+    CheckOnly(menu_.mnu11, index);
+    if (EditColor_ < kDeleteMode) LastInsertColor_ = EditColor_;
+    EditColor_ = index;
+}
+
+void Form1::mnu12_Click(int index) {
+    CheckOnly(menu_.mnu12, index);
+    EditPiece_ = kMnu12Kinds[static_cast<std::size_t>(index)];
+}
+
+void Form1::image3_mousedown(int index, int button) {
+    if ((button & LeftButtonMask) != 0) {
+        if (CursorShown_) {
+            SetSquareColour(CursorSquare(), SquareColor(CursorSquare()));
+            CursorShown_ = false;
+        }
+        if (EditColor_ < kDeleteMode) {
+            PlaceCode(index, MakePieceCode(EditColor_, EditPiece_));
+        } else if (position_.board().at(index) < 1) {
+            // Delete mode ends on an empty square and places a piece there instead.
+            CheckOnly(menu_.mnu11, LastInsertColor_);
+            EditColor_ = LastInsertColor_;
+            image3_mousedown(index, LeftButtonMask);
+        } else {
+            EmptySquare(index);
+        }
+    } else if ((button & RightButtonMask) != 0) {
+        if (position_.board().at(index) < 1) return;
+        // A deleting left click for this square alone; the mode and its marks stay.
+        if (EditColor_ < kDeleteMode) LastInsertColor_ = EditColor_;
+        const int selected = EditColor_;
+        EditColor_ = kDeleteMode;
+        image3_mousedown(index, LeftButtonMask);
+        EditColor_ = selected;
+    }
+}

@@ -1,0 +1,14 @@
+#include "editor/solution_box.h"
+
+#include <QMessageBox>
+
+#include "editor/ui_text.h"
+
+void ShowSolutionBox(QWidget& parent, const MessageTexts& texts, std::string_view solution) {
+    const QString text = solution.empty() ? UiText(texts.TxtUnsolved) : UiText(texts.TxtSolved) + UiText(solution);
+    QMessageBox box(QMessageBox::NoIcon, UiText(texts.TxtTitle), text, QMessageBox::Ok, &parent);
+    box.setObjectName(QStringLiteral("SolutionBox"));
+    // The solution's double blanks must stay as they are.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

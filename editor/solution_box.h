@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QWidget>
+
+#include <string_view>
+
+#include "app/language_texts.h"
+
+// The answer of a search: the key move after TxtSolved, or TxtUnsolved when
+// the solution is empty. Waits until the box is closed.
+void ShowSolutionBox(QWidget& parent, const MessageTexts& texts, std::string_view solution);

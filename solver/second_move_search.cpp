@@ -1,0 +1,72 @@
+#include "solver/attack_tests.h"
+#include "solver/mate_in_two_solver.h"
+#include "solver/move_tables.h"
+#include "solver/move_walk.h"
+
+// White's second moves after one of Black's replies, in the search's order,
+// until one mates. Each is made first on the framed board and the piece
+// list, where the attack tests look; only a legal one that gives check is
+// made on SquareMap and SquareEntry too, for Black's answers to be walked.
+// Against few Black pieces, the king's steps are judged from the squares
+// Black attacks, worked out once for all of them; against many, working
+// them out costs more than testing each step.
+void MateInTwoSolver::SearchSecondMoves(const KingCheck& whiteCheck) {
+    auto& map = position_.SquareMap;
+    auto& entries = position_.SquareEntry;
+    auto& framed = position_.Framed;
+    constexpr int kFewPieces = 6;
+    const std::int16_t king =
+        position_.PieceCount[kBlackSide] <= kFewPieces ? position_.KingEntry[kWhiteSide] : std::int16_t{-1};
+    std::uint64_t kingBarred = 0;
+    bool kingBarredKnown = false;
+    WalkMoves(position_, kWhiteSide, [&](std::int16_t n, std::int16_t, std::int16_t, int tx, int ty) {
+        ++movesMade_;
+        PieceEntry& piece = position_.Pieces[kWhiteSide][n];
+        const int fx = piece.X;
+        const int fy = piece.Y;
+        if (n == king && !kingBarredKnown) {
+            kingBarred = AttackedSquares(position_, kBlackSide, fx, fy);
+            kingBarredKnown = true;
+        }
+        const int from = FramedIndex(fx, fy);
+        const int to = FramedIndex(tx, ty);
+        const std::uint8_t targetCode = framed[to];
+        const std::int16_t captured = map[tx][ty] == kBlackSide ? entries[tx][ty] : std::int16_t{0};
+        framed[to] = framed[from];
+        framed[from] = kFramedEmpty;
+        piece.X = static_cast<std::int16_t>(tx);
+        piece.Y = static_cast<std::int16_t>(ty);
+        if (captured > 0) position_.Pieces[kBlackSide][captured].Alive = 0;
+        ++depth_;
+
+        const bool illegal = n == king ? (kingBarred >> SquareBit(tx, ty)) & 1
+                                       : LeavesKingAttacked(position_, kWhiteSide, whiteCheck, fx, fy, tx, ty);
+        if (!illegal) {
+            // Black's king was safe before, since Black's reply was legal.
+            const KingCheck blackCheck = MoveChecks(position_, kWhiteSide, fx, fy, tx, ty);
+            mateFlag_ = blackCheck.count > 0;
+            if (mateFlag_) {
+                map[fx][fy] = kEmptySquare;
+                entries[fx][fy] = 0;
+                map[tx][ty] = kWhiteSide;
+                entries[tx][ty] = n;
+                SearchAnswers(blackCheck);
+                map[tx][ty] = captured > 0 ? kBlackSide : kEmptySquare;
+                entries[tx][ty] = captured;
+                map[fx][fy] = kWhiteSide;
+                entries[fx][fy] = n;
+                if (mateFlag_) ++matedReplies_;
+            } else {
+                MakeFirstAnswerOnly();
+            }
+        }
+
+        --depth_;
+        if (captured > 0) position_.Pieces[kBlackSide][captured].Alive = 1;
+        piece.X = static_cast<std::int16_t>(fx);
+        piece.Y = static_cast<std::int16_t>(fy);
+        framed[from] = framed[to];
+        framed[to] = targetCode;
+        return mateFlag_;
+    });
+}

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "board_driver.h"
+
+namespace {
+
+struct CursorCase {
+    const char* what;
+    const char* script;
+    const char* cursor;  // the highlighted square afterwards, or "" for none
+    const char* board;
+};
+
+void PrintTo(const CursorCase& c, std::ostream* out) { *out << c.what; }
+
+class CursorTable : public testing::TestWithParam<CursorCase> {
+protected:
+    BoardDriver driver_;
+};
+
+TEST_P(CursorTable, KeysMoveTheHighlightAndEditTheCursorSquare) {
+    const CursorCase& c = GetParam();
+    driver_.Run(c.script);
+    EXPECT_EQ(driver_.Highlighted(), *c.cursor == '\0' ? -1 : BoardDriver::Index(c.cursor));
+    EXPECT_EQ(driver_.board(), BoardDriver::BoardOf(c.board));
+    EXPECT_TRUE(driver_.ViewAndTalliesFollowBoard());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CursorTable,
+    testing::Values(
+        CursorCase{"first Up lands on a1", "Up", "a1", ""}, CursorCase{"first Down lands on a1", "Down", "a1", ""},
+        CursorCase{"first Left lands on a1", "Left", "a1", ""},
+        CursorCase{"first Right lands on a1", "Right", "a1", ""},
+        CursorCase{"Up goes towards rank 8", "Down Up Up Right", "b3", ""},
+        CursorCase{"stops at the left and bottom edges", "Up Left Down Left", "a1", ""},
+        CursorCase{"stops at the right and top edges",
+                   "Up Right Right Right Right Right Right Right Right Up Up Up Up Up Up Up Up", "h8", ""},
+        CursorCase{"Enter and Delete before any arrow do nothing", "Enter Del Enter", "", ""},
+        CursorCase{"Enter places the selected piece and the cursor stays", "Up Up Enter", "a2", "Ka2"},
+        CursorCase{"Delete on an empty square changes nothing", "Up Del", "a1", ""},
+        CursorCase{"Delete takes a piece off in insert mode", "Up ^C ^D Enter Right Enter Del", "b1", "qa1"},
+        CursorCase{"Delete takes a piece off in delete mode", "Up Enter Right Enter ^Z Del Left Enter", "a1", ""},
+        CursorCase{"Enter on an empty square in delete mode places a piece", "^C ^Z Up Enter", "a1", "ka1"},
+        CursorCase{"a click hides the cursor, and Enter waits for an arrow", "Up Right Lh8 Enter Del", "", "Kh8"},
+        CursorCase{"after a click the next arrow goes on from the hidden square", "Up Right Lh8 Up", "b2", "Kh8"},
+        CursorCase{"a right click on a piece hides the cursor", "Up Enter Right Ra1", "", ""},
+        CursorCase{"a right click on an empty square leaves it shown", "Up Right Ra1", "b1", ""},
+        CursorCase{"a letter key changes nothing", "Up Enter x x", "a1", "Ka1"},
+        CursorCase{"a letter key before any arrow shows nothing", "x", "", ""}),
+    [](const testing::TestParamInfo<CursorCase>& param) { return "case" + std::to_string(param.index); });
+
+class Cursor : public testing::Test {
+protected:
+    BoardDriver driver_;
+};
+
+TEST_F(Cursor, HighlightColoursFollowTheSquareAndTheOwnColourComesBack) {
+    driver_.Run("Down");
+    const int a1 = BoardDriver::Index("a1");
+    const int a2 = BoardDriver::Index("a2");
+    EXPECT_EQ(driver_.Colour(a1), QColor(48, 48, 255));
+    driver_.Run("Up");
+    EXPECT_EQ(driver_.Colour(a2), QColor(255, 255, 0));
+    EXPECT_EQ(driver_.Colour(a1), DarkSquareColor);
+}
+
+TEST_F(Cursor, PiecePlacedByEnterShowsOnTheHighlight) {
+    driver_.Run("Up Up Enter");
+    const int a2 = BoardDriver::Index("a2");
+    const QImage seen = driver_.Square(a2)->grab().toImage();
+    const QRect inner = driver_.Image(a2)->geometry();
+    EXPECT_EQ(seen.pixelColor(inner.topLeft()), QColor(255, 255, 0));
+    EXPECT_NE(seen.pixelColor(inner.center()), QColor(255, 255, 0)) << "no piece drawn over the highlight";
+}
+
+TEST_F(Cursor, FirstSquareHasTheFocusAndKeysActWhicheverSquareHasIt) {
+    ASSERT_EQ(QApplication::focusWidget(), driver_.Square(0));
+    driver_.Run("Up");
+    EXPECT_EQ(driver_.Highlighted(), BoardDriver::Index("a1"));
+    for (const int focus : {63, 27, 7}) {
+        driver_.Square(focus)->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), driver_.Square(focus));
+        driver_.Run("Right");
+    }
+    EXPECT_EQ(driver_.Highlighted(), BoardDriver::Index("d1"));
+    driver_.Run("Enter");
+    EXPECT_EQ(driver_.board().at(BoardDriver::Index("d1")), MakePieceCode(White, King));
+}
+
+}  // namespace
