@@ -9,7 +9,9 @@
 // made on SquareMap and SquareEntry too, for Black's answers to be walked.
 // Against few Black pieces, the king's steps are judged from the squares
 // Black attacks, worked out once for all of them; against many, working
-// them out costs more than testing each step.
+// them out costs more than testing each step. Both kings stand still while
+// the other pieces move, so the lines from them are looked along once: which
+// moves may give check, and which pieces shield White's king.
 void MateInTwoSolver::SearchSecondMoves(const KingCheck& whiteCheck) {
     auto& map = position_.SquareMap;
     auto& entries = position_.SquareEntry;
@@ -17,6 +19,8 @@ void MateInTwoSolver::SearchSecondMoves(const KingCheck& whiteCheck) {
     constexpr int kFewPieces = 6;
     const std::int16_t king =
         position_.PieceCount[kBlackSide] <= kFewPieces ? position_.KingEntry[kWhiteSide] : std::int16_t{-1};
+    const KingRays whiteRays = KingRaysOf(position_, kWhiteSide);
+    const KingRays blackRays = KingRaysOf(position_, kBlackSide);
     std::uint64_t kingBarred = 0;
     bool kingBarredKnown = false;
     WalkMoves(position_, kWhiteSide, [&](std::int16_t n, std::int16_t, std::int16_t, int tx, int ty) {
@@ -39,11 +43,16 @@ void MateInTwoSolver::SearchSecondMoves(const KingCheck& whiteCheck) {
         if (captured > 0) position_.Pieces[kBlackSide][captured].Alive = 0;
         ++depth_;
 
-        const bool illegal = n == king ? (kingBarred >> SquareBit(tx, ty)) & 1
-                                       : LeavesKingAttacked(position_, kWhiteSide, whiteCheck, fx, fy, tx, ty);
+        const int kind = piece.Kind;
+        const bool illegal =
+            n == king          ? ((kingBarred >> SquareBit(tx, ty)) & 1) != 0
+            : kind == KingKind ? KingAttacked(position_, kWhiteSide)
+                               : LeavesKingAttacked(position_, kWhiteSide, whiteCheck, whiteRays, fx, fy, tx, ty);
         if (!illegal) {
             // Black's king was safe before, since Black's reply was legal.
-            const KingCheck blackCheck = MoveChecks(position_, kWhiteSide, fx, fy, tx, ty);
+            const KingCheck blackCheck = MayGiveCheck(blackRays, kind, fx, fy, tx, ty)
+                                             ? MoveChecks(position_, kWhiteSide, fx, fy, tx, ty)
+                                             : KingCheck{};
             mateFlag_ = blackCheck.count > 0;
             if (mateFlag_) {
                 map[fx][fy] = kEmptySquare;
