@@ -2,20 +2,10 @@
 
 #include <array>
 
+#include "solver/framed_steps.h"
 #include "solver/move_tables.h"
 
 namespace {
-
-// DirTable's steps as differences of FramedIndex.
-constexpr auto kFramedSteps = [] {
-    std::array<std::array<int, kMaxDirections + 1>, kKindCount + 1> steps{};
-    for (int kind = 1; kind <= kKindCount; ++kind) {
-        for (int k = 1; k <= DirCount[kind]; ++k) {
-            steps[kind][k] = DirTable[kind][k].Dy * kFrameWidth + DirTable[kind][k].Dx;
-        }
-    }
-    return steps;
-}();
 
 constexpr int Sign(int value) { return (value > 0) - (value < 0); }
 

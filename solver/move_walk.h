@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "solver/attack_tests.h"
+#include "solver/framed_steps.h"
 #include "solver/move_tables.h"
 #include "solver/search_position.h"
 
@@ -12,38 +13,44 @@
 // Calls visit(entry, direction, step, x, y) for each move with its target
 // square and stops when visit returns true; returns whether it stopped.
 // Moves onto the side's own pieces and moves of captured pieces are not
-// visited; TryMove would refuse them and change nothing.
+// visited; TryMove would refuse them and change nothing. The walk reads the
+// framed board, whose off-board cells end every line.
 template <typename Visit>
 bool WalkMoves(const SearchPosition& position, std::int16_t side, Visit visit) {
     const std::int16_t other = OtherSide(side);
-    const auto& map = position.SquareMap;
+    const auto& framed = position.Framed;
+    const auto blocked = [&](std::uint8_t code) { return code == kFramedOff || FramedSide(code, side); };
     for (std::int16_t n = 1; n <= position.PieceCount[side]; ++n) {
         const PieceEntry& piece = position.Pieces[side][n];
         if (piece.Alive != 1) continue;
         const std::int16_t kind = piece.Kind;
+        const int start = FramedIndex(piece.X, piece.Y);
         for (std::int16_t d = 1; d <= DirCount[kind]; ++d) {
-            const Direction& dir = DirTable[kind][d];
-            const int x = piece.X + dir.Dx;
-            const int y = piece.Y + dir.Dy;
-            if (!OnBoard(x, y)) continue;
-            switch (dir.Move) {
+            const int step = kFramedSteps[kind][d];
+            const int square = start + step;
+            const std::uint8_t code = framed[square];
+            switch (DirTable[kind][d].Move) {
                 case Slide:
                     for (std::int16_t s = 1;; ++s) {
-                        const int ux = piece.X + s * dir.Dx;
-                        const int uy = piece.Y + s * dir.Dy;
-                        if (!OnBoard(ux, uy) || map[ux][uy] == side) break;
-                        if (visit(n, d, s, ux, uy)) return true;
-                        if (map[ux][uy] == other) break;
+                        const int target = start + s * step;
+                        const std::uint8_t held = framed[target];
+                        if (blocked(held)) break;
+                        if (visit(n, d, s, FramedX(target), FramedY(target))) return true;
+                        if (held != kFramedEmpty) break;
                     }
                     break;
                 case Step:
-                    if (map[x][y] != side && visit(n, d, std::int16_t{1}, x, y)) return true;
+                    if (!blocked(code) && visit(n, d, std::int16_t{1}, FramedX(square), FramedY(square))) return true;
                     break;
                 case PawnCapture:
-                    if (map[x][y] == other && visit(n, d, std::int16_t{1}, x, y)) return true;
+                    if (FramedSide(code, other) && visit(n, d, std::int16_t{1}, FramedX(square), FramedY(square))) {
+                        return true;
+                    }
                     break;
                 case PawnAdvance:
-                    if (map[x][y] == kEmptySquare && visit(n, d, std::int16_t{1}, x, y)) return true;
+                    if (code == kFramedEmpty && visit(n, d, std::int16_t{1}, FramedX(square), FramedY(square))) {
+                        return true;
+                    }
                     break;
                 default:
                     break;
