@@ -134,12 +134,37 @@ void WalkAttackers(const SearchPosition& position, int king, int attacker, Found
 
 }  // namespace
 
+// WalkAttackers' answer, asked often enough in the search to have each line
+// and step looked at with the piece codes worked out beforehand.
 bool KingAttacked(const SearchPosition& position, std::int16_t side) {
     const PieceEntry* king = LiveKing(position, side);
     if (king == nullptr) return false;
-    bool attacked = false;
-    WalkAttackers(position, FramedIndex(king->X, king->Y), OtherSide(side), [&](int, int) { return attacked = true; });
-    return attacked;
+    const auto& framed = position.Framed;
+    const int at = FramedIndex(king->X, king->Y);
+    const int attacker = OtherSide(side);
+    const std::uint8_t queen = FramedPiece(attacker, QueenKind);
+    for (const int kind : {int{RookKind}, int{BishopKind}}) {
+        const std::uint8_t slider = FramedPiece(attacker, kind);
+        for (int k = 1; k <= DirCount[kind]; ++k) {
+            const int step = kFramedSteps[kind][k];
+            int square = at + step;
+            while (framed[square] == kFramedEmpty) square += step;
+            if (framed[square] == queen || framed[square] == slider) return true;
+        }
+    }
+    for (const int kind : {int{KnightKind}, int{KingKind}}) {
+        const std::uint8_t stepper = FramedPiece(attacker, kind);
+        for (int k = 1; k <= DirCount[kind]; ++k) {
+            if (framed[at + kFramedSteps[kind][k]] == stepper) return true;
+        }
+    }
+    // A pawn attacks from one capture step short of the king.
+    const int pawnKind = attacker == kWhiteSide ? WhitePawnKind : BlackPawnKind;
+    const std::uint8_t pawn = FramedPiece(attacker, pawnKind);
+    for (int k = 1; k <= DirCount[pawnKind]; ++k) {
+        if (DirTable[pawnKind][k].Move == PawnCapture && framed[at - kFramedSteps[pawnKind][k]] == pawn) return true;
+    }
+    return false;
 }
 
 KingCheck KingChecks(const SearchPosition& position, std::int16_t side) {
