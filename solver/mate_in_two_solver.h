@@ -104,7 +104,9 @@ private:
     void SearchReplies(const KingCheck& blackCheck);
     void SearchSecondMoves(const KingCheck& whiteCheck);
     void SearchAnswers(const KingCheck& check);
-    void MakeFirstAnswerOnly();
+    bool FirstAnswerMoves() const;
+    // The squares FirstAnswerMoves looks at: entry 1's and its first target.
+    std::uint64_t FirstAnswerSquares() const;
     void SetBar(Bar bar, int parts, int filled);
 
     std::string fromBefore_;

@@ -19,6 +19,10 @@ void MateInTwoSolver::SearchSecondMoves(const KingCheck& whiteCheck) {
         position_.PieceCount[kBlackSide] <= kFewPieces ? position_.KingEntry[kWhiteSide] : std::int16_t{-1};
     const KingRays whiteRays = KingRaysOf(position_, kWhiteSide);
     const KingRays blackRays = KingRaysOf(position_, kBlackSide);
+    // Black's first answer stays as it is unless a second move touches its
+    // squares: takes entry 1, or leaves or takes its target.
+    const std::uint64_t firstAnswerSquares = FirstAnswerSquares();
+    const bool firstAnswerMoves = FirstAnswerMoves();
     std::uint64_t kingBarred = 0;
     bool kingBarredKnown = false;
     WalkMoves(position_, kWhiteSide, [&](std::int16_t n, std::int16_t, std::int16_t, int tx, int ty) {
@@ -57,7 +61,12 @@ void MateInTwoSolver::SearchSecondMoves(const KingCheck& whiteCheck) {
                 SearchAnswers(blackCheck);
                 if (mateFlag_) ++matedReplies_;
             } else {
-                MakeFirstAnswerOnly();
+                const bool touched = ((firstAnswerSquares >> SquareBit(fx, fy)) & 1) != 0 ||
+                                     ((firstAnswerSquares >> SquareBit(tx, ty)) & 1) != 0;
+                if (touched ? FirstAnswerMoves() : firstAnswerMoves) {
+                    ++movesMade_;
+                    plyMark_ = 4;
+                }
             }
         }
 
