@@ -64,7 +64,8 @@ bool MateInTwoSolver::FirstAnswerMoves() const {
 std::uint64_t MateInTwoSolver::FirstAnswerSquares() const {
     const PieceEntry& first = position_.Pieces[kBlackSide][1];
     const Direction& d = DirTable[first.Kind][1];
-    std::uint64_t squares = std::uint64_t{1} << SquareBit(first.X, first.Y);
-    if (OnBoard(first.X + d.Dx, first.Y + d.Dy)) squares |= std::uint64_t{1} << SquareBit(first.X + d.Dx, first.Y + d.Dy);
-    return squares;
+    const int x = first.X + d.Dx;
+    const int y = first.Y + d.Dy;
+    const std::uint64_t target = OnBoard(x, y) ? std::uint64_t{1} << SquareBit(x, y) : 0;
+    return target | std::uint64_t{1} << SquareBit(first.X, first.Y);
 }
