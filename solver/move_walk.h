@@ -25,36 +25,39 @@ bool WalkMoves(const SearchPosition& position, std::int16_t side, Visit visit) {
         if (piece.Alive != 1) continue;
         const std::int16_t kind = piece.Kind;
         const int start = FramedIndex(piece.X, piece.Y);
-        for (std::int16_t d = 1; d <= DirCount[kind]; ++d) {
-            const int step = kFramedSteps[kind][d];
-            const int square = start + step;
+        const std::int16_t directions = DirCount[kind];
+        // A kind's directions all slide or none does.
+        if (DirTable[kind][1].Move == Slide) {
+            for (std::int16_t d = 1; d <= directions; ++d) {
+                const int step = kFramedSteps[kind][d];
+                int target = start + step;
+                for (std::int16_t s = 1;; ++s, target += step) {
+                    const std::uint8_t held = framed[target];
+                    if (blocked(held)) break;
+                    if (visit(n, d, s, FramedX(target), FramedY(target))) return true;
+                    if (held != kFramedEmpty) break;
+                }
+            }
+            continue;
+        }
+        for (std::int16_t d = 1; d <= directions; ++d) {
+            const int square = start + kFramedSteps[kind][d];
             const std::uint8_t code = framed[square];
+            bool tried = false;
             switch (DirTable[kind][d].Move) {
-                case Slide:
-                    for (std::int16_t s = 1;; ++s) {
-                        const int target = start + s * step;
-                        const std::uint8_t held = framed[target];
-                        if (blocked(held)) break;
-                        if (visit(n, d, s, FramedX(target), FramedY(target))) return true;
-                        if (held != kFramedEmpty) break;
-                    }
-                    break;
                 case Step:
-                    if (!blocked(code) && visit(n, d, std::int16_t{1}, FramedX(square), FramedY(square))) return true;
+                    tried = !blocked(code);
                     break;
                 case PawnCapture:
-                    if (FramedSide(code, other) && visit(n, d, std::int16_t{1}, FramedX(square), FramedY(square))) {
-                        return true;
-                    }
+                    tried = FramedSide(code, other);
                     break;
                 case PawnAdvance:
-                    if (code == kFramedEmpty && visit(n, d, std::int16_t{1}, FramedX(square), FramedY(square))) {
-                        return true;
-                    }
+                    tried = code == kFramedEmpty;
                     break;
                 default:
                     break;
             }
+            if (tried && visit(n, d, std::int16_t{1}, FramedX(square), FramedY(square))) return true;
         }
     }
     return false;
