@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "solver/attack_tests.h"
@@ -15,11 +16,23 @@
 // Moves onto the side's own pieces and moves of captured pieces are not
 // visited; TryMove would refuse them and change nothing. The walk reads the
 // framed board, whose off-board cells end every line.
+// Whether a cell ends a move of each side before it: off the board, or
+// holding one of the side's own pieces.
+inline constexpr auto kBlocksSide = [] {
+    std::array<std::array<bool, 256>, 2> blocks{};
+    for (int code = 0; code < 256; ++code) {
+        for (const int side : {int{kWhiteSide}, int{kBlackSide}}) {
+            blocks[side][code] = code == kFramedOff || FramedSide(static_cast<std::uint8_t>(code), side);
+        }
+    }
+    return blocks;
+}();
+
 template <typename Visit>
 bool WalkMoves(const SearchPosition& position, std::int16_t side, Visit visit) {
     const std::int16_t other = OtherSide(side);
     const auto& framed = position.Framed;
-    const auto blocked = [&](std::uint8_t code) { return code == kFramedOff || FramedSide(code, side); };
+    const auto& blocked = kBlocksSide[side];
     for (std::int16_t n = 1; n <= position.PieceCount[side]; ++n) {
         const PieceEntry& piece = position.Pieces[side][n];
         if (piece.Alive != 1) continue;
@@ -33,7 +46,7 @@ bool WalkMoves(const SearchPosition& position, std::int16_t side, Visit visit) {
                 int target = start + step;
                 for (std::int16_t s = 1;; ++s, target += step) {
                     const std::uint8_t held = framed[target];
-                    if (blocked(held)) break;
+                    if (blocked[held]) break;
                     if (visit(n, d, s, FramedX(target), FramedY(target))) return true;
                     if (held != kFramedEmpty) break;
                 }
@@ -46,7 +59,7 @@ bool WalkMoves(const SearchPosition& position, std::int16_t side, Visit visit) {
             bool tried = false;
             switch (DirTable[kind][d].Move) {
                 case Step:
-                    tried = !blocked(code);
+                    tried = !blocked[code];
                     break;
                 case PawnCapture:
                     tried = FramedSide(code, other);
