@@ -116,6 +116,7 @@ private:
     SearchPosition position_;
     // What attacks White's king at rest, for every candidate key move.
     KingCheck whiteCheck_;
+    bool blackCheckedAtRest_ = false;
     std::int16_t depth_ = 0;
     std::int16_t legalReplies_ = 0;
     std::int16_t matedReplies_ = 0;
