@@ -67,4 +67,32 @@ TEST(ReferenceComparison, SolverAgreesOnGeneratedPositions) {
     EXPECT_GT(withCooks, 0);
 }
 
+// Set-ups in which Black already stands in check before White's first move:
+// the search may not take Black's king as safe before the key.
+TEST(ReferenceComparison, BlackInCheckBeforeTheKey) {
+    NoProgress progress;
+    MateInTwoSolver solver(kSlovakWords, progress);
+    int withKey = 0;
+    for (const char* fen : {"k7/8/1K6/8/8/8/8/R7", "k7/1p6/1K6/8/8/8/8/R6r", "1k6/8/1K6/4B3/8/8/8/3R4",
+                            "7k/8/5KN1/8/8/8/8/1R5r", "4k3/8/3K4/8/8/8/8/1Q2R3", "k7/2K5/8/3B4/8/8/6q1/1R6"}) {
+        const Board board = BoardFromFen(fen);
+        ASSERT_TRUE(reference::InCheck(board, Black)) << fen;
+        std::vector<reference::Move> keys = reference::MateInTwoKeys(board);
+        solver.PrepareSearch(board);
+        std::ranges::sort(keys, [&](const auto& a, const auto& b) {
+            return CandidateRank(solver, AsKeyMove(a)) < CandidateRank(solver, AsKeyMove(b));
+        });
+        std::vector<std::string> expected;
+        for (const reference::Move& key : keys) expected.push_back(MoveName(AsKeyMove(key)));
+        std::vector<std::string> walked;
+        solver.WalkKeyCandidates([&](const KeyCandidate& key) {
+            walked.push_back(MoveName(solver.SquaresOf(key)));
+            return true;
+        });
+        EXPECT_EQ(walked, expected) << fen;
+        if (!keys.empty()) ++withKey;
+    }
+    EXPECT_GT(withKey, 2);
+}
+
 }  // namespace
