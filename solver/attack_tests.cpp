@@ -243,12 +243,6 @@ KingRays KingRaysOf(const SearchPosition& position, std::int16_t side) {
     return rays;
 }
 
-bool LeavesKingAttacked(const SearchPosition& position, std::int16_t side, const KingCheck& before,
-                        const KingRays& rays, int fromX, int fromY, int toX, int toY) {
-    return (before.count > 0 && !CheckEnded(before, toX, toY)) ||
-           (((rays.shields >> SquareBit(fromX, fromY)) & 1) && LineAttacked(position, side, fromX, fromY));
-}
-
 std::uint64_t AttackedSquares(const SearchPosition& position, std::int16_t attacker, int vacantX, int vacantY) {
     const auto& framed = position.Framed;
     const int vacant = FramedIndex(vacantX, vacantY);

@@ -89,8 +89,12 @@ constexpr bool MayGiveCheck(const KingRays& rays, int kind, int fromX, int fromY
 
 // LeavesKingAttacked for a move by a piece other than the king, with `rays`
 // those of its own king before the move: only a shield can uncover the king.
-bool LeavesKingAttacked(const SearchPosition& position, std::int16_t side, const KingCheck& before,
-                        const KingRays& rays, int fromX, int fromY, int toX, int toY);
+// Asked for nearly every second move, so it is inline.
+inline bool LeavesKingAttacked(const SearchPosition& position, std::int16_t side, const KingCheck& before,
+                               const KingRays& rays, int fromX, int fromY, int toX, int toY) {
+    return (before.count > 0 && !CheckEnded(before, toX, toY)) ||
+           (((rays.shields >> SquareBit(fromX, fromY)) & 1) && LineAttacked(position, side, fromX, fromY));
+}
 
 // The squares that the live pieces of `attacker` attack, one bit a square by
 // SquareBit, with the square (vacantX, vacantY) taken as empty: with a king's
