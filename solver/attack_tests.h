@@ -80,9 +80,10 @@ KingRays KingRaysOf(const SearchPosition& position, std::int16_t side);
 // Whether MoveChecks may find an attacker after a move of `kind` from
 // (fromX, fromY) to (toX, toY), with `rays` those of the other king before
 // the move and that king safe then; when false it finds none. The piece
-// attacks from its new square only along a line it saw the king on before,
-// since the square it left could open no line of its own to the king without
-// its attacking the king already; and only a shield can uncover a slider.
+// attacks from its new square only where a piece of its kind would have
+// before the move: the square it left lies on that line only if it attacked
+// the king from there already. A slider behind it is uncovered only when it
+// was a shield.
 constexpr bool MayGiveCheck(const KingRays& rays, int kind, int fromX, int fromY, int toX, int toY) {
     return ((rays.attackFrom[kind] >> SquareBit(toX, toY)) & 1) || ((rays.shields >> SquareBit(fromX, fromY)) & 1);
 }

@@ -104,6 +104,7 @@ private:
     void SearchReplies(const KingCheck& blackCheck);
     void SearchSecondMoves(const KingCheck& whiteCheck);
     void SearchAnswers(const KingCheck& check);
+    // Whether Black's first answer makes a move, the board as it stands.
     bool FirstAnswerMoves() const;
     // The squares FirstAnswerMoves looks at: entry 1's and its first target.
     std::uint64_t FirstAnswerSquares() const;
@@ -116,6 +117,7 @@ private:
     SearchPosition position_;
     // What attacks White's king at rest, for every candidate key move.
     KingCheck whiteCheck_;
+    // Whether Black's king stands attacked before the key, set up so.
     bool blackCheckedAtRest_ = false;
     std::int16_t depth_ = 0;
     std::int16_t legalReplies_ = 0;
