@@ -39,28 +39,33 @@ void MateInTwoSolver::SearchAnswers(const KingCheck& check) {
 // After a second move that gives no check, the cut lets Black's answers make
 // one attempt only: entry 1 in its first direction. Whether that answer is
 // legal no longer matters, since MateFlag is already false; what remains of
-// it is the move it makes and the PlyMark it sets. The second move stands
-// on the framed board only, so the target is read there.
-void MateInTwoSolver::MakeFirstAnswerOnly() {
+// it is the move it makes and the PlyMark it sets. This tells whether it
+// makes one; the target is read on the framed board, where the second move
+// stands.
+bool MateInTwoSolver::FirstAnswerMoves() const {
     const PieceEntry& first = position_.Pieces[kBlackSide][1];
     const Direction& d = DirTable[first.Kind][1];
     const int x = first.X + d.Dx;
     const int y = first.Y + d.Dy;
-    if (first.Alive != 1 || !OnBoard(x, y)) return;
+    if (first.Alive != 1 || !OnBoard(x, y)) return false;
     const std::uint8_t target = position_.Framed[FramedIndex(x, y)];
     const bool empty = target == kFramedEmpty;
-    const bool white = !empty && target < FramedPiece(kBlackSide, 0);
+    const bool white = FramedSide(target, kWhiteSide);
     switch (d.Move) {
         case PawnCapture:
-            if (!white) return;
-            break;
+            return white;
         case PawnAdvance:
-            if (!empty) return;
-            break;
+            return empty;
         default:
-            if (!empty && !white) return;
-            break;
+            return empty || white;
     }
-    ++movesMade_;
-    plyMark_ = 4;
+}
+
+std::uint64_t MateInTwoSolver::FirstAnswerSquares() const {
+    const PieceEntry& first = position_.Pieces[kBlackSide][1];
+    const Direction& d = DirTable[first.Kind][1];
+    const int x = first.X + d.Dx;
+    const int y = first.Y + d.Dy;
+    const std::uint64_t target = OnBoard(x, y) ? std::uint64_t{1} << SquareBit(x, y) : 0;
+    return target | std::uint64_t{1} << SquareBit(first.X, first.Y);
 }

@@ -2,20 +2,10 @@
 
 #include <array>
 
+#include "solver/framed_steps.h"
 #include "solver/move_tables.h"
 
 namespace {
-
-// DirTable's steps as differences of FramedIndex.
-constexpr auto kFramedSteps = [] {
-    std::array<std::array<int, kMaxDirections + 1>, kKindCount + 1> steps{};
-    for (int kind = 1; kind <= kKindCount; ++kind) {
-        for (int k = 1; k <= DirCount[kind]; ++k) {
-            steps[kind][k] = DirTable[kind][k].Dy * kFrameWidth + DirTable[kind][k].Dx;
-        }
-    }
-    return steps;
-}();
 
 constexpr int Sign(int value) { return (value > 0) - (value < 0); }
 
@@ -76,7 +66,36 @@ int SliderOnLine(const SearchPosition& position, int king, int step, int attacke
 // The step from the king towards `square`, 0 when they share no line.
 int LineStep(int king, int square) { return kLineSteps[square - king + kOffsetMiddle]; }
 
-constexpr int BitOfFramed(int square) { return SquareBit(square % kFrameWidth - 1, square / kFrameWidth - 1); }
+// SquareBit of every cell of the framed board.
+constexpr auto kBitOfFramed = [] {
+    std::array<std::uint8_t, std::size_t{kFrameWidth} * kFrameRows> bits{};
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) bits[FramedIndex(x, y)] = static_cast<std::uint8_t>(SquareBit(x, y));
+    }
+    return bits;
+}();
+
+constexpr int BitOfFramed(int square) { return kBitOfFramed[square]; }
+
+// For each kind that attacks by steps and each square by SquareBit, the
+// squares from which a piece of that kind attacks it.
+constexpr auto kStepAttackersOf = [] {
+    std::array<std::array<std::uint64_t, 64>, kKindCount + 1> attackers{};
+    for (int kind = 1; kind <= kKindCount; ++kind) {
+        for (int x = 1; x <= 8; ++x) {
+            for (int y = 1; y <= 8; ++y) {
+                for (int k = 1; k <= DirCount[kind]; ++k) {
+                    const Direction& d = DirTable[kind][k];
+                    if (d.Move != Step && d.Move != PawnCapture) continue;
+                    if (OnBoard(x - d.Dx, y - d.Dy)) {
+                        attackers[kind][SquareBit(x, y)] |= std::uint64_t{1} << SquareBit(x - d.Dx, y - d.Dy);
+                    }
+                }
+            }
+        }
+    }
+    return attackers;
+}();
 
 // Fills in where a single check can be ended: on the attacker's square, and
 // on a line between it and the king.
@@ -115,12 +134,37 @@ void WalkAttackers(const SearchPosition& position, int king, int attacker, Found
 
 }  // namespace
 
+// WalkAttackers' answer, asked often enough in the search to have each line
+// and step looked at with the piece codes worked out beforehand.
 bool KingAttacked(const SearchPosition& position, std::int16_t side) {
     const PieceEntry* king = LiveKing(position, side);
     if (king == nullptr) return false;
-    bool attacked = false;
-    WalkAttackers(position, FramedIndex(king->X, king->Y), OtherSide(side), [&](int, int) { return attacked = true; });
-    return attacked;
+    const auto& framed = position.Framed;
+    const int at = FramedIndex(king->X, king->Y);
+    const int attacker = OtherSide(side);
+    const std::uint8_t queen = FramedPiece(attacker, QueenKind);
+    for (const int kind : {int{RookKind}, int{BishopKind}}) {
+        const std::uint8_t slider = FramedPiece(attacker, kind);
+        for (int k = 1; k <= DirCount[kind]; ++k) {
+            const int step = kFramedSteps[kind][k];
+            int square = at + step;
+            while (framed[square] == kFramedEmpty) square += step;
+            if (framed[square] == queen || framed[square] == slider) return true;
+        }
+    }
+    for (const int kind : {int{KnightKind}, int{KingKind}}) {
+        const std::uint8_t stepper = FramedPiece(attacker, kind);
+        for (int k = 1; k <= DirCount[kind]; ++k) {
+            if (framed[at + kFramedSteps[kind][k]] == stepper) return true;
+        }
+    }
+    // A pawn attacks from one capture step short of the king.
+    const int pawnKind = attacker == kWhiteSide ? WhitePawnKind : BlackPawnKind;
+    const std::uint8_t pawn = FramedPiece(attacker, pawnKind);
+    for (int k = 1; k <= DirCount[pawnKind]; ++k) {
+        if (DirTable[pawnKind][k].Move == PawnCapture && framed[at - kFramedSteps[pawnKind][k]] == pawn) return true;
+    }
+    return false;
 }
 
 KingCheck KingChecks(const SearchPosition& position, std::int16_t side) {
@@ -171,6 +215,32 @@ bool LeavesKingAttacked(const SearchPosition& position, std::int16_t side, const
     if ((position.Framed[FramedIndex(toX, toY)] & 7) == KingKind) return KingAttacked(position, side);
     return (before.count > 0 && !CheckEnded(before, toX, toY)) ||
            LineAttacked(position, side, fromX, fromY);
+}
+
+KingRays KingRaysOf(const SearchPosition& position, std::int16_t side) {
+    KingRays rays;
+    const PieceEntry* king = LiveKing(position, side);
+    if (king == nullptr) return rays;
+    const auto& framed = position.Framed;
+    const int kingSquare = FramedIndex(king->X, king->Y);
+    const int kingBit = SquareBit(king->X, king->Y);
+    for (const int kind : {int{KingKind}, int{KnightKind}, int{WhitePawnKind}, int{BlackPawnKind}}) {
+        rays.attackFrom[kind] = kStepAttackersOf[kind][kingBit];
+    }
+    for (int k = 1; k <= DirCount[QueenKind]; ++k) {
+        const int step = kFramedSteps[QueenKind][k];
+        std::uint64_t line = 0;
+        int square = kingSquare + step;
+        for (; framed[square] == kFramedEmpty; square += step) line |= std::uint64_t{1} << BitOfFramed(square);
+        const bool blocked = framed[square] != kFramedOff;
+        if (blocked) line |= std::uint64_t{1} << BitOfFramed(square);
+        rays.attackFrom[Straight(step) ? RookKind : BishopKind] |= line;
+        if (blocked && SliderOnLine(position, square, step, OtherSide(side)) != 0) {
+            rays.shields |= std::uint64_t{1} << BitOfFramed(square);
+        }
+    }
+    rays.attackFrom[QueenKind] = rays.attackFrom[RookKind] | rays.attackFrom[BishopKind];
+    return rays;
 }
 
 std::uint64_t AttackedSquares(const SearchPosition& position, std::int16_t attacker, int vacantX, int vacantY) {

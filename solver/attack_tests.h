@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "solver/move_tables.h"
 #include "solver/search_position.h"
 
 // Any value may be passed, also a target far beyond the edge.
@@ -62,6 +64,38 @@ constexpr bool CheckEnded(const KingCheck& before, int toX, int toY) { return (b
 // a check that stood; a king move gets the whole test.
 bool LeavesKingAttacked(const SearchPosition& position, std::int16_t side, const KingCheck& before, int fromX,
                         int fromY, int toX, int toY);
+
+// What the lines and steps from the king of `side` show while it stands
+// still: for each kind, the squares from which a piece of the other side of
+// that kind attacks it as the pieces stand; and the squares whose piece alone
+// stands between it and a piece of the other side sliding along that line.
+// Worked out once for all of White's second moves after a reply.
+struct KingRays {
+    std::array<std::uint64_t, kKindCount + 1> attackFrom{};
+    std::uint64_t shields = 0;
+};
+
+KingRays KingRaysOf(const SearchPosition& position, std::int16_t side);
+
+// Whether MoveChecks may find an attacker after a move of `kind` from
+// (fromX, fromY) to (toX, toY), with `rays` those of the other king before
+// the move and that king safe then; when false it finds none. The piece
+// attacks from its new square only where a piece of its kind would have
+// before the move: the square it left lies on that line only if it attacked
+// the king from there already. A slider behind it is uncovered only when it
+// was a shield.
+constexpr bool MayGiveCheck(const KingRays& rays, int kind, int fromX, int fromY, int toX, int toY) {
+    return ((rays.attackFrom[kind] >> SquareBit(toX, toY)) & 1) || ((rays.shields >> SquareBit(fromX, fromY)) & 1);
+}
+
+// LeavesKingAttacked for a move by a piece other than the king, with `rays`
+// those of its own king before the move: only a shield can uncover the king.
+// Asked for nearly every second move, so it is inline.
+inline bool LeavesKingAttacked(const SearchPosition& position, std::int16_t side, const KingCheck& before,
+                               const KingRays& rays, int fromX, int fromY, int toX, int toY) {
+    return (before.count > 0 && !CheckEnded(before, toX, toY)) ||
+           (((rays.shields >> SquareBit(fromX, fromY)) & 1) && LineAttacked(position, side, fromX, fromY));
+}
 
 // The squares that the live pieces of `attacker` attack, one bit a square by
 // SquareBit, with the square (vacantX, vacantY) taken as empty: with a king's

@@ -13,6 +13,7 @@ void MateInTwoSolver::PrepareSearch(const Board& board) {
     movesMade_ = 0;
     BuildSearchPosition(board, position_);
     whiteCheck_ = KingChecks(position_, kWhiteSide);
+    blackCheckedAtRest_ = KingAttacked(position_, kBlackSide);
 }
 
 void MateInTwoSolver::ClearVerdict() {

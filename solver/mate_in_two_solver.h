@@ -104,7 +104,10 @@ private:
     void SearchReplies(const KingCheck& blackCheck);
     void SearchSecondMoves(const KingCheck& whiteCheck);
     void SearchAnswers(const KingCheck& check);
-    void MakeFirstAnswerOnly();
+    // Whether Black's first answer makes a move, the board as it stands.
+    bool FirstAnswerMoves() const;
+    // The squares FirstAnswerMoves looks at: entry 1's and its first target.
+    std::uint64_t FirstAnswerSquares() const;
     void SetBar(Bar bar, int parts, int filled);
 
     std::string fromBefore_;
@@ -114,6 +117,8 @@ private:
     SearchPosition position_;
     // What attacks White's king at rest, for every candidate key move.
     KingCheck whiteCheck_;
+    // Whether Black's king stands attacked before the key, set up so.
+    bool blackCheckedAtRest_ = false;
     std::int16_t depth_ = 0;
     std::int16_t legalReplies_ = 0;
     std::int16_t matedReplies_ = 0;

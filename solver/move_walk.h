@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "solver/attack_tests.h"
+#include "solver/framed_steps.h"
 #include "solver/move_tables.h"
 #include "solver/search_position.h"
 
@@ -12,42 +14,63 @@
 // Calls visit(entry, direction, step, x, y) for each move with its target
 // square and stops when visit returns true; returns whether it stopped.
 // Moves onto the side's own pieces and moves of captured pieces are not
-// visited; TryMove would refuse them and change nothing.
+// visited; TryMove would refuse them and change nothing. The walk reads the
+// framed board, whose off-board cells end every line.
+// Whether a cell ends a move of each side before it: off the board, or
+// holding one of the side's own pieces.
+inline constexpr auto kBlocksSide = [] {
+    std::array<std::array<bool, 256>, 2> blocks{};
+    for (int code = 0; code < 256; ++code) {
+        for (const int side : {int{kWhiteSide}, int{kBlackSide}}) {
+            blocks[side][code] = code == kFramedOff || FramedSide(static_cast<std::uint8_t>(code), side);
+        }
+    }
+    return blocks;
+}();
+
 template <typename Visit>
 bool WalkMoves(const SearchPosition& position, std::int16_t side, Visit visit) {
     const std::int16_t other = OtherSide(side);
-    const auto& map = position.SquareMap;
+    const auto& framed = position.Framed;
+    const auto& blocked = kBlocksSide[side];
     for (std::int16_t n = 1; n <= position.PieceCount[side]; ++n) {
         const PieceEntry& piece = position.Pieces[side][n];
         if (piece.Alive != 1) continue;
         const std::int16_t kind = piece.Kind;
-        for (std::int16_t d = 1; d <= DirCount[kind]; ++d) {
-            const Direction& dir = DirTable[kind][d];
-            const int x = piece.X + dir.Dx;
-            const int y = piece.Y + dir.Dy;
-            if (!OnBoard(x, y)) continue;
-            switch (dir.Move) {
-                case Slide:
-                    for (std::int16_t s = 1;; ++s) {
-                        const int ux = piece.X + s * dir.Dx;
-                        const int uy = piece.Y + s * dir.Dy;
-                        if (!OnBoard(ux, uy) || map[ux][uy] == side) break;
-                        if (visit(n, d, s, ux, uy)) return true;
-                        if (map[ux][uy] == other) break;
-                    }
-                    break;
+        const int start = FramedIndex(piece.X, piece.Y);
+        const std::int16_t directions = DirCount[kind];
+        // A kind's directions all slide or none does.
+        if (DirTable[kind][1].Move == Slide) {
+            for (std::int16_t d = 1; d <= directions; ++d) {
+                const int step = kFramedSteps[kind][d];
+                int target = start + step;
+                for (std::int16_t s = 1;; ++s, target += step) {
+                    const std::uint8_t held = framed[target];
+                    if (blocked[held]) break;
+                    if (visit(n, d, s, FramedX(target), FramedY(target))) return true;
+                    if (held != kFramedEmpty) break;
+                }
+            }
+            continue;
+        }
+        for (std::int16_t d = 1; d <= directions; ++d) {
+            const int square = start + kFramedSteps[kind][d];
+            const std::uint8_t code = framed[square];
+            bool tried = false;
+            switch (DirTable[kind][d].Move) {
                 case Step:
-                    if (map[x][y] != side && visit(n, d, std::int16_t{1}, x, y)) return true;
+                    tried = !blocked[code];
                     break;
                 case PawnCapture:
-                    if (map[x][y] == other && visit(n, d, std::int16_t{1}, x, y)) return true;
+                    tried = FramedSide(code, other);
                     break;
                 case PawnAdvance:
-                    if (map[x][y] == kEmptySquare && visit(n, d, std::int16_t{1}, x, y)) return true;
+                    tried = code == kFramedEmpty;
                     break;
                 default:
                     break;
             }
+            if (tried && visit(n, d, std::int16_t{1}, FramedX(square), FramedY(square))) return true;
         }
     }
     return false;

@@ -32,9 +32,13 @@ using SquareTable = std::array<std::array<std::int16_t, 9>, 9>;
 inline constexpr int kFrameWidth = 16;
 inline constexpr int kFrameRows = 12;
 constexpr int FramedIndex(int x, int y) { return (y + 1) * kFrameWidth + x + 1; }
+constexpr int FramedX(int square) { return static_cast<int>(static_cast<unsigned>(square) % kFrameWidth) - 1; }
+constexpr int FramedY(int square) { return static_cast<int>(static_cast<unsigned>(square) / kFrameWidth) - 1; }
 inline constexpr std::uint8_t kFramedEmpty = 0;
 inline constexpr std::uint8_t kFramedOff = 0xff;
 constexpr std::uint8_t FramedPiece(int side, int kind) { return static_cast<std::uint8_t>((side + 1) << 3 | kind); }
+// Whether a cell holds a piece of `side`; never an empty or off-board one.
+constexpr bool FramedSide(std::uint8_t code, int side) { return code >> 3 == side + 1; }
 using FramedBoard = std::array<std::uint8_t, std::size_t{kFrameWidth} * kFrameRows>;
 
 // The position the search plays on, rebuilt from a Board before every search.

@@ -4,19 +4,25 @@
 #include "solver/move_walk.h"
 
 // White's second moves after one of Black's replies, in the search's order,
-// until one mates. Each is made first on the framed board and the piece
-// list, where the attack tests look; only a legal one that gives check is
-// made on SquareMap and SquareEntry too, for Black's answers to be walked.
+// until one mates. Each is made on the framed board and the piece list
+// alone, where the attack tests and the walk of Black's answers look.
 // Against few Black pieces, the king's steps are judged from the squares
 // Black attacks, worked out once for all of them; against many, working
-// them out costs more than testing each step.
+// them out costs more than testing each step. Both kings stand still while
+// the other pieces move, so the lines from them are looked along once: which
+// moves may give check, and which pieces shield White's king.
 void MateInTwoSolver::SearchSecondMoves(const KingCheck& whiteCheck) {
-    auto& map = position_.SquareMap;
-    auto& entries = position_.SquareEntry;
+    const auto& entries = position_.SquareEntry;
     auto& framed = position_.Framed;
     constexpr int kFewPieces = 6;
     const std::int16_t king =
         position_.PieceCount[kBlackSide] <= kFewPieces ? position_.KingEntry[kWhiteSide] : std::int16_t{-1};
+    const KingRays whiteRays = KingRaysOf(position_, kWhiteSide);
+    const KingRays blackRays = KingRaysOf(position_, kBlackSide);
+    // Black's first answer stays as it is unless a second move touches its
+    // squares: takes entry 1, or leaves or takes its target.
+    const std::uint64_t firstAnswerSquares = FirstAnswerSquares();
+    const bool firstAnswerMoves = FirstAnswerMoves();
     std::uint64_t kingBarred = 0;
     bool kingBarredKnown = false;
     WalkMoves(position_, kWhiteSide, [&](std::int16_t n, std::int16_t, std::int16_t, int tx, int ty) {
@@ -31,7 +37,8 @@ void MateInTwoSolver::SearchSecondMoves(const KingCheck& whiteCheck) {
         const int from = FramedIndex(fx, fy);
         const int to = FramedIndex(tx, ty);
         const std::uint8_t targetCode = framed[to];
-        const std::int16_t captured = map[tx][ty] == kBlackSide ? entries[tx][ty] : std::int16_t{0};
+        // The walk never lands on a White piece; an empty square holds entry 0.
+        const std::int16_t captured = entries[tx][ty];
         framed[to] = framed[from];
         framed[from] = kFramedEmpty;
         piece.X = static_cast<std::int16_t>(tx);
@@ -39,25 +46,27 @@ void MateInTwoSolver::SearchSecondMoves(const KingCheck& whiteCheck) {
         if (captured > 0) position_.Pieces[kBlackSide][captured].Alive = 0;
         ++depth_;
 
-        const bool illegal = n == king ? (kingBarred >> SquareBit(tx, ty)) & 1
-                                       : LeavesKingAttacked(position_, kWhiteSide, whiteCheck, fx, fy, tx, ty);
+        const int kind = piece.Kind;
+        const bool illegal =
+            n == king          ? ((kingBarred >> SquareBit(tx, ty)) & 1) != 0
+            : kind == KingKind ? KingAttacked(position_, kWhiteSide)
+                               : LeavesKingAttacked(position_, kWhiteSide, whiteCheck, whiteRays, fx, fy, tx, ty);
         if (!illegal) {
             // Black's king was safe before, since Black's reply was legal.
-            const KingCheck blackCheck = MoveChecks(position_, kWhiteSide, fx, fy, tx, ty);
+            const KingCheck blackCheck = MayGiveCheck(blackRays, kind, fx, fy, tx, ty)
+                                             ? MoveChecks(position_, kWhiteSide, fx, fy, tx, ty)
+                                             : KingCheck{};
             mateFlag_ = blackCheck.count > 0;
             if (mateFlag_) {
-                map[fx][fy] = kEmptySquare;
-                entries[fx][fy] = 0;
-                map[tx][ty] = kWhiteSide;
-                entries[tx][ty] = n;
                 SearchAnswers(blackCheck);
-                map[tx][ty] = captured > 0 ? kBlackSide : kEmptySquare;
-                entries[tx][ty] = captured;
-                map[fx][fy] = kWhiteSide;
-                entries[fx][fy] = n;
                 if (mateFlag_) ++matedReplies_;
             } else {
-                MakeFirstAnswerOnly();
+                const bool touched = ((firstAnswerSquares >> SquareBit(fx, fy)) & 1) != 0 ||
+                                     ((firstAnswerSquares >> SquareBit(tx, ty)) & 1) != 0;
+                if (touched ? FirstAnswerMoves() : firstAnswerMoves) {
+                    ++movesMade_;
+                    plyMark_ = 4;
+                }
             }
         }
 

@@ -21,11 +21,12 @@ void MateInTwoSolver::TryMove(std::int16_t side, std::int16_t entry, std::int16_
     const MadeMove made = MakeMove(side, entry, tx, ty);
     if (!LeavesKingAttacked(position_, side, moverCheck, made.fromX, made.fromY, tx, ty)) {
         const std::int16_t opponent = OtherSide(side);
-        // After the key move Black may have stood in check already; from the
-        // reply on, the opponent's king was safe before this move, since the
-        // opponent's own last move was legal.
-        const KingCheck opponentCheck = depth_ == 1 ? KingChecks(position_, opponent)
-                                                    : MoveChecks(position_, side, made.fromX, made.fromY, tx, ty);
+        // Before the key move Black may have stood in check already, in a
+        // position set up so; from the reply on, the opponent's king was safe
+        // before this move, since the opponent's own last move was legal.
+        const KingCheck opponentCheck = depth_ == 1 && blackCheckedAtRest_
+                                            ? KingChecks(position_, opponent)
+                                            : MoveChecks(position_, side, made.fromX, made.fromY, tx, ty);
         if (depth_ == 1) {
             SearchReplies(opponentCheck);
         } else {

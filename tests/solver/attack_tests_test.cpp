@@ -119,6 +119,8 @@ public:
         const bool opponentSafe = !KingAttacked(position, OtherSide(side));
         const PieceEntry& king = position.Pieces[side][position.KingEntry[side]];
         const std::uint64_t barred = AttackedSquares(position, OtherSide(side), king.X, king.Y);
+        const KingRays ownRays = KingRaysOf(position, side);
+        const KingRays opponentRays = KingRaysOf(position, OtherSide(side));
         WalkMoves(position, side, [&](std::int16_t n, std::int16_t, std::int16_t, int tx, int ty) {
             const PieceEntry& piece = position.Pieces[side][n];
             Board next = board;
@@ -131,12 +133,17 @@ public:
             EXPECT_EQ(LeavesKingAttacked(after, side, before, piece.X, piece.Y, tx, ty), attacked) << move;
             if (&piece == &king) {
                 EXPECT_EQ((barred >> SquareBit(tx, ty)) & 1, attacked ? 1u : 0u) << move;
+            } else {
+                EXPECT_EQ(LeavesKingAttacked(after, side, before, ownRays, piece.X, piece.Y, tx, ty), attacked) << move;
             }
             if (opponentSafe) {
                 const KingCheck quick = MoveChecks(after, side, piece.X, piece.Y, tx, ty);
                 const KingCheck whole = KingChecks(after, OtherSide(side));
                 EXPECT_EQ(quick.count, whole.count) << move;
                 EXPECT_EQ(quick.ends, whole.ends) << move;
+                if (!MayGiveCheck(opponentRays, piece.Kind, piece.X, piece.Y, tx, ty)) {
+                    EXPECT_EQ(whole.count, 0) << move;
+                }
             }
             ++tested_;
             if (side == kWhiteSide && !attacked) CheckMovesOf(next, kBlackSide);
