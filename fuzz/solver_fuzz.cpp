@@ -46,7 +46,8 @@ public:
 
 // Positions the editor would let the user solve: the search leaves the board
 // alone and ends where it began, and its key is the first one that the
-// independent reference finds in the search's own candidate order.
+// independent reference finds in the search's own candidate order. The
+// editor lets Black stand in check already, so such set-ups are compared too.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::optional<Position> position = PositionFromBytes({data, size});
     if (!position || position->CheckPosition() != 1) return -1;
@@ -61,10 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string mismatch = SearchPositionMismatch(solver.Position(), board);
     Require(mismatch.empty(), "the search position no longer matches the board:", mismatch);
     Require(solver.Depth() == 0, "Depth is not 0 after the search");
-
-    // With Black in check White's move is not a legal problem, so the
-    // reference has nothing to say; the search must still behave.
-    if (reference::InCheck(board, Black)) return 0;
 
     const std::vector<reference::Move> keys = reference::MateInTwoKeys(board);
     const std::vector<KeyMove> ordered = InCandidateOrder(solver.Position(), keys);
