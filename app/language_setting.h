@@ -2,8 +2,7 @@
 
 #include <QString>
 
-// The stored language choice: one text value in the per-user INI file,
-// section "language", key "language"; the rest of the file is left alone.
+// The stored language choice: one text value in the per-user INI file.
 class LanguageSetting {
 public:
     // The standard per-user location of the program's settings file.

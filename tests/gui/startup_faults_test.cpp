@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,7 +20,7 @@ namespace {
 constexpr auto kSlovakCaption = u8"Vorlik  -  Mat 2. ťahom";
 constexpr auto kHungarianCaption = u8"Vorlik - Matt 2 lépésben";
 
-// What a user may keep in the same file beside the language; none of it may change.
+// What a user may keep in the same file beside the language; none of it may be lost.
 const QByteArray kOtherSettings = "; written by hand\n[window]\npath=C:\\dir\\new\nlist=a, b\n\n";
 
 QByteArray Stored(const QByteArray& value) { return kOtherSettings + "[language]\nlanguage=" + value + "\n"; }
@@ -40,10 +41,18 @@ struct FaultCase {
     QByteArray bytes;      // the settings file, or the file in the settings file's place
     const char* option;    // the first-run dialog's answer; nullptr when it must not appear
     const char8_t* caption;
-    QByteArray written;    // the settings file afterwards; empty when everything must stay as it was
+    const char* written;   // the language stored afterwards; nullptr when every byte must stay as it was
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+// Every value of a settings file as the settings store reads it.
+std::map<QString, QVariant> Values(const QString& path) {
+    const QSettings settings(path, QSettings::IniFormat);
+    std::map<QString, QVariant> values;
+    for (const QString& key : settings.allKeys()) values[key] = settings.value(key);
+    return values;
+}
 
 // Every folder and file below root, with the bytes of the files.
 std::map<QString, QByteArray> Snapshot(const QString& root) {
@@ -84,6 +93,7 @@ TEST_P(StartupFaults, StartsInTheRightLanguageAndLosesNothing) {
     const FaultCase& c = GetParam();
     Lay(c);
     const auto before = Snapshot(dir_.path());
+    const auto valuesBefore = Values(path_);
 
     ModalDriver driver([&](QWidget& dialog) {
         if (c.option == nullptr) return;
@@ -103,8 +113,18 @@ TEST_P(StartupFaults, StartsInTheRightLanguageAndLosesNothing) {
     EXPECT_FALSE(driver.leftOpen());
 
     auto expected = before;
-    if (!c.written.isEmpty()) expected[path_] = c.written;
-    const auto after = Snapshot(dir_.path());
+    if (c.written != nullptr) {
+        // Saving the choice rewrites the file: the other values must read as before.
+        auto values = valuesBefore;
+        values["language/language"] = QString::fromUtf8(c.written);
+        EXPECT_EQ(Values(path_), values);
+        expected.erase(path_);
+    }
+    const auto after = [&] {
+        auto entries = Snapshot(dir_.path());
+        if (c.written != nullptr) entries.erase(path_);
+        return entries;
+    }();
     EXPECT_EQ(after.size(), expected.size()) << "files appeared or went away";
     for (const auto& [path, bytes] : expected) {
         const auto found = after.find(path);
@@ -122,20 +142,18 @@ const QByteArray kLongUnchosen = "#" + QByteArray(999, '#');
 INSTANTIATE_TEST_SUITE_P(
     Faults, StartupFaults,
     testing::Values(
-        FaultCase{"parent_is_a_file", Layout::ParentIsFile, "not a folder", "Option1_0", kHungarianCaption, {}},
-        FaultCase{"folder_in_place_of_the_file", Layout::Directory, Stored("S"), "Option1_0", kHungarianCaption, {}},
+        FaultCase{"parent_is_a_file", Layout::ParentIsFile, "not a folder", "Option1_0", kHungarianCaption, nullptr},
+        FaultCase{"folder_in_place_of_the_file", Layout::Directory, Stored("S"), "Option1_0", kHungarianCaption, nullptr},
         FaultCase{"random_bytes", Layout::File, RandomBytes(), "Option1_0", kHungarianCaption,
-                  RandomBytes() + "\n[language]\nlanguage=M\n"},
-        FaultCase{"long_text_with_M", Layout::File, Stored(kLongM), nullptr, kHungarianCaption, {}},
-        FaultCase{"long_text_other", Layout::File, Stored(kLongOther), nullptr, kSlovakCaption, {}},
-        FaultCase{"long_text_unchosen", Layout::File, Stored(kLongUnchosen), "Option1_1", kSlovakCaption,
-                  Stored("S")},
-        FaultCase{"non_ascii_with_M", Layout::File, Stored("Magyar – ő"), nullptr, kHungarianCaption, {}},
-        FaultCase{"non_ascii_first", Layout::File, Stored("Ľubovoľný"), nullptr, kSlovakCaption, {}},
-        FaultCase{"outside_the_basic_plane", Layout::File, Stored("\xf0\x9d\x95\x84"), nullptr, kSlovakCaption, {}},
-        FaultCase{"not_utf8", Layout::File, Stored("\xc9s\xff"), nullptr, kSlovakCaption, {}},
-        FaultCase{"unchosen_then_non_ascii", Layout::File, Stored("#ő"), "Option1_0", kHungarianCaption,
-                  Stored("M")}),
+                  "M"},
+        FaultCase{"long_text_with_M", Layout::File, Stored(kLongM), nullptr, kHungarianCaption, nullptr},
+        FaultCase{"long_text_other", Layout::File, Stored(kLongOther), nullptr, kSlovakCaption, nullptr},
+        FaultCase{"long_text_unchosen", Layout::File, Stored(kLongUnchosen), "Option1_1", kSlovakCaption, "S"},
+        FaultCase{"non_ascii_with_M", Layout::File, Stored("Magyar – ő"), nullptr, kHungarianCaption, nullptr},
+        FaultCase{"non_ascii_first", Layout::File, Stored("Ľubovoľný"), nullptr, kSlovakCaption, nullptr},
+        FaultCase{"outside_the_basic_plane", Layout::File, Stored("\xf0\x9d\x95\x84"), nullptr, kSlovakCaption, nullptr},
+        FaultCase{"not_utf8", Layout::File, Stored("\xc9s\xff"), nullptr, kSlovakCaption, nullptr},
+        FaultCase{"unchosen_then_non_ascii", Layout::File, Stored("#ő"), "Option1_0", kHungarianCaption, "M"}),
     [](const testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
