@@ -22,7 +22,10 @@ LanguageSetting::LanguageSetting(QString iniPath) : path_(std::move(iniPath)) {}
 
 QString LanguageSetting::Read() const {
     const QSettings settings(path_, QSettings::IniFormat);
-    return settings.value(kSectionAndKey, QString::fromUtf8(kDefault)).toString();
+    const QVariant value = settings.value(kSectionAndKey, QString::fromUtf8(kDefault));
+    // The store reads a text with commas as a list; its first character still counts.
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
 }
 
 bool LanguageSetting::Write(const QString& value) const {

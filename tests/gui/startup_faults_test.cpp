@@ -149,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"long_text_with_M", Layout::File, Stored(kLongM), nullptr, kHungarianCaption, nullptr},
         FaultCase{"long_text_other", Layout::File, Stored(kLongOther), nullptr, kSlovakCaption, nullptr},
         FaultCase{"long_text_unchosen", Layout::File, Stored(kLongUnchosen), "Option1_1", kSlovakCaption, "S"},
+        FaultCase{"list_with_M", Layout::File, Stored("M, x"), nullptr, kHungarianCaption, nullptr},
         FaultCase{"non_ascii_with_M", Layout::File, Stored("Magyar – ő"), nullptr, kHungarianCaption, nullptr},
         FaultCase{"non_ascii_first", Layout::File, Stored("Ľubovoľný"), nullptr, kSlovakCaption, nullptr},
         FaultCase{"outside_the_basic_plane", Layout::File, Stored("\xf0\x9d\x95\x84"), nullptr, kSlovakCaption, nullptr},
