@@ -2,31 +2,23 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <optional>
 #include <sstream>
 
 #include "app/language_startup.h"
+#include "tests/support/settings_file.h"
 
 namespace {
 
 class LanguageStartup : public testing::Test {
 protected:
-    QTemporaryDir dir_;
-    QString path_ = dir_.filePath("config/Vorlik - m2t.ini");
+    TemporarySettingsFile settings_;
+    const QString& path_ = settings_.path();
 
-    void Store(const QString& value) const {
-        QDir().mkpath(dir_.filePath("config"));
-        QSettings settings(path_, QSettings::IniFormat);
-        settings.setValue("language/language", value);
-    }
-    QByteArray FileBytes() const {
-        QFile file(path_);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    QString Stored() const { return QSettings(path_, QSettings::IniFormat).value("language/language").toString(); }
+    void Store(const QString& value) const { settings_.Store(value); }
+    QByteArray FileBytes() const { return settings_.FileBytes(); }
+    QString Stored() const { return settings_.Stored(); }
 };
 
 struct Case {
@@ -91,7 +83,7 @@ TEST_F(LanguageStartup, UnwritableSettingStillStartsAndSaysSoOnce) {
 }
 
 TEST_F(LanguageStartup, GarbageFileReadsAsUnchosen) {
-    QDir().mkpath(dir_.filePath("config"));
+    QDir().mkpath(settings_.FolderPath("config"));
     QFile file(path_);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray("\x01\xff[[not=an ini\n\x7f==\n", 20));

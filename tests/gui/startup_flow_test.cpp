@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -17,6 +13,7 @@
 #include "app/startup.h"
 #include "modal_driver.h"
 #include "twips_in_test.h"
+#include "tests/support/settings_file.h"
 
 namespace {
 
@@ -27,19 +24,12 @@ QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<co
 
 class StartupFlow : public testing::Test {
 protected:
-    QTemporaryDir dir_;
-    QString path_ = dir_.filePath("config/Vorlik - m2t.ini");
+    TemporarySettingsFile settings_;
+    const QString& path_ = settings_.path();
 
-    void Store(const QString& value) const {
-        QDir().mkpath(dir_.filePath("config"));
-        QSettings settings(path_, QSettings::IniFormat);
-        settings.setValue("language/language", value);
-    }
-    QByteArray FileBytes() const {
-        QFile file(path_);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    QString Stored() const { return QSettings(path_, QSettings::IniFormat).value("language/language").toString(); }
+    void Store(const QString& value) const { settings_.Store(value); }
+    QByteArray FileBytes() const { return settings_.FileBytes(); }
+    QString Stored() const { return settings_.Stored(); }
 
     // Runs start-up with the dialog answered by clicking the named controls.
     std::unique_ptr<Form1> Start(const std::vector<const char*>& clicks, ModalDriver*& driverOut) {
