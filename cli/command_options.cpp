@@ -142,7 +142,8 @@ Options:
   --format FORMAT    text (default), tsv or jsonl: one record per position,
                      in input order
   --all              every key, in the search's order, not only the first
-  --stats            add the candidate key moves judged and the time taken
+  --stats            add the moves made, the candidate key moves judged and
+                     the time taken
   -j, --jobs N       solve on N threads (default: one per hardware thread)
   -h, --help         show this help
   --version          show the version

@@ -20,5 +20,6 @@ KeySearch SearchKeys(MateInTwoSolver& solver, const Board& board, bool allKeys) 
         return allKeys;
     });
     search.time = std::chrono::steady_clock::now() - start;
+    search.moves = solver.MovesMade();
     return search;
 }

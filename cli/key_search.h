@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 struct KeySearch {
     std::vector<std::string> keys;       // coordinate form, "d1d8"
     std::vector<std::string> solutions;  // as the solver words them
+    std::int64_t moves = 0;              // moves the search made
     long candidates = 0;                 // candidate key moves judged
     std::chrono::duration<double, std::milli> time{};
 };

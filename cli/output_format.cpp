@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kStatusNames[] = {"solved", "unsolved", "invalid"};
 
 constexpr std::string_view kColumns = "position\tfen\tstatus\tkey\tsolution\treason";
-constexpr std::string_view kStatsColumns = "\tcandidates\tms";
+constexpr std::string_view kStatsColumns = "\tmoves\tcandidates\tms";
 
 struct TsvEscape {
     char raw;
@@ -69,7 +69,8 @@ std::string TsvRecord(const PositionRecord& record, const OutputChoice& choice) 
                        TsvField(Joined(record.search.solutions, shown)) + '\t' + TsvField(record.reason);
     if (choice.stats) {
         const bool searched = record.status != PositionStatus::Invalid;
-        line += '\t' + (searched ? std::to_string(record.search.candidates) : std::string()) + '\t' +
+        line += '\t' + (searched ? std::to_string(record.search.moves) : std::string()) + '\t' +
+                (searched ? std::to_string(record.search.candidates) : std::string()) + '\t' +
                 (searched ? Milliseconds(record.search) : std::string());
     }
     return line + '\n';
@@ -89,6 +90,7 @@ std::string JsonRecord(const PositionRecord& record, const OutputChoice& choice)
         object.insert("solutions", Array(record.search.solutions));
     }
     if (choice.stats && record.status != PositionStatus::Invalid) {
+        object.insert("moves", static_cast<qint64>(record.search.moves));
         object.insert("candidates", static_cast<qint64>(record.search.candidates));
         object.insert("ms", record.search.time.count());
     }

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 #include "cli/solve_command.h"
 #include "tests/cli/cli_fixtures.h"
@@ -108,7 +109,7 @@ TEST(CollectionRun, EveryKeyOfTheGameCollection) {
     ASSERT_EQ(run.status, kExitOk) << run.err;
     const std::vector<std::string> lines = LinesOf(run.out);
     ASSERT_EQ(lines.size(), rows.size() + 1);
-    EXPECT_EQ(lines[0], "position\tfen\tstatus\tkey\tsolution\treason\tcandidates\tms");
+    EXPECT_EQ(lines[0], "position\tfen\tstatus\tkey\tsolution\treason\tmoves\tcandidates\tms");
     for (std::size_t n = 0; n < rows.size(); ++n) {
         const CollectionRow& row = rows[n];
         const bool unsolvable = kUnsolvableWithoutSpecialMoves.contains(row.id);
@@ -118,6 +119,22 @@ TEST(CollectionRun, EveryKeyOfTheGameCollection) {
     EXPECT_NE(run.err.find("221 positions: 216 solved, 5 unsolved, 0 invalid, 0 with more than one key; "),
               std::string::npos)
         << run.err;
+}
+
+// The moves column adds up to the search's pinned signature for the collection.
+TEST(CollectionRun, StatsCountTheSearchsMoves) {
+    const CommandRun run = SolveWithBinary({"--format", "tsv", "--stats", "-j", "4", GameCollectionPath()});
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    const std::vector<std::string> lines = LinesOf(run.out);
+    ASSERT_EQ(lines.size(), 222u);
+    long long moves = 0;
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        std::istringstream fields(lines[n]);
+        std::string field;
+        for (int column = 0; column <= 6; ++column) std::getline(fields, field, '\t');
+        moves += std::stoll(field);
+    }
+    EXPECT_EQ(moves, 837803);
 }
 
 }  // namespace

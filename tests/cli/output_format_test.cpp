@@ -55,19 +55,21 @@ TEST(OutputFormat, TsvParsesBackColumnByColumn) {
         EXPECT_EQ(TsvFields(lines[n + 1]),
                   (std::vector<std::string>{kAwkwardIds[n], std::string(kKeyed) + " w - -", "solved", "c5c6",
                                             " 1.  Pc6  (z pozície c5)", "", TsvFields(lines[n + 1])[6],
-                                            TsvFields(lines[n + 1])[7]}));
+                                            TsvFields(lines[n + 1])[7], TsvFields(lines[n + 1])[8]}));
         EXPECT_GT(std::stol(TsvFields(lines[n + 1])[6]), 0);
-        EXPECT_GE(std::stod(TsvFields(lines[n + 1])[7]), 0.0);
+        EXPECT_GT(std::stol(TsvFields(lines[n + 1])[7]), 0);
+        EXPECT_GE(std::stod(TsvFields(lines[n + 1])[8]), 0.0);
     }
     const std::string where = path + ":" + std::to_string(kAwkwardIds.size() + 1);
     EXPECT_EQ(TsvFields(lines[kAwkwardIds.size() + 1]),
               (std::vector<std::string>{where, std::string(kNoKey) + " w - - 0 1", "unsolved", "", "", "",
                                         TsvFields(lines[kAwkwardIds.size() + 1])[6],
-                                        TsvFields(lines[kAwkwardIds.size() + 1])[7]}));
+                                        TsvFields(lines[kAwkwardIds.size() + 1])[7],
+                                        TsvFields(lines[kAwkwardIds.size() + 1])[8]}));
     const std::vector<std::string> invalid = TsvFields(lines.back());
     EXPECT_EQ(invalid, (std::vector<std::string>{path + ":" + std::to_string(kAwkwardIds.size() + 2),
                                                  std::string(kNoKey) + " b - - 0 1", "invalid", "", "",
-                                                 "Black to move; only White to move is solved", "", ""}));
+                                                 "Black to move; only White to move is solved", "", "", ""}));
 }
 
 TEST(OutputFormat, JsonlIsOneObjectPerLine) {
