@@ -11,15 +11,7 @@
 
 namespace {
 
-class LanguageStartup : public testing::Test {
-protected:
-    TemporarySettingsFile settings_;
-    const QString& path_ = settings_.path();
-
-    void Store(const QString& value) const { settings_.Store(value); }
-    QByteArray FileBytes() const { return settings_.FileBytes(); }
-    QString Stored() const { return settings_.Stored(); }
-};
+class LanguageStartup : public testing::Test, protected TemporarySettingsFile {};
 
 struct Case {
     std::optional<QString> stored;  // nothing stored when empty
@@ -41,7 +33,7 @@ TEST_P(StartupTable, DecidesDialogWriteAndLanguage) {
     bool shown = false;
     std::ostringstream errors;
     const LangCode code = SettleLanguage(
-        LanguageSetting(path_),
+        LanguageSetting(path()),
         [&] {
             shown = true;
             return LangCode::FromText(std::u32string(1, c.dialogAnswer));
@@ -73,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"#M", U'S', true, "S", Language::Slovak}));
 
 TEST_F(LanguageStartup, UnwritableSettingStillStartsAndSaysSoOnce) {
-    QDir().mkpath(path_);  // a directory where the file should be
+    QDir().mkpath(path());  // a directory where the file should be
     std::ostringstream errors;
-    const LangCode code = SettleLanguage(LanguageSetting(path_), [] { return LangCode::FromText(U"M"); }, errors);
+    const LangCode code = SettleLanguage(LanguageSetting(path()), [] { return LangCode::FromText(U"M"); }, errors);
     EXPECT_EQ(code.language(), Language::Hungarian);
     const std::string message = errors.str();
     EXPECT_NE(message.find("could not be saved"), std::string::npos) << message;
@@ -83,15 +75,15 @@ TEST_F(LanguageStartup, UnwritableSettingStillStartsAndSaysSoOnce) {
 }
 
 TEST_F(LanguageStartup, GarbageFileReadsAsUnchosen) {
-    QDir().mkpath(settings_.FolderPath("config"));
-    QFile file(path_);
+    QDir().mkpath(FolderPath("config"));
+    QFile file(path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray("\x01\xff[[not=an ini\n\x7f==\n", 20));
     file.close();
     bool shown = false;
     std::ostringstream errors;
     SettleLanguage(
-        LanguageSetting(path_),
+        LanguageSetting(path()),
         [&] {
             shown = true;
             return LangCode::FromText(U"S");

@@ -22,15 +22,8 @@ constexpr auto kHungarianCaption = u8"Vorlik - Matt 2 lépésben";
 
 QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
-class StartupFlow : public testing::Test {
+class StartupFlow : public testing::Test, protected TemporarySettingsFile {
 protected:
-    TemporarySettingsFile settings_;
-    const QString& path_ = settings_.path();
-
-    void Store(const QString& value) const { settings_.Store(value); }
-    QByteArray FileBytes() const { return settings_.FileBytes(); }
-    QString Stored() const { return settings_.Stored(); }
-
     // Runs start-up with the dialog answered by clicking the named controls.
     std::unique_ptr<Form1> Start(const std::vector<const char*>& clicks, ModalDriver*& driverOut) {
         driver_ = std::make_unique<ModalDriver>([clicks](QWidget& dialog) {
@@ -42,7 +35,7 @@ protected:
         });
         driverOut = driver_.get();
         std::ostringstream errors;
-        auto mainWindow = Main(LanguageSetting(path_), errors);
+        auto mainWindow = Main(LanguageSetting(path()), errors);
         EXPECT_EQ(errors.str(), "");
         return mainWindow;
     }
