@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/lang_code.h"
+#include "texts/lang_code.h"
 
 // Opens the About box over the main window and waits until it is closed.
 void ShowAboutBox(QWidget& mainWindow, LangCode langCode);

@@ -1,14 +1,14 @@
 #include "about/form2.h"
 
-#include "app/language_texts.h"
-#include "editor/board.h"
-#include "editor/filled_shape.h"
-#include "editor/piece_image.h"
-#include "editor/piece_pictures.h"
-#include "editor/text_label.h"
-#include "editor/twips.h"
-#include "editor/ui_text.h"
-#include "editor/window_font.h"
+#include "texts/language_texts.h"
+#include "model/board.h"
+#include "widgets/filled_shape.h"
+#include "widgets/piece_image.h"
+#include "widgets/piece_pictures.h"
+#include "widgets/text_label.h"
+#include "widgets/twips.h"
+#include "widgets/ui_text.h"
+#include "widgets/window_font.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "app/lang_code.h"
+#include "texts/lang_code.h"
 
 // The information window. Its texts follow the language each time it is created.
 class Form2 : public QDialog {

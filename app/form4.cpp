@@ -2,11 +2,11 @@
 
 #include <QPushButton>
 
-#include "editor/centre_on_screen.h"
-#include "editor/piece_pictures.h"
-#include "editor/text_label.h"
-#include "editor/twips.h"
-#include "editor/window_font.h"
+#include "widgets/centre_on_screen.h"
+#include "widgets/piece_pictures.h"
+#include "widgets/text_label.h"
+#include "widgets/twips.h"
+#include "widgets/window_font.h"
 
 namespace {
 

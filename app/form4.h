@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QRadioButton>
 
-#include "app/lang_code.h"
+#include "texts/lang_code.h"
 
 // The first-run dialog that asks for the language, in English only.
 class Form4 : public QDialog {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <ostream>
 
-#include "app/lang_code.h"
+#include "texts/lang_code.h"
 #include "app/language_setting.h"
 
 // Settles the language of this run: reads the stored choice and, when none

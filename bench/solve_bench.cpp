@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/fen_placement.h"
+#include "model/fen_placement.h"
 #include "solver/mate_in_two_solver.h"
-#include "tests/reference/no_key_positions.h"
-#include "tests/support/game_collection.h"
+#include "testkit/reference/no_key_positions.h"
+#include "testkit/collection/game_collection.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/language_texts.h"
+#include "texts/language_texts.h"
 
 enum class OutputFormat { Text, Tsv, Jsonl };
 

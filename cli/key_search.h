@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/board.h"
+#include "model/board.h"
 #include "solver/mate_in_two_solver.h"
 
 // The keys of one position, in the search's candidate order.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/language_texts.h"
+#include "texts/language_texts.h"
 #include "cli/command_options.h"
 #include "cli/key_search.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "cli/fen_placement.h"
+#include "model/fen_placement.h"
 #include "cli/utf8_text.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/position.h"
+#include "model/position.h"
 
 // One FEN or EPD line as the solver needs it.
 struct PositionLine {

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/language_texts.h"
+#include "texts/language_texts.h"
 #include "cli/command_options.h"
 #include "cli/input_lines.h"
 #include "cli/key_search.h"

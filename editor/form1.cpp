@@ -8,14 +8,14 @@
 #include <algorithm>
 
 #include "editor/button_mask.h"
-#include "editor/centre_on_screen.h"
+#include "widgets/centre_on_screen.h"
 #include "editor/form1_layout.h"
-#include "editor/piece_pictures.h"
-#include "editor/square_colours.h"
-#include "editor/text_label.h"
-#include "editor/twips.h"
-#include "editor/ui_text.h"
-#include "editor/window_font.h"
+#include "widgets/piece_pictures.h"
+#include "widgets/square_colours.h"
+#include "widgets/text_label.h"
+#include "widgets/twips.h"
+#include "widgets/ui_text.h"
+#include "widgets/window_font.h"
 #include "editor/windows_key_codes.h"
 
 namespace {

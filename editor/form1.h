@@ -6,12 +6,12 @@
 
 #include <array>
 
-#include "app/lang_code.h"
-#include "app/language_texts.h"
-#include "editor/filled_shape.h"
+#include "texts/lang_code.h"
+#include "texts/language_texts.h"
+#include "widgets/filled_shape.h"
 #include "editor/main_menu.h"
-#include "editor/piece_image.h"
-#include "editor/position.h"
+#include "widgets/piece_image.h"
+#include "model/position.h"
 #include "solver/progress.h"
 
 // The main window: the board, its coordinates, the progress bars and the

@@ -5,7 +5,7 @@
 #include "about/about_box.h"
 #include "editor/form1.h"
 #include "editor/solution_box.h"
-#include "editor/square_colours.h"
+#include "widgets/square_colours.h"
 #include "solver/mate_in_two_solver.h"
 
 void Form1::mnu01_Click() {

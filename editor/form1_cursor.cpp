@@ -3,7 +3,7 @@
 
 #include "editor/button_mask.h"
 #include "editor/form1.h"
-#include "editor/square_colours.h"
+#include "widgets/square_colours.h"
 #include "editor/windows_key_codes.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "editor/main_menu.h"
 
-#include "editor/ui_text.h"
+#include "widgets/ui_text.h"
 
 namespace {
 

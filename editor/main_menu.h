@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "app/language_texts.h"
+#include "texts/language_texts.h"
 
 // The main window's menu bar; the items the commands hang on.
 struct MainMenu {

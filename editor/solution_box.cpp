@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "editor/ui_text.h"
+#include "widgets/ui_text.h"
 
 void ShowSolutionBox(QWidget& parent, const MessageTexts& texts, std::string_view solution) {
     const QString text = solution.empty() ? UiText(texts.TxtUnsolved) : UiText(texts.TxtSolved) + UiText(solution);

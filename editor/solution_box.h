@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/language_texts.h"
+#include "texts/language_texts.h"
 
 // The answer of a search: the key move after TxtSolved, or TxtUnsolved when
 // the solution is empty. Waits until the box is closed.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cli/fen_placement.h"
+#include "model/fen_placement.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/language_texts.h"
-#include "editor/position.h"
+#include "texts/language_texts.h"
+#include "model/position.h"
 #include "fuzz/fuzz_check.h"
 #include "solver/mate_in_two_solver.h"
-#include "tests/reference/mate_in_two.h"
-#include "tests/support/candidate_order.h"
-#include "tests/support/search_position_match.h"
-#include "tests/support/square_names.h"
+#include "testkit/reference/mate_in_two.h"
+#include "testkit/solver_match/candidate_order.h"
+#include "testkit/solver_match/search_position_match.h"
+#include "testkit/solver_match/square_names.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <iostream>
 
-#include "editor/piece_pictures.h"
+#include "widgets/piece_pictures.h"
 
 namespace {
 

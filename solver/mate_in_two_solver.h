@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "editor/board.h"
+#include "model/board.h"
 #include "solver/attack_tests.h"
 #include "solver/progress.h"
 #include "solver/search_position.h"

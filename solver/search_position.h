@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "editor/board.h"
+#include "model/board.h"
 
 inline constexpr std::int16_t kWhiteSide = 0;
 inline constexpr std::int16_t kBlackSide = 1;

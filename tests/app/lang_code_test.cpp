@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/lang_code.h"
+#include "texts/lang_code.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/language_startup.h"
-#include "tests/support/settings_file.h"
+#include "testkit/settings/settings_file.h"
 
 namespace {
 

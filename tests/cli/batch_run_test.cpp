@@ -9,9 +9,9 @@
 
 #include "cli/solve_command.h"
 #include "tests/cli/cli_fixtures.h"
-#include "tests/reference/mate_in_two.h"
-#include "tests/reference/random_positions.h"
-#include "tests/support/game_collection.h"
+#include "testkit/reference/mate_in_two.h"
+#include "testkit/reference/random_positions.h"
+#include "testkit/collection/game_collection.h"
 
 namespace {
 

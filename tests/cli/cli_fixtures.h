@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/board.h"
+#include "model/board.h"
 
 struct CommandRun {
     int status = -1;

@@ -9,7 +9,7 @@
 
 #include "cli/progress_line.h"
 #include "tests/cli/cli_fixtures.h"
-#include "tests/reference/random_positions.h"
+#include "testkit/reference/random_positions.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "editor/form1.h"
-#include "editor/piece_image.h"
-#include "editor/piece_pictures.h"
-#include "editor/square_colours.h"
+#include "widgets/piece_image.h"
+#include "widgets/piece_pictures.h"
+#include "widgets/square_colours.h"
 
 // The main window, shown and active, driven as a user would: clicks on the
 // piece images, keys to the square that holds the focus, shortcuts.

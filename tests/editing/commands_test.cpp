@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "../gui/twips_in_test.h"
+#include "tests/gui/twips_in_test.h"
 #include "about/form2.h"
 #include "board_driver.h"
 #include "solution_box_reader.h"

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "../gui/modal_driver.h"
+#include "tests/gui/modal_driver.h"
 
 // What the answer box showed, read while it was open; closed with its OK
 // button as a user would.

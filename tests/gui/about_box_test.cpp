@@ -7,9 +7,9 @@
 #include "about/about_box.h"
 #include "about/form2.h"
 #include "editor/form1.h"
-#include "editor/piece_image.h"
-#include "editor/piece_pictures.h"
-#include "editor/ui_text.h"
+#include "widgets/piece_image.h"
+#include "widgets/piece_pictures.h"
+#include "widgets/ui_text.h"
 #include "modal_driver.h"
 #include "twips_in_test.h"
 

@@ -5,8 +5,8 @@
 #include <QScreen>
 
 #include "editor/form1.h"
-#include "editor/piece_image.h"
-#include "editor/piece_pictures.h"
+#include "widgets/piece_image.h"
+#include "widgets/piece_pictures.h"
 #include "twips_in_test.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 
 #include "editor/form1.h"
-#include "editor/ui_text.h"
+#include "widgets/ui_text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QSet>
 
-#include "editor/piece_pictures.h"
+#include "widgets/piece_pictures.h"
 
 namespace {
 

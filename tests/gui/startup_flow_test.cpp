@@ -13,7 +13,7 @@
 #include "app/startup.h"
 #include "modal_driver.h"
 #include "twips_in_test.h"
-#include "tests/support/settings_file.h"
+#include "testkit/settings/settings_file.h"
 
 namespace {
 

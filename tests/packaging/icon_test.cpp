@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "editor/piece_pictures.h"
+#include "widgets/piece_pictures.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/fen_placement.h"
-#include "tests/reference/mate_in_two.h"
-#include "tests/reference/random_positions.h"
-#include "tests/support/game_collection.h"
+#include "model/fen_placement.h"
+#include "testkit/reference/mate_in_two.h"
+#include "testkit/reference/random_positions.h"
+#include "testkit/collection/game_collection.h"
 
 namespace {
 

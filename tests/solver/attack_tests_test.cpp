@@ -2,7 +2,7 @@
 
 #include "solver/attack_tests.h"
 #include "solver/move_walk.h"
-#include "tests/reference/random_positions.h"
+#include "testkit/reference/random_positions.h"
 #include "tests/solver/solver_fixtures.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tests/solver/solver_fixtures.h"
-#include "tests/support/game_collection.h"
+#include "testkit/collection/game_collection.h"
 
 namespace {
 

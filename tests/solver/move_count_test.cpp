@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/reference/no_key_positions.h"
+#include "testkit/reference/no_key_positions.h"
 #include "tests/solver/solver_fixtures.h"
-#include "tests/support/game_collection.h"
+#include "testkit/collection/game_collection.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/reference/mate_in_two.h"
-#include "tests/reference/random_positions.h"
+#include "testkit/reference/mate_in_two.h"
+#include "testkit/reference/random_positions.h"
 #include "tests/solver/solver_fixtures.h"
 
 namespace {

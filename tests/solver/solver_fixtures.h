@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "cli/fen_placement.h"
+#include "model/fen_placement.h"
 #include "solver/mate_in_two_solver.h"
 #include "solver/move_tables.h"
-#include "tests/support/candidate_order.h"
-#include "tests/support/search_position_match.h"
-#include "tests/support/square_names.h"
+#include "testkit/solver_match/candidate_order.h"
+#include "testkit/solver_match/search_position_match.h"
+#include "testkit/solver_match/square_names.h"
 
 inline constexpr SolutionWords kSlovakWords{"z pozície ", ""};
 inline constexpr SolutionWords kHungarianWords{"", " helyről"};

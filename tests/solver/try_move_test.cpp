@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/reference/mate_in_two.h"
+#include "testkit/reference/mate_in_two.h"
 #include "tests/solver/solver_fixtures.h"
 
 namespace {

@@ -1,9 +1,0 @@
-#include "editor/window_font.h"
-
-QFont MsSansSerif(qreal points, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/board.h"
+
+namespace reference {
+
+// The generated set of the benchmark and of the solver's move-count
+// signature: the search's worst case, where every candidate is refuted.
+inline constexpr std::uint32_t kNoKeySeed = 20261222;
+inline constexpr int kNoKeyDrawn = 400;
+
+// Those of RandomPositions(seed, drawn) that have no key, in drawing order.
+std::vector<Board> NoKeyPositions(std::uint32_t seed, int drawn);
+
+}  // namespace reference

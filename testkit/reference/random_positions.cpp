@@ -1,0 +1,84 @@
+#include "testkit/reference/random_positions.h"
+
+#include <algorithm>
+
+#include "model/position.h"
+#include "testkit/reference/mate_in_two.h"
+
+namespace reference {
+namespace {
+
+// A small generator of our own, so that the positions do not depend on the
+// standard library's distributions.
+class Random {
+public:
+    explicit Random(std::uint32_t seed) : state_(seed * 2654435761u + 1u) {}
+    int Below(int bound) {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<int>(state_ % static_cast<std::uint32_t>(bound));
+    }
+
+private:
+    std::uint32_t state_;
+};
+
+int SquareNear(Random& random, int centre, int reach) {
+    const int file = std::clamp(FileOf(centre) + random.Below(2 * reach + 1) - reach, 1, 8);
+    const int row = std::clamp(RowOf(centre) + random.Below(2 * reach + 1) - reach, 1, 8);
+    return SquareIndex(file, row);
+}
+
+int EdgeSquare(Random& random) {
+    const int along = random.Below(8) + 1;
+    const int across = random.Below(3) == 0 ? 2 : 1;
+    switch (random.Below(4)) {
+        case 0: return SquareIndex(along, across);
+        case 1: return SquareIndex(along, 9 - across);
+        case 2: return SquareIndex(across, along);
+        default: return SquareIndex(9 - across, along);
+    }
+}
+
+bool TryPosition(Random& random, Board& out) {
+    Position position;
+    const int blackKing = random.Below(4) == 0 ? random.Below(64) : EdgeSquare(random);
+    int whiteKing = random.Below(64);
+    while (whiteKing == blackKing) whiteKing = random.Below(64);
+    position.PlaceCode(blackKing, MakePieceCode(Black, King));
+    position.PlaceCode(whiteKing, MakePieceCode(White, King));
+
+    const auto addMen = [&](int colour, int count, int reach) {
+        for (int n = 0; n < count; ++n) {
+            const int square = reach > 0 ? SquareNear(random, blackKing, reach) : random.Below(64);
+            if (position.board().at(square) != 0) continue;
+            const int kind = 1 + random.Below(5);
+            // Pawns keep to the ranks they can stand on in a game, but now and then not.
+            const int rank = 9 - RowOf(square);
+            if (kind == Pawn && (rank == 1 || rank == 8) && random.Below(8) != 0) continue;
+            position.PlaceCode(square, MakePieceCode(colour, kind));
+            if (position.CheckPosition() != 1) position.EmptySquare(square);
+        }
+    };
+    addMen(White, 3 + random.Below(4), random.Below(4) == 0 ? 0 : 3);
+    addMen(Black, random.Below(5), random.Below(2) == 0 ? 0 : 2);
+
+    if (position.CheckPosition() != 1 || InCheck(position.board(), Black)) return false;
+    out = position.board();
+    return true;
+}
+
+}  // namespace
+
+std::vector<Board> RandomPositions(std::uint32_t seed, int count) {
+    Random random(seed);
+    std::vector<Board> positions;
+    Board board;
+    while (static_cast<int>(positions.size()) < count) {
+        if (TryPosition(random, board)) positions.push_back(board);
+    }
+    return positions;
+}
+
+}  // namespace reference

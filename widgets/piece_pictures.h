@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+#include "model/board.h"
+
+// The picture of a piece, 32 x 32 with a transparent background; a null
+// pixmap for an empty square (code 0).
+QPixmap PiecePicture(PieceCode code);
+
+// Every window's icon: the white king.
+QIcon WindowIcon();
