@@ -1,0 +1,76 @@
+#include "analysis/notation.h"
+
+#include <array>
+
+namespace {
+
+struct NotationLetters {
+    std::string_view name;
+    Notation notation;
+    std::array<std::string_view, 6> letters;  // by PieceKindCode: K Q R N B P
+};
+
+constexpr std::array<NotationLetters, 4> kNotations{{
+    {"sk", Notation::Slovak, {"K", "D", "V", "J", "S", ""}},
+    {"hu", Notation::Hungarian, {"K", "V", "B", "H", "F", ""}},
+    {"en", Notation::English, {"K", "Q", "R", "N", "B", ""}},
+    {"figurine", Notation::Figurine, {"♔", "♕", "♖", "♘", "♗", ""}},
+}};
+
+// The promotion letters of the coordinate form, by PieceKindCode.
+constexpr std::string_view kCoordinateLetters = "kqrnbp";
+
+const NotationLetters& LettersOf(Notation notation) {
+    return kNotations[static_cast<std::size_t>(notation)];
+}
+
+char FileLetter(Square square) { return static_cast<char>('a' + SquareFile(square)); }
+char RankDigit(Square square) { return static_cast<char>('1' + SquareRank(square)); }
+
+}  // namespace
+
+std::optional<Notation> NotationNamed(std::string_view name) {
+    for (const NotationLetters& entry : kNotations) {
+        if (entry.name == name) return entry.notation;
+    }
+    return std::nullopt;
+}
+
+Notation NotationOf(Language language) {
+    return language == Language::Hungarian ? Notation::Hungarian : Notation::Slovak;
+}
+
+std::string_view PieceLetter(PieceKindCode kind, Notation notation) {
+    return LettersOf(notation).letters[static_cast<std::size_t>(kind)];
+}
+
+std::string MoveText(const SolutionMove& move, Notation notation) {
+    std::string text;
+    if (move.castling) {
+        text = SquareFile(move.to) > SquareFile(move.from) ? "0-0" : "0-0-0";
+    } else {
+        text = PieceLetter(move.piece, notation);
+        const bool pawnCapture = move.piece == Pawn && move.capture;
+        if (move.namesFile || pawnCapture) text += FileLetter(move.from);
+        if (move.namesRank) text += RankDigit(move.from);
+        if (move.capture) text += 'x';
+        text += SquareName(move.to);
+        if (move.promotion) {
+            text += '=';
+            text += PieceLetter(*move.promotion, notation);
+        }
+    }
+    if (move.enPassant) text += " e.p.";
+    if (move.mate) {
+        text += '#';
+    } else if (move.check) {
+        text += '+';
+    }
+    return text;
+}
+
+std::string CoordinateText(const SolutionMove& move) {
+    std::string text = SquareName(move.from) + SquareName(move.to);
+    if (move.promotion) text += kCoordinateLetters[static_cast<std::size_t>(*move.promotion)];
+    return text;
+}
