@@ -1,0 +1,18 @@
+#pragma once
+
+#include "chess/game_state.h"
+#include "chess/move_list.h"
+#include "chess/rules.h"
+
+// Mates in one for the side to move. The state is played on and left as it
+// was; nothing is allocated.
+
+// Whether the move, legal in the state, mates the side that is then to move.
+bool Mates(chess::GameState& state, const chess::Move& move, Rules rules);
+
+// Whether some legal move mates. A remembered mate is tried first when it
+// is legal, and a mate found is remembered for the next call.
+bool HasMateInOne(chess::GameState& state, Rules rules, chess::Move& remembered);
+
+// Every mating move among the legal ones, in their order.
+void CollectMates(chess::GameState& state, Rules rules, const chess::MoveList& legal, chess::MoveList& mates);
