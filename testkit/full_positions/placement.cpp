@@ -51,7 +51,8 @@ int EmptySquareOnRank(RandomSource& random, const Position& position, int rank) 
     for (int file = 0; file < 8; ++file) {
         if (At(position, SquareAt(file, rank)) == kEmpty) empty.push_back(SquareAt(file, rank));
     }
-    return empty.empty() ? full_reference::kNoSquare : empty[static_cast<std::size_t>(random.Below(static_cast<int>(empty.size())))];
+    return empty.empty() ? full_reference::kNoSquare
+                         : empty[static_cast<std::size_t>(random.Below(static_cast<int>(empty.size())))];
 }
 
 void ClearCastling(Position& position, Colour colour) {
@@ -111,7 +112,8 @@ void PlaceMen(RandomSource& random, Position& position, Colour colour, int count
     for (int n = 0; n < count; ++n) {
         int square = centre == full_reference::kNoSquare ? random.Below(64) : SquareNear(random, centre, reach);
         const char kind = random.Pick(kKindDraw);
-        if (kind == 'p' && random.Percent(promotionChance)) square = SquareAt(FileOf(square), colour == Colour::White ? 6 : 1);
+        if (kind == 'p' && random.Percent(promotionChance))
+            square = SquareAt(FileOf(square), colour == Colour::White ? 6 : 1);
         PlaceMan(position, square, Man(colour, kind));
     }
 }

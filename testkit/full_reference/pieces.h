@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "testkit/full_reference/position.h"
 
 namespace full_reference {
@@ -16,10 +18,7 @@ constexpr char ManOf(Colour colour, char kind) {
 }
 
 constexpr bool IsManLetter(char letter) {
-    switch (KindOf(letter)) {
-        case 'k': case 'q': case 'r': case 'b': case 'n': case 'p': return true;
-        default: return false;
-    }
+    return std::string_view("kqrbnp").find(KindOf(letter)) != std::string_view::npos;
 }
 
 }  // namespace full_reference

@@ -91,7 +91,8 @@ WholeSolution Solve(const Position& position, Rules rules, int maxRefutations) {
                 continue;
             }
             const bool dual = mates.size() > 1;
-            variations.push_back({reply.text, InCheck(reply.after, Colour::White), std::move(mates), dual, std::nullopt});
+            variations.push_back(
+                {reply.text, InCheck(reply.after, Colour::White), std::move(mates), dual, std::nullopt});
         }
         if (escapes.size() > refutationLimit) continue;
 

@@ -29,7 +29,7 @@ struct KeyPlay {
     bool check = false;
     // The mates White would have if Black could pass; nullopt when the key checks.
     std::optional<std::vector<std::string>> threat;
-    bool zugzwang = false;  // no check and no threat
+    bool zugzwang = false;              // no check and no threat
     std::vector<Variation> variations;  // every legal reply
     friend bool operator==(const KeyPlay&, const KeyPlay&) = default;
 };

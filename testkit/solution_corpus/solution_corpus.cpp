@@ -33,13 +33,13 @@ std::vector<Item> SortedList(const QJsonValue& value, Read read, Key key) {
 }
 
 Variation ReadVariation(const QJsonObject& object) {
-    Variation variation;
-    variation.defence = Text(object["defence"]);
-    variation.check = object["check"].toBool();
-    variation.mates = SortedMoves(object["mates"]);
-    variation.dual = object["dual"].toBool();
-    if (object["defeats_threat"].isBool()) variation.defeatsThreat = object["defeats_threat"].toBool();
-    return variation;
+    std::optional<bool> defeatsThreat;
+    if (object["defeats_threat"].isBool()) defeatsThreat = object["defeats_threat"].toBool();
+    return {.defence = Text(object["defence"]),
+            .check = object["check"].toBool(),
+            .mates = SortedMoves(object["mates"]),
+            .dual = object["dual"].toBool(),
+            .defeatsThreat = defeatsThreat};
 }
 
 std::vector<Variation> ReadVariations(const QJsonValue& value) {
@@ -47,18 +47,27 @@ std::vector<Variation> ReadVariations(const QJsonValue& value) {
 }
 
 KeyPlay ReadKeyPlay(const QJsonObject& object) {
-    return {Text(object["key"]), object["check"].toBool(), OptionalMoves(object["threat"]),
-            object["zugzwang"].toBool(), ReadVariations(object["variations"])};
+    return {.key = Text(object["key"]),
+            .check = object["check"].toBool(),
+            .threat = OptionalMoves(object["threat"]),
+            .zugzwang = object["zugzwang"].toBool(),
+            .variations = ReadVariations(object["variations"])};
 }
 
 Try ReadTry(const QJsonObject& object) {
-    return {Text(object["move"]),        object["check"].toBool(),
-            OptionalMoves(object["threat"]), object["zugzwang"].toBool(),
-            SortedMoves(object["refutations"]), ReadVariations(object["variations"])};
+    return {.move = Text(object["move"]),
+            .check = object["check"].toBool(),
+            .threat = OptionalMoves(object["threat"]),
+            .zugzwang = object["zugzwang"].toBool(),
+            .refutations = SortedMoves(object["refutations"]),
+            .variations = ReadVariations(object["variations"])};
 }
 
 SetPlayLine ReadSetPlayLine(const QJsonObject& object) {
-    return {Text(object["defence"]), object["check"].toBool(), SortedMoves(object["mates"]), object["dual"].toBool()};
+    return {.defence = Text(object["defence"]),
+            .check = object["check"].toBool(),
+            .mates = SortedMoves(object["mates"]),
+            .dual = object["dual"].toBool()};
 }
 
 std::optional<Record> ReadRecord(const QByteArray& line) {

@@ -53,7 +53,7 @@ struct Record {
     std::vector<std::string> keys;
     std::vector<std::string> mateInOneKeys;
     std::vector<KeyPlay> keyPlay;
-    std::vector<Try> tries;  // one to three refutations each
+    std::vector<Try> tries;                           // one to three refutations each
     std::optional<std::vector<SetPlayLine>> setPlay;  // null where White stands in check
     std::optional<std::vector<std::string>> setPlayUnanswered;
     friend bool operator==(const Record&, const Record&) = default;

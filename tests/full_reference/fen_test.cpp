@@ -29,21 +29,21 @@ TEST(FullReferenceFen, PlacementAloneIsWhiteToMoveWithoutRights) {
 TEST(FullReferenceFen, MalformedGivesNothing) {
     const std::vector<std::string> malformed = {
         "",
-        "8/8/8/8/8/8/8",                          // seven ranks
-        "8/8/8/8/8/8/8/8/8",                      // nine ranks
-        "8/8/8/8/8/8/8/7",                        // a short rank
-        "8/8/8/8/8/8/8/K8",                       // a long rank
-        "8/8/8/8/8/8/8/7x",                       // no such man
-        "8/8/8/8/8/8/8/8 w",                      // two fields
-        "8/8/8/8/8/8/8/8 x - - 0 1",              // no such side
-        "8/8/8/8/8/8/8/8 w KK - 0 1",             // a right twice
-        "8/8/8/8/8/8/8/8 w qK - 0 1",             // rights out of order
-        "8/8/8/8/8/8/8/8 w KQkq e3 0 1",          // en passant on the mover's side
-        "8/8/8/8/8/8/8/8 b - e6 0 1",             // the same for Black
-        "8/8/8/8/8/8/8/8 w - i6 0 1",             // no such file
-        "8/8/8/8/8/8/8/8 w - - -1 1",             // a negative clock
-        "8/8/8/8/8/8/8/8 w - - 0 x",              // no number
-        "8/8/8/8/8/8/8/8 w - - 0 1 extra",        // seven fields
+        "8/8/8/8/8/8/8",                    // seven ranks
+        "8/8/8/8/8/8/8/8/8",                // nine ranks
+        "8/8/8/8/8/8/8/7",                  // a short rank
+        "8/8/8/8/8/8/8/K8",                 // a long rank
+        "8/8/8/8/8/8/8/7x",                 // no such man
+        "8/8/8/8/8/8/8/8 w",                // two fields
+        "8/8/8/8/8/8/8/8 x - - 0 1",        // no such side
+        "8/8/8/8/8/8/8/8 w KK - 0 1",       // a right twice
+        "8/8/8/8/8/8/8/8 w qK - 0 1",       // rights out of order
+        "8/8/8/8/8/8/8/8 w KQkq e3 0 1",    // en passant on the mover's side
+        "8/8/8/8/8/8/8/8 b - e6 0 1",       // the same for Black
+        "8/8/8/8/8/8/8/8 w - i6 0 1",       // no such file
+        "8/8/8/8/8/8/8/8 w - - -1 1",       // a negative clock
+        "8/8/8/8/8/8/8/8 w - - 0 x",        // no number
+        "8/8/8/8/8/8/8/8 w - - 0 1 extra",  // seven fields
     };
     for (const std::string& fen : malformed) EXPECT_FALSE(ParseFen(fen)) << '"' << fen << '"';
 }

@@ -95,13 +95,18 @@ struct PlayRow {
 const std::vector<PlayRow> kPlayTable = {
     {"double step sets the square passed", "4k3/8/8/8/8/8/4P3/4K3 w - - 3 9", "e2e4",
      "4k3/8/8/8/4P3/8/8/4K3 b - e3 0 9"},
-    {"en passant takes the pawn beside", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5d6", "4k3/8/3P4/8/8/8/8/4K3 b - - 0 1"},
+    {"en passant takes the pawn beside", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5d6",
+     "4k3/8/3P4/8/8/8/8/4K3 b - - 0 1"},
     {"castling short moves the rook", "4k3/8/8/8/8/8/8/R3K2R w KQ - 5 1", "e1g1", "4k3/8/8/8/8/8/8/R4RK1 b - - 6 1"},
-    {"black castling long moves the rook", "r3k2r/8/8/8/8/8/8/4K3 b kq - 0 4", "e8c8", "2kr3r/8/8/8/8/8/8/4K3 w - - 1 5"},
+    {"black castling long moves the rook", "r3k2r/8/8/8/8/8/8/4K3 b kq - 0 4", "e8c8",
+     "2kr3r/8/8/8/8/8/8/4K3 w - - 1 5"},
     {"promotion with capture", "1n2k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a7b8n", "1N2k3/8/8/8/8/8/8/4K3 b - - 0 1"},
-    {"rook move loses its right only", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "h1h4", "r3k2r/8/8/8/7R/8/8/R3K3 b Qkq - 1 1"},
-    {"taking a rook at home takes its right", "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "a8a1", "4k2r/8/8/8/8/8/8/r3K2R w Kk - 0 2"},
-    {"a pawn without a letter stays a pawn", "4k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a7a8", "P3k3/8/8/8/8/8/8/4K3 b - - 0 1"},
+    {"rook move loses its right only", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "h1h4",
+     "r3k2r/8/8/8/7R/8/8/R3K3 b Qkq - 1 1"},
+    {"taking a rook at home takes its right", "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "a8a1",
+     "4k2r/8/8/8/8/8/8/r3K2R w Kk - 0 2"},
+    {"a pawn without a letter stays a pawn", "4k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a7a8",
+     "P3k3/8/8/8/8/8/8/4K3 b - - 0 1"},
 };
 
 TEST(FullReferencePlay, UpdatesMenRightsAndClocks) {

@@ -34,7 +34,8 @@ TEST(FullReferencePerft, MatchesThePublishedCounts) {
         const auto position = ParseFen(row.fen);
         ASSERT_TRUE(position) << row.name;
         for (std::size_t depth = 1; depth <= row.counts.size(); ++depth) {
-            EXPECT_EQ(Perft(*position, static_cast<int>(depth)), row.counts[depth - 1]) << row.name << " depth " << depth;
+            EXPECT_EQ(Perft(*position, static_cast<int>(depth)), row.counts[depth - 1])
+                << row.name << " depth " << depth;
         }
     }
 }

@@ -63,7 +63,8 @@ TEST(FullReferenceRestricted, PawnOnTheLastRankStaysAndCannotMove) {
 }
 
 TEST(FullReferenceRestricted, TakingTheKingIsNeitherKeyNorMate) {
-    const full_reference::WholeSolution solution = full_reference::Solve(At("4k2R/8/8/8/8/8/8/4K3 w - - 0 1"), Rules::Restricted, 0);
+    const full_reference::WholeSolution solution =
+        full_reference::Solve(At("4k2R/8/8/8/8/8/8/4K3 w - - 0 1"), Rules::Restricted, 0);
     EXPECT_FALSE(Contains(solution.keys, "h8e8"));
     EXPECT_FALSE(Contains(solution.mateInOneKeys, "h8e8"));
 }
