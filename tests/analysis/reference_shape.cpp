@@ -1,0 +1,81 @@
+#include "tests/analysis/reference_shape.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/notation.h"
+
+namespace {
+
+std::vector<std::string> Sorted(const std::vector<SolutionMove>& moves) {
+    std::vector<std::string> texts;
+    for (const SolutionMove& move : moves) texts.push_back(CoordinateText(move));
+    std::ranges::sort(texts);
+    return texts;
+}
+
+std::vector<full_reference::Variation> Variations(const FirstMovePlay& play) {
+    std::vector<full_reference::Variation> variations;
+    for (const Reply& reply : play.variations) {
+        std::optional<bool> defeats;
+        if (!play.threat.empty()) defeats = reply.defends;
+        variations.push_back({.defence = CoordinateText(reply.defence),
+                              .check = reply.defence.check,
+                              .mates = Sorted(reply.mates),
+                              .dual = reply.Dual(),
+                              .defeatsThreat = defeats});
+    }
+    std::ranges::sort(variations, {}, &full_reference::Variation::defence);
+    return variations;
+}
+
+std::optional<std::vector<std::string>> Threat(const FirstMovePlay& play) {
+    if (play.move.check) return std::nullopt;
+    return Sorted(play.threat);
+}
+
+}  // namespace
+
+full_reference::WholeSolution ReferenceShape(const WholeSolution& solution) {
+    full_reference::WholeSolution shape;
+    for (const FirstMovePlay& key : solution.keys) {
+        shape.keys.push_back(CoordinateText(key.move));
+        shape.keyPlay.push_back({.key = CoordinateText(key.move),
+                                 .check = key.move.check,
+                                 .threat = Threat(key),
+                                 .zugzwang = key.zugzwang,
+                                 .variations = Variations(key)});
+    }
+    std::ranges::sort(shape.keys);
+    std::ranges::sort(shape.keyPlay, {}, &full_reference::KeyPlay::key);
+    shape.mateInOneKeys = Sorted(solution.shortMates);
+    for (const FirstMovePlay& attempt : solution.tries) {
+        shape.tries.push_back({.move = CoordinateText(attempt.move),
+                               .check = attempt.move.check,
+                               .threat = Threat(attempt),
+                               .zugzwang = attempt.zugzwang,
+                               .refutations = Sorted(attempt.refutations),
+                               .variations = Variations(attempt)});
+    }
+    std::ranges::sort(shape.tries, {}, &full_reference::Try::move);
+    if (solution.setPlayLegal) {
+        std::vector<full_reference::SetPlayLine> lines;
+        std::vector<SolutionMove> unanswered;
+        for (const Reply& reply : solution.setPlay) {
+            if (reply.mates.empty()) {
+                unanswered.push_back(reply.defence);
+                continue;
+            }
+            lines.push_back({.defence = CoordinateText(reply.defence),
+                             .check = reply.defence.check,
+                             .mates = Sorted(reply.mates),
+                             .dual = reply.Dual()});
+        }
+        std::ranges::sort(lines, {}, &full_reference::SetPlayLine::defence);
+        shape.setPlay = lines;
+        shape.setPlayUnanswered = Sorted(unanswered);
+    }
+    return shape;
+}
