@@ -94,7 +94,7 @@ bool PlaceMan(Position& position, int square, char man) {
 }
 
 int KingSquare(const Position& position, Colour colour) {
-    const auto* found = std::find(position.squares.begin(), position.squares.end(), Man(colour, 'k'));
+    const auto found = std::find(position.squares.begin(), position.squares.end(), Man(colour, 'k'));
     return found == position.squares.end() ? full_reference::kNoSquare
                                            : static_cast<int>(found - position.squares.begin());
 }
