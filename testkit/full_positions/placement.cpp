@@ -46,9 +46,10 @@ int SquareNear(RandomSource& random, int centre, int reach) {
     return SquareAt(file, rank);
 }
 
-int EmptySquareOnRank(RandomSource& random, const Position& position, int rank) {
+// A random empty square on the rank between the two files, both included, or kNoSquare.
+int EmptySquareOnRank(RandomSource& random, const Position& position, int rank, int firstFile, int lastFile) {
     std::vector<int> empty;
-    for (int file = 0; file < 8; ++file) {
+    for (int file = firstFile; file <= lastFile; ++file) {
         if (At(position, SquareAt(file, rank)) == kEmpty) empty.push_back(SquareAt(file, rank));
     }
     return empty.empty() ? full_reference::kNoSquare
@@ -63,6 +64,27 @@ void ClearCastling(Position& position, Colour colour) {
     }
 }
 
+// The capturing side's king on one side of the two pawns (files first to
+// last) and a rook or queen of the other side beyond them, so that taking
+// en passant may open the rank onto the king.
+bool LineUpOnRank(RandomSource& random, Position& position, Colour capturer, int rank, int first, int last) {
+    const bool kingLeft = random.Percent(50);
+    const int kingFrom = KingSquare(position, capturer);
+    const int kingTo = kingLeft ? EmptySquareOnRank(random, position, rank, 0, first - 1)
+                                : EmptySquareOnRank(random, position, rank, last + 1, 7);
+    const int pieceAt = kingLeft ? EmptySquareOnRank(random, position, rank, last + 1, 7)
+                                 : EmptySquareOnRank(random, position, rank, 0, first - 1);
+    if (kingFrom == full_reference::kNoSquare || kingTo == full_reference::kNoSquare ||
+        pieceAt == full_reference::kNoSquare) {
+        return false;
+    }
+    At(position, kingFrom) = kEmpty;
+    At(position, kingTo) = Man(capturer, 'k');
+    ClearCastling(position, capturer);
+    At(position, pieceAt) = Man(full_reference::Opponent(capturer), random.Percent(50) ? 'r' : 'q');
+    return true;
+}
+
 }  // namespace
 
 bool PlaceMan(Position& position, int square, char man) {
@@ -72,7 +94,7 @@ bool PlaceMan(Position& position, int square, char man) {
 }
 
 int KingSquare(const Position& position, Colour colour) {
-    const auto* found = std::find(position.squares.begin(), position.squares.end(), Man(colour, 'k'));
+    const auto found = std::find(position.squares.begin(), position.squares.end(), Man(colour, 'k'));
     return found == position.squares.end() ? full_reference::kNoSquare
                                            : static_cast<int>(found - position.squares.begin());
 }
@@ -155,17 +177,9 @@ bool PlayDoubleStep(RandomSource& random, Position& position, Colour mover, bool
         !PlaceMan(before, beside, Man(full_reference::Opponent(mover), 'p'))) {
         return false;
     }
-    if (onKingRank) {
-        const Colour capturer = full_reference::Opponent(mover);
-        const int kingFrom = KingSquare(before, capturer);
-        const int kingTo = EmptySquareOnRank(random, before, RankOf(to));
-        if (kingFrom == full_reference::kNoSquare || kingTo == full_reference::kNoSquare) return false;
-        At(before, kingFrom) = kEmpty;
-        At(before, kingTo) = Man(capturer, 'k');
-        ClearCastling(before, capturer);
-        const int pieceAt = EmptySquareOnRank(random, before, RankOf(to));
-        if (pieceAt == full_reference::kNoSquare) return false;
-        At(before, pieceAt) = Man(mover, random.Percent(50) ? 'r' : 'q');
+    if (onKingRank && !LineUpOnRank(random, before, full_reference::Opponent(mover), RankOf(to),
+                                    std::min(file, file + side), std::max(file, file + side))) {
+        return false;
     }
     before.toMove = mover;
     before.enPassant = full_reference::kNoSquare;

@@ -1,5 +1,7 @@
 #include "testkit/full_reference/attacks.h"
 
+#include <algorithm>
+
 #include "testkit/full_reference/pieces.h"
 #include "testkit/full_reference/steps.h"
 
@@ -50,11 +52,11 @@ bool IsAttacked(const Position& position, int square, Colour by) {
 }
 
 bool InCheck(const Position& position, Colour colour) {
-    for (int square = 0; square < 64; ++square) {
-        if (position.squares[static_cast<std::size_t>(square)] == ManOf(colour, 'k') &&
-            IsAttacked(position, square, Opponent(colour))) {
-            return true;
-        }
+    const auto begin = position.squares.begin();
+    const auto end = position.squares.end();
+    for (auto king = std::find(begin, end, ManOf(colour, 'k')); king != end;
+         king = std::find(king + 1, end, ManOf(colour, 'k'))) {
+        if (IsAttacked(position, static_cast<int>(king - begin), Opponent(colour))) return true;
     }
     return false;
 }

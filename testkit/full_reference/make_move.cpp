@@ -7,7 +7,8 @@ namespace full_reference {
 namespace {
 
 // A right is lost when its king or rook leaves home, or when anything arrives
-// on the rook's home square, which is how a rook is captured there.
+// on the rook's home square, which is how a rook is captured there. The kings'
+// homes are e1 = 4 and e8 = 60, the rooks' a1 = 0, h1 = 7, a8 = 56 and h8 = 63.
 void UpdateCastlingRights(CastlingRights& rights, int from, int to) {
     const auto touches = [&](int square) { return from == square || to == square; };
     if (touches(4)) rights.whiteKingside = rights.whiteQueenside = false;

@@ -20,6 +20,7 @@ struct Castling {
     std::array<int, 3> notAttacked;  // where the king starts, passes and lands
 };
 
+// e1 = 4, g1 = 6, h1 = 7, c1 = 2, a1 = 0; the eighth rank is 56 higher.
 constexpr std::array<Castling, 4> kCastlings = {{
     {Colour::White, 4, 6, 7, {5, 6, kNoSquare}, {4, 5, 6}},
     {Colour::White, 4, 2, 0, {1, 2, 3}, {4, 3, 2}},
@@ -48,7 +49,7 @@ public:
                 case 'k': AddLeaps(square, kKingSteps); break;
                 case 'r': AddLines(square, kRookLines); break;
                 case 'b': AddLines(square, kBishopLines); break;
-                default:
+                default:  // the queen
                     AddLines(square, kRookLines);
                     AddLines(square, kBishopLines);
                     break;

@@ -14,7 +14,7 @@ std::string Text(const QJsonValue& value) { return value.toString().toStdString(
 
 std::vector<std::string> SortedMoves(const QJsonValue& value) {
     std::vector<std::string> moves;
-    for (const QJsonValue& move : value.toArray()) moves.push_back(Text(move));
+    for (const auto& move : value.toArray()) moves.push_back(Text(move));
     std::sort(moves.begin(), moves.end());
     return moves;
 }
@@ -27,7 +27,7 @@ std::optional<std::vector<std::string>> OptionalMoves(const QJsonValue& value) {
 template <typename Item, typename Read, typename Key>
 std::vector<Item> SortedList(const QJsonValue& value, Read read, Key key) {
     std::vector<Item> items;
-    for (const QJsonValue& item : value.toArray()) items.push_back(read(item.toObject()));
+    for (const auto& item : value.toArray()) items.push_back(read(item.toObject()));
     std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return key(a) < key(b); });
     return items;
 }

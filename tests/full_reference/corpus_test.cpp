@@ -7,17 +7,14 @@
 #include "testkit/full_reference/fen.h"
 #include "testkit/full_reference/whole_solution.h"
 #include "testkit/solution_corpus/solution_corpus.h"
+#include "tests/full_reference/build_speed.h"
 #include "tests/full_reference/solution_text.h"
 
 namespace {
 
-// An unoptimised build, such as the sanitizer one, takes every eighth record
-// to stay quick; an optimised one takes them all.
-#ifdef __OPTIMIZE__
-constexpr std::size_t kRecordStride = 1;
-#else
-constexpr std::size_t kRecordStride = 8;
-#endif
+// An unoptimised build, such as the sanitizer one, solves every eighth record
+// to stay quick; an optimised one solves them all.
+constexpr std::size_t kRecordStride = kOptimisedBuild ? 1 : 8;
 
 TEST(FullReferenceCorpus, SolvesEveryRecordAsTheCorpusDoes) {
     const std::vector<solution_corpus::Record> records = solution_corpus::ReadSolutionCorpus();

@@ -9,6 +9,7 @@
 #include "testkit/full_reference/fen.h"
 #include "testkit/full_reference/legal_moves.h"
 #include "testkit/full_reference/whole_solution.h"
+#include "tests/full_reference/build_speed.h"
 #include "tests/reference/mate_in_two.h"
 #include "tests/reference/random_positions.h"
 
@@ -97,10 +98,13 @@ std::string Coordinates(const reference::Move& m) {
             static_cast<char>('a' + m.toFile - 1), static_cast<char>('0' + m.toRank)};
 }
 
+// The positions of the solver's own comparison with the older reference; an
+// unoptimised build takes every fourth.
 TEST(FullReferenceRestricted, KeysAgreeWithTheOlderReference) {
     const std::vector<Board> boards = reference::RandomPositions(20261222, 400);
+    const std::size_t stride = kOptimisedBuild ? 1 : 4;
     int withKey = 0;
-    for (std::size_t n = 0; n < boards.size(); ++n) {
+    for (std::size_t n = 0; n < boards.size(); n += stride) {
         std::vector<std::string> expected;
         for (const reference::Move& key : reference::MateInTwoKeys(boards[n])) expected.push_back(Coordinates(key));
         std::sort(expected.begin(), expected.end());
@@ -109,7 +113,7 @@ TEST(FullReferenceRestricted, KeysAgreeWithTheOlderReference) {
         EXPECT_EQ(keys, expected) << "position " << n << ' ' << placement;
         if (!keys.empty()) ++withKey;
     }
-    EXPECT_GT(withKey, 40) << "too few positions with a key for the comparison to say much";
+    EXPECT_GT(withKey, static_cast<int>(boards.size() / stride / 10)) << "too few positions with a key for the comparison to say much";
 }
 
 }  // namespace
