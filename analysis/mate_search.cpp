@@ -1,34 +1,50 @@
 #include "analysis/mate_search.h"
 
-#include <algorithm>
+#include "chess/mate_finder.h"
 
-#include "chess/move_generation.h"
+namespace {
 
-bool Mates(chess::GameState& state, const chess::Move& move, Rules rules) {
-    const Side mover = state.ToMove();
-    const chess::Undo undo = state.Make(move);
-    const bool mates = state.KingAttacked(Opponent(mover)) && !chess::HasLegalMove(state, rules);
-    state.Unmake(move, undo);
-    return mates;
+using chess::GameState;
+using chess::Move;
+using chess::MoveList;
+
+template <Rules R, Side Us>
+bool FindMate(GameState& state, Move& remembered) {
+    MoveList legal;
+    chess::legal::ListSink sink{legal};
+    chess::legal::Generate<R, Us>(state, sink);
+    return chess::legal::FindMate<R, Us>(state, legal, remembered);
 }
 
-bool HasMateInOne(chess::GameState& state, Rules rules, chess::Move& remembered) {
-    chess::MoveList legal;
-    chess::GenerateLegalMoves(state, rules, legal);
-    const chess::Move* first = std::ranges::find(legal, remembered);
-    if (first != legal.end() && Mates(state, *first, rules)) return true;
-    for (const chess::Move& move : legal) {
-        if (&move != first && Mates(state, move, rules)) {
-            remembered = move;
-            return true;
-        }
-    }
-    return false;
-}
-
-void CollectMates(chess::GameState& state, Rules rules, const chess::MoveList& legal, chess::MoveList& mates) {
+template <Rules R, Side Us>
+void CollectMatesOf(GameState& state, const MoveList& legal, MoveList& mates) {
     mates.Clear();
-    for (const chess::Move& move : legal) {
-        if (Mates(state, move, rules)) mates.Add(move);
+    if (state.Pieces(Opponent(Us), King) == 0) return;
+    const chess::legal::CheckLines<Us> lines(state);
+    for (const Move& move : legal) {
+        if (lines.GivesCheck(state, move) && chess::legal::LeavesNoMove<R, Us>(state, move)) mates.Add(move);
+    }
+}
+
+}  // namespace
+
+bool HasMateInOne(GameState& state, Rules rules, Move& remembered) {
+    const bool white = state.ToMove() == Side::White;
+    if (rules == Rules::Full) {
+        return white ? FindMate<Rules::Full, Side::White>(state, remembered)
+                     : FindMate<Rules::Full, Side::Black>(state, remembered);
+    }
+    return white ? FindMate<Rules::Restricted, Side::White>(state, remembered)
+                 : FindMate<Rules::Restricted, Side::Black>(state, remembered);
+}
+
+void CollectMates(GameState& state, Rules rules, const MoveList& legal, MoveList& mates) {
+    const bool white = state.ToMove() == Side::White;
+    if (rules == Rules::Full) {
+        white ? CollectMatesOf<Rules::Full, Side::White>(state, legal, mates)
+              : CollectMatesOf<Rules::Full, Side::Black>(state, legal, mates);
+    } else {
+        white ? CollectMatesOf<Rules::Restricted, Side::White>(state, legal, mates)
+              : CollectMatesOf<Rules::Restricted, Side::Black>(state, legal, mates);
     }
 }

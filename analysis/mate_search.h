@@ -4,11 +4,9 @@
 #include "chess/move_list.h"
 #include "chess/rules.h"
 
-// Mates in one for the side to move. The state is played on and left as it
+// Mates in one for the side to move, on the core's check lines: only the
+// moves that give check are played. The state is played on and left as it
 // was; nothing is allocated.
-
-// Whether the move, legal in the state, mates the side that is then to move.
-bool Mates(chess::GameState& state, const chess::Move& move, Rules rules);
 
 // Whether some legal move mates. A remembered mate is tried first when it
 // is legal, and a mate found is remembered for the next call.

@@ -6,6 +6,7 @@
 
 #include "analysis/mate_search.h"
 #include "analysis/move_description.h"
+#include "chess/candidate_order.h"
 #include "chess/game_state.h"
 #include "chess/move_generation.h"
 
@@ -142,6 +143,7 @@ std::optional<WholeSolution> AnalyseSolution(const GamePosition& position, const
     GameState state(position);
     MoveList firstMoves;
     chess::GenerateLegalMoves(state, rules, firstMoves);
+    chess::SortInCandidateOrder(state, firstMoves);
     const int total = static_cast<int>(firstMoves.size());
     const auto goOn = [&](int judged) { return !options.onProgress || options.onProgress(judged, total); };
 
