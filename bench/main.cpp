@@ -13,6 +13,7 @@
 #include "bench/corpus_fens.h"
 #include "bench/perft_command.h"
 #include "bench/perft_rows.h"
+#include "bench/solution_rows.h"
 #include "bench/solver_rows.h"
 #include "model/fen_placement.h"
 #include "model/game_fen.h"
@@ -82,6 +83,11 @@ int main(int argc, char** argv) {
     PrintCoreRow("games restricted", GamePositionsOf(collection), Rules::Restricted);
     PrintCoreRow("no-key full", GamePositionsOf(noKey), Rules::Full);
     PrintCoreRow("no-key restrict.", GamePositionsOf(noKey), Rules::Restricted);
+    std::printf("\n%-16s %9s %6s %6s %10s %10s %10s\n", "whole solution", "positions", "keys", "tries", "median us",
+                "p90 us", "max us");
+    PrintSolutionRow("games full", CollectionGamePositions(rows), Rules::Full);
+    PrintSolutionRow("games restricted", GamePositionsOf(collection), Rules::Restricted);
+    PrintSolutionRow("no-key full", GamePositionsOf(noKey), Rules::Full);
     std::printf("\n");
     PrintPerftRows();
     return 0;
