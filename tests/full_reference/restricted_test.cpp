@@ -9,9 +9,10 @@
 #include "testkit/full_reference/fen.h"
 #include "testkit/full_reference/legal_moves.h"
 #include "testkit/full_reference/whole_solution.h"
+#include "testkit/shared_figures.h"
 #include "tests/full_reference/build_speed.h"
-#include "tests/reference/mate_in_two.h"
-#include "tests/reference/random_positions.h"
+#include "testkit/reference/mate_in_two.h"
+#include "testkit/reference/random_positions.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ std::string Coordinates(const reference::Move& m) {
 // The positions of the solver's own comparison with the older reference; an
 // unoptimised build takes every fourth.
 TEST(FullReferenceRestricted, KeysAgreeWithTheOlderReference) {
-    const std::vector<Board> boards = reference::RandomPositions(20261222, 400);
+    const std::vector<Board> boards = reference::RandomPositions(kGeneratedSeed, 400);
     const std::size_t stride = kOptimisedBuild ? 1 : 4;
     int withKey = 0;
     for (std::size_t n = 0; n < boards.size(); n += stride) {
