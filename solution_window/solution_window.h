@@ -41,6 +41,8 @@ public:
 
     // The verdict line and the solution, as copied by the copy button.
     QString AllText() const;
+    // Whether an analysis runs whose answer the window waits for.
+    bool Running() const { return running_; }
 
 private:
     void ShowSolution(std::optional<WholeSolution> solution);

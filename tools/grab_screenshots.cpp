@@ -1,5 +1,6 @@
-// Grabs the main window with a position on the board and the About box to
-// PNG files, for the README: grab-screenshots OUTPUT_DIR [S|M]
+// Grabs the main window with a position on the board, the About box and the
+// whole-solution window to PNG files, for the README:
+// grab-screenshots OUTPUT_DIR [S|M]
 #include <QApplication>
 #include <QDir>
 
@@ -8,6 +9,8 @@
 
 #include "about/form2.h"
 #include "editor/form1.h"
+#include "model/game_fen.h"
+#include "solution_window/solution_window.h"
 
 namespace {
 
@@ -24,6 +27,9 @@ constexpr Placement kPosition[] = {
     {"c6", MakePieceCode(Black, Knight)}, {"c5", MakePieceCode(Black, Bishop)}, {"e5", MakePieceCode(Black, Pawn)},
     {"f7", MakePieceCode(Black, Pawn)},   {"g7", MakePieceCode(Black, Pawn)},   {"h7", MakePieceCode(Black, Pawn)},
 };
+
+// A two-mover with a threat, defences, tries and set play.
+constexpr const char* kProblem = "5RK1/8/3p1N1p/3P3R/5k2/3r1r2/5P2/1B3Q2 w - - 0 1";
 
 }  // namespace
 
@@ -47,10 +53,15 @@ int main(int argc, char* argv[]) {
     mainWindow.SetBarWidth(Bar::Shape4, 5.5f);
     mainWindow.SetBarWidth(Bar::Shape6, 1.5f);
     Form2 about(mainWindow.langCode());
+    SolutionWindow solution(langCode.language(), nullptr);
+    solution.show();
+    solution.Analyse(ReadGameFen(kProblem).position, Rules::Full);
+    while (solution.Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
     const QString mainPath = output.filePath(QStringLiteral("main-window-%1.png").arg(suffix));
     const QString aboutPath = output.filePath(QStringLiteral("about-box-%1.png").arg(suffix));
-    if (!mainWindow.grab().save(mainPath) || !about.grab().save(aboutPath)) {
+    const QString solutionPath = output.filePath(QStringLiteral("solution-window-%1.png").arg(suffix));
+    if (!mainWindow.grab().save(mainPath) || !about.grab().save(aboutPath) || !solution.grab().save(solutionPath)) {
         std::cerr << "grab-screenshots: cannot write into " << output.absolutePath().toStdString() << '\n';
         return 1;
     }
