@@ -1,17 +1,16 @@
 #include "solution_window/analysis_job.h"
 
-#include <utility>
-
 #include "analysis/solution_search.h"
 
-AnalysisJob::AnalysisJob(const GamePosition& position, Rules rules, Finished finished)
-    : thread_([this, position, rules, finished = std::move(finished)] {
+AnalysisJob::AnalysisJob(const GamePosition& position, Rules rules)
+    : thread_([this, position, rules] {
           const AnalysisOptions options{.rules = rules, .maxRefutations = 1, .onProgress = [this](int judged, int total) {
                                             judged_ = judged;
                                             total_ = total;
                                             return !cancelled_;
                                         }};
-          finished(AnalyseSolution(position, options));
+          solution_ = AnalyseSolution(position, options);
+          done_ = true;
       }) {}
 
 AnalysisJob::~AnalysisJob() {

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int kProgressMilliseconds = 50;
+// How often the window looks at the job: its progress, and whether it is done.
+constexpr int kJobMilliseconds = 20;
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -58,8 +59,8 @@ SolutionWindow::SolutionWindow(Language language, QWidget* parent)
     connect(recomputeButton_, &QPushButton::clicked, this, [this] {
         if (recompute_) recompute_();
     });
-    progressTimer_.setInterval(kProgressMilliseconds);
-    connect(&progressTimer_, &QTimer::timeout, this, [this] { ShowProgress(); });
+    jobTimer_.setInterval(kJobMilliseconds);
+    connect(&jobTimer_, &QTimer::timeout, this, [this] { FollowJob(); });
     SetBusy(false);
 }
 
@@ -72,11 +73,7 @@ void SolutionWindow::Analyse(const GamePosition& position, Rules rules) {
     verdict_->setText(UiText(texts_.working));
     progress_->setRange(0, 0);
     SetBusy(true);
-    job_ = std::make_unique<AnalysisJob>(position, rules, [this](std::optional<WholeSolution> solution) {
-        QMetaObject::invokeMethod(
-            this, [this, solution = std::move(solution)]() mutable { ShowSolution(std::move(solution)); },
-            Qt::QueuedConnection);
-    });
+    job_ = std::make_unique<AnalysisJob>(position, rules);
 }
 
 void SolutionWindow::MarkOlder() { older_->show(); }
@@ -88,21 +85,20 @@ void SolutionWindow::SetRecomputeEnabled(bool enabled) {
 
 QString SolutionWindow::AllText() const { return verdict_->text() + QLatin1Char('\n') + solution_->toPlainText(); }
 
-void SolutionWindow::ShowSolution(std::optional<WholeSolution> solution) {
-    // A job cancelled by the user may still have finished; what it found is
-    // no longer asked for.
-    if (!running_) return;
+void SolutionWindow::ShowSolution(const WholeSolution& solution) {
     SetBusy(false);
-    if (!solution) {
-        verdict_->setText(UiText(texts_.cancelled));
-        return;
-    }
-    verdict_->setText(QString::fromStdString(VerdictLine(*solution, texts_)));
-    solution_->setPlainText(QString::fromStdString(ColumnText(*solution, Notation::Figurine, texts_)));
+    verdict_->setText(QString::fromStdString(VerdictLine(solution, texts_)));
+    solution_->setPlainText(QString::fromStdString(ColumnText(solution, Notation::Figurine, texts_)));
 }
 
-void SolutionWindow::ShowProgress() {
-    if (!job_ || job_->Total() == 0) return;
+void SolutionWindow::FollowJob() {
+    if (!job_) return;
+    // Cancel stops the timer, so a job followed to its end was not cancelled.
+    if (job_->Done()) {
+        ShowSolution(*job_->Solution());
+        return;
+    }
+    if (job_->Total() == 0) return;
     progress_->setRange(0, job_->Total());
     progress_->setValue(job_->Judged());
 }
@@ -120,8 +116,8 @@ void SolutionWindow::SetBusy(bool busy) {
     copyAll_->setEnabled(!busy);
     progress_->setVisible(busy);
     if (busy) {
-        progressTimer_.start();
+        jobTimer_.start();
     } else {
-        progressTimer_.stop();
+        jobTimer_.stop();
     }
 }

@@ -21,7 +21,8 @@
 // The modeless window with the whole solution of the position on the board:
 // the verdict, and the solution in figurine notation under headings in the
 // window's language. The analysis runs on a thread of its own while a bar
-// shows how far it is and a button cancels it. When the board changes, the
+// shows how far it is and a button cancels it; a cancelled job's answer is
+// never shown. When the board changes, the
 // window says that it shows an older position until it is recomputed.
 class SolutionWindow : public QWidget {
 public:
@@ -45,8 +46,9 @@ public:
     bool Running() const { return running_; }
 
 private:
-    void ShowSolution(std::optional<WholeSolution> solution);
-    void ShowProgress();
+    void ShowSolution(const WholeSolution& solution);
+    // Moves the progress bar, and shows the answer once the job is done.
+    void FollowJob();
     void Cancel();
     void SetBusy(bool busy);
 
@@ -63,5 +65,5 @@ private:
     QPushButton* copyAll_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* recomputeButton_ = nullptr;
-    QTimer progressTimer_;
+    QTimer jobTimer_;
 };

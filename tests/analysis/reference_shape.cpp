@@ -11,6 +11,7 @@ namespace {
 
 std::vector<std::string> Sorted(const std::vector<SolutionMove>& moves) {
     std::vector<std::string> texts;
+    texts.reserve(moves.size());
     for (const SolutionMove& move : moves) texts.push_back(CoordinateText(move));
     std::ranges::sort(texts);
     return texts;

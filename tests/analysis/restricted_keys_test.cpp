@@ -63,6 +63,7 @@ TEST(AnalysisRestrictedKeys, CollectionKeysAreTheSearchsInItsOrder) {
     const std::vector<CollectionRow> rows = ReadGameCollection();
     ASSERT_EQ(rows.size(), 221u) << GameCollectionPath();
     std::vector<Board> boards;
+    boards.reserve(rows.size());
     for (const CollectionRow& row : rows) boards.push_back(BoardOfPlacement(row.fen));
     EXPECT_EQ(ExpectSameKeys(boards, "collection"), 216);
 }
