@@ -97,6 +97,15 @@ TEST(CorpusKeys, FullRulesKeysAndShortMatesOfEveryRecord) {
         if (!record.mateInOneKeys.empty()) ++shortMates;
     }
     EXPECT_GT(cooked, 0);
+    // Two keys: the pawn on e5 comes before the knight on e4, and its
+    // en-passant capture stands where its capture towards the h-file does.
+    const auto cook = std::ranges::find(records, "popeye-ep.inp#6.b", &CorpusKeys::id);
+    ASSERT_NE(cook, records.end());
+    const std::optional<chess::Move> first = chess::FirstMateInTwoKey(
+        chess::GameState(ReadGameFen(cook->fen).position), Rules::Full);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(chess::CoordinateName(*first), "e5f6");
+    EXPECT_TRUE(first->Is(chess::kEnPassant));
     EXPECT_GT(shortMates, 0);
 }
 
