@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chess/mate_in_one.h"
+#include "chess/mate_in_two.h"
+#include "chess/perft.h"
+#include "testkit/full_positions/full_positions.h"
+#include "testkit/full_reference/fen.h"
+#include "testkit/full_reference/legal_moves.h"
+#include "testkit/full_reference/whole_solution.h"
+#include "tests/chess/chess_fixtures.h"
+
+// The core against the plain full-rules reference on generated positions
+// with castling rights, en-passant squares, promotions, pins and checks.
+namespace {
+
+full_reference::Position ReferencePosition(const std::string& fen) {
+    const std::optional<full_reference::Position> position = full_reference::ParseFen(fen);
+    EXPECT_TRUE(position.has_value()) << fen;
+    return position.value_or(full_reference::Position{});
+}
+
+std::vector<std::string> SortedNames(const chess::MoveList& moves) {
+    std::vector<std::string> names = MoveNames(moves);
+    std::ranges::sort(names);
+    return names;
+}
+
+full_reference::Rules ReferenceRules(Rules rules) {
+    return rules == Rules::Full ? full_reference::Rules::Full : full_reference::Rules::Restricted;
+}
+
+TEST(FullReferenceMatch, LegalMovesAndPerftOfGeneratedPositions) {
+    const std::vector<std::string> fens = full_positions::EitherSideToMovePositions(full_positions::kTestSeed, 300);
+    ASSERT_EQ(fens.size(), 300u);
+    int enPassant = 0;
+    int castling = 0;
+    int promotions = 0;
+    for (const std::string& fen : fens) {
+        const chess::GameState state = StateOf(fen);
+        const full_reference::Position position = ReferencePosition(fen);
+        for (const Rules rules : {Rules::Full, Rules::Restricted}) {
+            const chess::MoveList moves = LegalMoves(state, rules);
+            EXPECT_EQ(SortedNames(moves), full_reference::LegalMoves(position, ReferenceRules(rules))) << fen;
+            if (rules == Rules::Full) {
+                for (const chess::Move& move : moves) {
+                    enPassant += move.Is(chess::kEnPassant) ? 1 : 0;
+                    castling += move.Is(chess::kCastling) ? 1 : 0;
+                    promotions += move.promotion != 0 ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(enPassant, 10);
+    EXPECT_GT(castling, 20);
+    EXPECT_GT(promotions, 20);
+    // Deeper on fewer, the reference being slow.
+    for (std::size_t n = 0; n < fens.size(); n += 6) {
+        EXPECT_EQ(chess::Perft(StateOf(fens[n]), 3, Rules::Full), full_reference::Perft(ReferencePosition(fens[n]), 3))
+            << fens[n];
+    }
+}
+
+TEST(FullReferenceMatch, MateInTwoKeysOfGeneratedPositions) {
+    const std::vector<std::string> fens = full_positions::MateInTwoPositions(full_positions::kTestSeed, 200);
+    int withKey = 0;
+    for (const std::string& fen : fens) {
+        const chess::GameState state = StateOf(fen);
+        const full_reference::Position position = ReferencePosition(fen);
+        for (const Rules rules : {Rules::Full, Rules::Restricted}) {
+            const full_reference::WholeSolution solution = full_reference::Solve(position, ReferenceRules(rules), 0);
+            chess::MoveList found;
+            chess::MateInTwoKeys(state, rules, found);
+            EXPECT_EQ(SortedNames(found), solution.keys) << fen;
+            chess::MatesInOne(state, rules, found);
+            EXPECT_EQ(SortedNames(found), solution.mateInOneKeys) << fen;
+            if (rules == Rules::Full && !solution.keys.empty()) ++withKey;
+        }
+    }
+    EXPECT_GT(withKey, 10);
+}
+
+}  // namespace
