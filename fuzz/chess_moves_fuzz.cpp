@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,12 @@ bool PawnOnAnEndRank(const GamePosition& position) {
         }
     }
     return false;
+}
+
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) text.append(part);
+    return text;
 }
 
 full_reference::Rules ReferenceRules(Rules rules) {
@@ -64,10 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const std::string after = WriteGameFen(state.ToGamePosition());
                 const std::string expected = full_reference::ToFen(full_reference::Play(*position, name));
                 Require(after == expected, "the position after the move differs from the reference's:",
-                        fen + " " + name + " gives " + after + ", not " + expected);
+                        Joined({fen, " ", name, " gives ", after, ", not ", expected}));
             }
             state.Unmake(move, undo);
-            Require(state == start, "taking back does not restore the position:", fen + " " + name);
+            Require(state == start, "taking back does not restore the position:", Joined({fen, " ", name}));
         }
         std::ranges::sort(names);
         const std::vector<std::string> expected = full_reference::LegalMoves(*position, ReferenceRules(rules));
