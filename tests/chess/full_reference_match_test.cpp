@@ -65,6 +65,25 @@ TEST(FullReferenceMatch, LegalMovesAndPerftOfGeneratedPositions) {
     }
 }
 
+// Set-ups the editor allows and a game does not: Black in check with White
+// to move (so that White may take the king and Black plays on without one),
+// kings side by side, pawns on the first and the last rank.
+TEST(FullReferenceMatch, RestrictedMovesOfOddSetUps) {
+    for (const std::string_view fen : {"k7/8/1K6/8/8/8/8/R7", "k7/1p6/1K6/8/8/8/8/R6r", "1k6/8/1K6/4B3/8/8/8/3R4",
+                                  "7k/8/5KN1/8/8/8/8/1R5r", "kK6/8/8/8/8/8/8/7R", "P6k/8/6K1/8/8/8/8/p5Q1",
+                                  "7k/5K2/8/8/8/8/8/PPP4p", "4k3/3P4/8/8/8/8/8/p3K3", "rnbqkbnr/8/8/8/8/8/8/RNBQKBNR",
+                                  "8/8/8/3kK3/8/8/pp6/PP6"}) {
+        const chess::GameState state = StateOf(fen);
+        const full_reference::Position position = ReferencePosition(std::string(fen));
+        EXPECT_EQ(SortedNames(LegalMoves(state, Rules::Restricted)),
+                  full_reference::LegalMoves(position, full_reference::Rules::Restricted))
+            << fen;
+        EXPECT_EQ(chess::Perft(state, 3, Rules::Restricted),
+                  full_reference::Perft(position, 3, full_reference::Rules::Restricted))
+            << fen;
+    }
+}
+
 TEST(FullReferenceMatch, MateInTwoKeysOfGeneratedPositions) {
     // A sample where the build is not optimised, the reference being slow.
     const int count = kOptimisedBuild ? 300 : 100;

@@ -130,6 +130,7 @@ TEST(RestrictedMatch, CollectionKeysAsTheFirstVersionFindsThem) {
     const std::vector<CollectionRow> rows = ReadGameCollection();
     ASSERT_EQ(rows.size(), kGameCollectionSize) << GameCollectionPath();
     std::vector<Board> boards;
+    boards.reserve(rows.size());
     for (const CollectionRow& row : rows) boards.push_back(BoardOfPlacement(row.fen));
     EXPECT_EQ(ExpectSameKeys(boards, "collection"), 216);
 }
