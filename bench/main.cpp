@@ -52,6 +52,7 @@ std::vector<GamePosition> CollectionGamePositions(const std::vector<CollectionRo
 
 std::vector<GamePosition> GamePositionsOf(const std::vector<Board>& boards) {
     std::vector<GamePosition> positions;
+    positions.reserve(boards.size());
     for (const Board& board : boards) positions.push_back(GamePositionOf(board));
     return positions;
 }

@@ -41,7 +41,7 @@ constexpr RookHop RookHopFor(Square kingTo) {
 GameState::GameState(const GamePosition& position)
     : toMove_(position.toMove),
       castling_(position.castling),
-      enPassant_(static_cast<std::int8_t>(position.enPassant)),
+      enPassant_(position.enPassant),
       halfmoveClock_(static_cast<std::uint32_t>(position.halfmoveClock)),
       fullmoveNumber_(static_cast<std::uint32_t>(position.fullmoveNumber)) {
     for (Square square = 0; square < 64; ++square) {
@@ -116,7 +116,7 @@ Undo GameState::Make(const Move& move) {
         Put(hop.to, rook);
     }
     castling_ &= kRightsKept[from] & kRightsKept[to];
-    enPassant_ = static_cast<std::int8_t>(move.Is(kDoubleStep) ? (from + to) / 2 : kNoSquare);
+    enPassant_ = move.Is(kDoubleStep) ? (from + to) / 2 : kNoSquare;
     halfmoveClock_ = kKindOfCode[code] == Pawn || undo.captured != 0 ? 0 : halfmoveClock_ + 1;
     if (toMove_ == Side::Black) ++fullmoveNumber_;
     toMove_ = Opponent(toMove_);

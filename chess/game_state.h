@@ -14,7 +14,7 @@ namespace chess {
 struct Undo {
     std::uint8_t captured;  // the piece code taken, 0 for none
     std::uint8_t castling;
-    std::int8_t enPassant;
+    Square enPassant;
     std::uint32_t halfmoveClock;
 };
 
@@ -64,7 +64,7 @@ private:
     std::array<std::uint8_t, 64> squares_{};
     Side toMove_ = Side::White;
     std::uint8_t castling_ = 0;
-    std::int8_t enPassant_ = kNoSquare;
+    Square enPassant_ = kNoSquare;
     // Unsigned, so that counting on from the largest number a FEN may give is defined.
     std::uint32_t halfmoveClock_ = 0;
     std::uint32_t fullmoveNumber_ = 1;
