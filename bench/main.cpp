@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "bench/core_rows.h"
-#include "bench/corpus_fens.h"
 #include "bench/perft_command.h"
 #include "bench/perft_rows.h"
 #include "bench/solution_rows.h"
@@ -19,6 +18,7 @@
 #include "model/game_fen.h"
 #include "testkit/collection/game_collection.h"
 #include "testkit/reference/no_key_positions.h"
+#include "testkit/solution_corpus/solution_corpus.h"
 
 namespace {
 
@@ -38,12 +38,12 @@ std::vector<Board> CollectionBoards(const std::vector<CollectionRow>& rows) {
 // The collection's positions with their castling rights, by id.
 std::vector<GamePosition> CollectionGamePositions(const std::vector<CollectionRow>& rows) {
     std::vector<GamePosition> positions;
-    const std::vector<CorpusFen> records = ReadCorpusFens();
+    const std::vector<solution_corpus::Record> records = solution_corpus::ReadSolutionCorpus();
     for (const CollectionRow& row : rows) {
-        const auto record = std::find_if(records.begin(), records.end(),
-                                         [&row](const CorpusFen& r) { return r.id == row.id; });
+        const auto record = std::ranges::find(records, row.id, &solution_corpus::Record::id);
         if (record == records.end()) {
-            std::fprintf(stderr, "vorlik-bench: %s not in %s\n", row.id.c_str(), CorpusFensPath().c_str());
+            std::fprintf(stderr, "vorlik-bench: %s not in %s\n", row.id.c_str(),
+                         solution_corpus::SolutionCorpusPath().c_str());
             continue;
         }
         positions.push_back(ReadGameFen(record->fen).position);
@@ -53,6 +53,7 @@ std::vector<GamePosition> CollectionGamePositions(const std::vector<CollectionRo
 
 std::vector<GamePosition> GamePositionsOf(const std::vector<Board>& boards) {
     std::vector<GamePosition> positions;
+    positions.reserve(boards.size());
     for (const Board& board : boards) positions.push_back(GamePositionOf(board));
     return positions;
 }

@@ -41,9 +41,9 @@ constexpr RookHop RookHopFor(Square kingTo) {
 GameState::GameState(const GamePosition& position)
     : toMove_(position.toMove),
       castling_(position.castling),
-      enPassant_(static_cast<std::int8_t>(position.enPassant)),
-      halfmoveClock_(static_cast<std::int16_t>(position.halfmoveClock)),
-      fullmoveNumber_(static_cast<std::int16_t>(position.fullmoveNumber)) {
+      enPassant_(position.enPassant),
+      halfmoveClock_(static_cast<std::uint32_t>(position.halfmoveClock)),
+      fullmoveNumber_(static_cast<std::uint32_t>(position.fullmoveNumber)) {
     for (Square square = 0; square < 64; ++square) {
         const PieceCode code = position.pieces[square];
         if (code >= 1 && code <= 12) Put(square, static_cast<std::uint8_t>(code));
@@ -56,8 +56,8 @@ GamePosition GameState::ToGamePosition() const {
     position.toMove = toMove_;
     position.castling = castling_;
     position.enPassant = enPassant_;
-    position.halfmoveClock = halfmoveClock_;
-    position.fullmoveNumber = fullmoveNumber_;
+    position.halfmoveClock = static_cast<int>(halfmoveClock_);
+    position.fullmoveNumber = static_cast<int>(fullmoveNumber_);
     return position;
 }
 
@@ -116,8 +116,8 @@ Undo GameState::Make(const Move& move) {
         Put(hop.to, rook);
     }
     castling_ &= kRightsKept[from] & kRightsKept[to];
-    enPassant_ = static_cast<std::int8_t>(move.Is(kDoubleStep) ? (from + to) / 2 : kNoSquare);
-    halfmoveClock_ = static_cast<std::int16_t>(kKindOfCode[code] == Pawn || undo.captured != 0 ? 0 : halfmoveClock_ + 1);
+    enPassant_ = move.Is(kDoubleStep) ? (from + to) / 2 : kNoSquare;
+    halfmoveClock_ = kKindOfCode[code] == Pawn || undo.captured != 0 ? 0 : halfmoveClock_ + 1;
     if (toMove_ == Side::Black) ++fullmoveNumber_;
     toMove_ = Opponent(toMove_);
     return undo;

@@ -14,8 +14,8 @@ namespace chess {
 struct Undo {
     std::uint8_t captured;  // the piece code taken, 0 for none
     std::uint8_t castling;
-    std::int8_t enPassant;
-    std::int16_t halfmoveClock;
+    Square enPassant;
+    std::uint32_t halfmoveClock;
 };
 
 // The position the core plays on: a set of squares per side and per piece
@@ -64,9 +64,10 @@ private:
     std::array<std::uint8_t, 64> squares_{};
     Side toMove_ = Side::White;
     std::uint8_t castling_ = 0;
-    std::int8_t enPassant_ = kNoSquare;
-    std::int16_t halfmoveClock_ = 0;
-    std::int16_t fullmoveNumber_ = 1;
+    Square enPassant_ = kNoSquare;
+    // Unsigned, so that counting on from the largest number a FEN may give is defined.
+    std::uint32_t halfmoveClock_ = 0;
+    std::uint32_t fullmoveNumber_ = 1;
 };
 
 // Whether the rules give the position's moves a meaning: one king a side and

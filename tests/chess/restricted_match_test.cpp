@@ -15,6 +15,7 @@
 #include "testkit/collection/game_collection.h"
 #include "testkit/reference/mate_in_two.h"
 #include "testkit/reference/random_positions.h"
+#include "testkit/shared_figures.h"
 
 // Under the restricted rules the core must find the first version's keys,
 // in its order, on every board the editor lets the user solve.
@@ -127,14 +128,15 @@ std::vector<Board> OddBoards(const std::vector<Board>& boards) {
 
 TEST(RestrictedMatch, CollectionKeysAsTheFirstVersionFindsThem) {
     const std::vector<CollectionRow> rows = ReadGameCollection();
-    ASSERT_EQ(rows.size(), 221u) << GameCollectionPath();
+    ASSERT_EQ(rows.size(), kGameCollectionSize) << GameCollectionPath();
     std::vector<Board> boards;
+    boards.reserve(rows.size());
     for (const CollectionRow& row : rows) boards.push_back(BoardOfPlacement(row.fen));
     EXPECT_EQ(ExpectSameKeys(boards, "collection"), 216);
 }
 
 TEST(RestrictedMatch, GeneratedKeysAsTheFirstVersionFindsThem) {
-    const std::vector<Board> boards = reference::RandomPositions(20261222, 400);
+    const std::vector<Board> boards = reference::RandomPositions(kGeneratedSeed, 400);
     EXPECT_GT(ExpectSameKeys(boards, "generated"), 40);
 }
 
