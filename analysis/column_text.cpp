@@ -37,7 +37,7 @@ std::string FirstMoveLines(const FirstMovePlay& play, char mark, Notation notati
     }
     lines += '\n';
     for (const Reply& reply : play.variations) {
-        if (reply.defends) lines += ReplyLine(reply, notation, texts);
+        if (reply.defends && !reply.mates.empty()) lines += ReplyLine(reply, notation, texts);
     }
     for (const SolutionMove& refutation : play.refutations) {
         lines += ReplyLine(Reply{.defence = refutation, .mates = {}}, notation, texts);

@@ -115,12 +115,9 @@ FirstMovePlay PlayOf(GameState& state, const Move& first, const MoveList& firstM
     MoveList threat;
     if (!play.move.check) ThreatOf(state, rules, play.threat, threat);
     play.zugzwang = !play.move.check && play.threat.empty();
-    for (Reply& reply : Replies(state, rules, threat)) {
-        if (reply.mates.empty()) {
-            play.refutations.push_back(reply.defence);
-        } else {
-            play.variations.push_back(std::move(reply));
-        }
+    play.variations = Replies(state, rules, threat);
+    for (const Reply& reply : play.variations) {
+        if (reply.mates.empty()) play.refutations.push_back(reply.defence);
     }
     state.Unmake(first, undo);
     return play;

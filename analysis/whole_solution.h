@@ -21,10 +21,9 @@ struct FirstMovePlay {
     // White's mates if Black could pass; empty when the move checks or waits.
     std::vector<SolutionMove> threat;
     bool zugzwang = false;  // neither a check nor a threat
-    // Every legal Black reply that White can mate after, in the core's order;
-    // after a key that is every legal reply.
+    // Every legal Black reply with White's mates after it, in the core's order.
     std::vector<Reply> variations;
-    // The replies without a mate; none after a key.
+    // The replies without a mate, again in the core's order; none after a key.
     std::vector<SolutionMove> refutations;
 };
 

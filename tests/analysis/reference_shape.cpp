@@ -17,9 +17,11 @@ std::vector<std::string> Sorted(const std::vector<SolutionMove>& moves) {
     return texts;
 }
 
+// Without the refutations, which the reference lists apart.
 std::vector<full_reference::Variation> Variations(const FirstMovePlay& play) {
     std::vector<full_reference::Variation> variations;
     for (const Reply& reply : play.variations) {
+        if (reply.mates.empty()) continue;
         std::optional<bool> defeats;
         if (!play.threat.empty()) defeats = reply.defends;
         variations.push_back({.defence = CoordinateText(reply.defence),
