@@ -101,9 +101,10 @@ std::vector<Reply> Replies(GameState& state, Rules rules, const MoveList& threat
         const chess::Undo undo = state.Make(move);
         DescribeMates(state, rules, reply.mates, mates);
         state.Unmake(move, undo);
-        reply.defends = threat.empty() || std::ranges::any_of(threat, [&](const Move& threatMate) {
-                            return std::ranges::none_of(mates, [&](const Move& mate) { return SameMove(mate, threatMate); });
-                        });
+        const auto stillMates = [&](const Move& threatMate) {
+            return std::ranges::any_of(mates, [&](const Move& mate) { return SameMove(mate, threatMate); });
+        };
+        reply.defends = threat.empty() || !std::ranges::all_of(threat, stillMates);
     }
     return replies;
 }

@@ -4,11 +4,12 @@
 
 AnalysisJob::AnalysisJob(const GamePosition& position, Rules rules)
     : thread_([this, position, rules] {
-          const AnalysisOptions options{.rules = rules, .maxRefutations = 1, .onProgress = [this](int judged, int total) {
-                                            judged_ = judged;
-                                            total_ = total;
-                                            return !cancelled_;
-                                        }};
+          const auto onProgress = [this](int judged, int total) {
+              judged_ = judged;
+              total_ = total;
+              return !cancelled_;
+          };
+          const AnalysisOptions options{.rules = rules, .maxRefutations = 1, .onProgress = onProgress};
           solution_ = AnalyseSolution(position, options);
           done_ = true;
       }) {}
