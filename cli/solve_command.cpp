@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -106,20 +107,35 @@ public:
           size_(InputSize(options.sources, streams.in)) {}
 
     int Run() {
-        std::thread reader([this] {
-            ReadSources(options_.sources, streams_.in, stop_, [this](ReadBatch batch) { return window_.Put(std::move(batch)); });
-            window_.Close();
-        });
+        std::thread reader;
         std::vector<std::thread> workers;
-        for (std::size_t n = ThreadsFor(options_); n > 0; --n) workers.emplace_back([this] { Work(); });
+        // Short of memory or of threads, the run makes do with the threads it got.
+        std::string threadFailure;
+        try {
+            reader = std::thread([this] {
+                ReadSources(options_.sources, streams_.in, stop_,
+                            [this](ReadBatch batch) { return window_.Put(std::move(batch)); });
+                window_.Close();
+            });
+            for (std::size_t n = ThreadsFor(options_); n > 0; --n) workers.emplace_back([this] { Work(); });
+        } catch (const std::system_error& error) {
+            threadFailure = error.code().message();
+        }
 
-        output_.Answer(OutputHeader(choice_));
-        Write();
+        const bool started = reader.joinable() && !workers.empty();
+        if (started) {
+            output_.Answer(OutputHeader(choice_));
+            Write();
+        }
 
         window_.Stop();
         stop_.Raise();
-        reader.join();
+        if (reader.joinable()) reader.join();
         for (std::thread& worker : workers) worker.join();
+        if (!started) {
+            WriteAll(streams_.err, std::string(kProgram) + ": cannot start a thread: " + threadFailure + '\n');
+            return kExitUsage;
+        }
 
         if (!output_.Failed() && !options_.quiet) output_.Message(std::string(kProgram) + ": " + summary_.Text() + '\n');
         output_.Finish();
