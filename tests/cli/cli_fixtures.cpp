@@ -7,8 +7,7 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QProcess>
-#include <QStringList>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -93,18 +92,8 @@ CommandRun SolveInProcess(const std::vector<std::string>& arguments, const std::
 
 CommandRun SolveWithBinary(const std::vector<std::string>& arguments, const std::string& inputFile,
                            const std::string& outputFile) {
-    QStringList list;
-    for (const std::string& argument : arguments) list << QString::fromStdString(argument);
-    QProcess process;
-    process.setStandardInputFile(inputFile.empty() ? QProcess::nullDevice() : QString::fromStdString(inputFile));
-    if (!outputFile.empty()) process.setStandardOutputFile(QString::fromStdString(outputFile));
-    process.start(VORLIK_SOLVE_BINARY, list);
-    CommandRun run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+    const BinaryRun binary = RunBinary({.arguments = arguments, .inputFile = inputFile, .outputFile = outputFile});
+    return {.status = binary.status, .out = binary.out, .err = binary.err};
 }
 
 bool WriteAll(int pipe, std::string_view bytes) {
@@ -128,13 +117,14 @@ BinaryRun RunBinary(const BinarySetup& setup) {
     std::vector<std::string> arguments = {VORLIK_SOLVE_BINARY};
     arguments.insert(arguments.end(), setup.arguments.begin(), setup.arguments.end());
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        const int in = setup.feed ? input[0] : open("/dev/null", O_RDONLY);
+        const int in = setup.feed ? input[0] : open(setup.inputFile.empty() ? "/dev/null" : setup.inputFile.c_str(), O_RDONLY);
         int out = output[1];
         if (!setup.outputFile.empty()) {
             out = open(setup.outputFile.c_str(), setup.outputReadOnly ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -178,6 +168,64 @@ BinaryRun RunBinary(const BinarySetup& setup) {
     if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
     return run;
+}
+
+TalkingBinary::TalkingBinary(const std::vector<std::string>& arguments) {
+    std::signal(SIGPIPE, SIG_IGN);
+    int input[2] = {-1, -1};
+    int output[2] = {-1, -1};
+    if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) return;
+    std::vector<std::string> all = {VORLIK_SOLVE_BINARY};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    argv.reserve(all.size() + 1);
+    for (std::string& argument : all) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_ = fork();
+    if (pid_ == 0) {
+        dup2(input[0], STDIN_FILENO);
+        dup2(output[1], STDOUT_FILENO);
+        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    in_ = input[1];
+    out_ = output[0];
+}
+
+TalkingBinary::~TalkingBinary() {
+    if (pid_ > 0) Finish();
+    if (out_ >= 0) close(out_);
+}
+
+bool TalkingBinary::Write(std::string_view bytes) const { return WriteAll(in_, bytes); }
+
+std::string TalkingBinary::ReadLines(std::size_t lines, std::chrono::seconds patience) {
+    const auto until = std::chrono::steady_clock::now() + patience;
+    char buffer[4096];
+    while (static_cast<std::size_t>(std::ranges::count(read_, '\n')) < lines && std::chrono::steady_clock::now() < until) {
+        pollfd watched{out_, POLLIN, 0};
+        if (poll(&watched, 1, 100) <= 0) continue;
+        const ssize_t got = read(out_, buffer, sizeof buffer);
+        if (got <= 0) break;
+        read_.append(buffer, static_cast<std::size_t>(got));
+    }
+    return read_;
+}
+
+int TalkingBinary::Finish() {
+    if (in_ >= 0) close(in_);
+    in_ = -1;
+    int status = 0;
+    const auto until = std::chrono::steady_clock::now() + kLongestRun;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) kill(pid_, SIGKILL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::string InputFolder::Write(const std::string& name, std::string_view bytes) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,34 +37,58 @@ CommandRun SolveInProcess(const std::vector<std::string>& arguments, const std::
 CommandRun SolveWithBinary(const std::vector<std::string>& arguments, const std::string& inputFile = {},
                            const std::string& outputFile = {});
 
-// The built vorlik-solve in a set-up that QProcess does not give.
+// How the built vorlik-solve is started.
 struct BinarySetup {
     std::vector<std::string> arguments{};
     // Standard input is a pipe that this writes to, on a thread of its own,
     // until it returns false or the program has closed the pipe; without
-    // it standard input is /dev/null.
+    // it standard input is `inputFile`, or /dev/null.
     std::function<bool(int pipe)> feed{};
+    std::string inputFile{};
     // Standard output goes into this file, opened for writing, or for
     // reading only when `outputReadOnly`; without it into a pipe that is
     // read to its end, or closed unread when `closedOutput`.
     std::string outputFile{};
     bool outputReadOnly = false;
     bool closedOutput = false;
-    long addressSpaceBytes = 0;  // a limit on the program's memory, 0 for none
+    long addressSpaceBytes = 0;     // a limit on the program's memory, 0 for none
     bool ignoreBrokenPipe = false;  // SIGPIPE ignored as the program starts
 };
 
 struct BinaryRun {
-    int status = -1;          // the exit status; -1 when it did not exit
-    int signal = 0;           // the signal that ended it, 0 for none
+    int status = -1;  // the exit status; -1 when it did not exit
+    int signal = 0;   // the signal that ended it, 0 for none
     std::string out;
     std::string err;
-    long peakKilobytes = 0;   // its peak resident memory
+    long peakKilobytes = 0;  // its peak resident memory
     double seconds = 0;
 };
 
-// Runs the program for at most a minute.
+// Runs the program to its end, for at most a minute.
 BinaryRun RunBinary(const BinarySetup& setup);
+
+// The program with pipes to its standard input and from its standard
+// output, for a test that writes and reads in turns.
+class TalkingBinary {
+public:
+    explicit TalkingBinary(const std::vector<std::string>& arguments);
+    ~TalkingBinary();
+    TalkingBinary(const TalkingBinary&) = delete;
+    TalkingBinary& operator=(const TalkingBinary&) = delete;
+
+    bool Write(std::string_view bytes) const;
+    // What standard output has brought until it holds `lines` lines, or
+    // until the time is up.
+    std::string ReadLines(std::size_t lines, std::chrono::seconds patience);
+    // Closes standard input and waits for the end; the exit status.
+    int Finish();
+
+private:
+    int pid_ = -1;
+    int in_ = -1;
+    int out_ = -1;
+    std::string read_;
+};
 
 // Writes all bytes to a pipe; false once its reader has gone.
 bool WriteAll(int pipe, std::string_view bytes);

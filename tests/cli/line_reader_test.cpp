@@ -52,12 +52,14 @@ Read ReadAll(ByteSource& source) {
 
 class LineReaderTest : public testing::TestWithParam<std::size_t> {};
 
+constexpr std::string_view kMark = "\xEF\xBB\xBF";
+
 TEST_P(LineReaderTest, LinesWithoutTheirBreaksAndTheMarkSkippedAtTheStartOnly) {
-    const std::string bytes = "\xEF\xBB\xBF" "first\r\nsecond\rhalf\n\n\xEF\xBB\xBF" "third\nlast";
+    const std::string bytes = std::string(kMark) + "first\r\nsecond\rhalf\n\n" + std::string(kMark) + "third\nlast";
     PieceSource source(bytes, GetParam());
     const Read read = ReadAll(source);
     EXPECT_EQ(read.end, LineRead::End);
-    EXPECT_EQ(read.texts, (std::vector<std::string>{"first", "second\rhalf", "", "\xEF\xBB\xBF" "third", "last"}));
+    EXPECT_EQ(read.texts, (std::vector<std::string>{"first", "second\rhalf", "", std::string(kMark) + "third", "last"}));
     EXPECT_EQ(read.lengths, (std::vector<std::size_t>{5, 11, 0, 8, 4}));
     EXPECT_EQ(read.consumed, bytes.size());
 }

@@ -27,6 +27,7 @@ TEST(OrderedWindow, ResultsInJobOrderWithTheReaderAtMostCapacityAhead) {
         window.Close();
     });
     std::vector<std::thread> workers;
+    workers.reserve(5);
     for (int n = 0; n < 5; ++n) {
         workers.emplace_back([&] {
             while (auto job = window.Take()) {

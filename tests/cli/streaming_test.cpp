@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <chrono>
 #include <string>
 
@@ -42,24 +41,15 @@ std::function<bool(int)> KingsFeed(std::size_t lines) {
 // The producer writes its next line only once the answer to the last one
 // has come, which must happen while the input is still open.
 TEST(Streaming, EachAnswerComesBeforeTheProducerWritesItsNextLine) {
-    QProcess process;
-    process.start(VORLIK_SOLVE_BINARY, {"-j", "2", "--format", "tsv", "-"});
-    ASSERT_TRUE(process.waitForStarted());
+    TalkingBinary program({"-j", "2", "--format", "tsv", "-"});
     std::string out;
     for (std::size_t n = 1; n <= 3; ++n) {
-        process.write((std::string(kKeyed) + " w - - id \"p" + std::to_string(n) + "\";\n").c_str());
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (LinesOf(out).size() < n + 1 && std::chrono::steady_clock::now() < until) {
-            process.waitForReadyRead(1000);
-            out += process.readAllStandardOutput().toStdString();
-        }
+        ASSERT_TRUE(program.Write(std::string(kKeyed) + " w - - id \"p" + std::to_string(n) + "\";\n"));
+        out = program.ReadLines(n + 1, std::chrono::seconds(20));
         ASSERT_EQ(LinesOf(out).size(), n + 1) << out;
         EXPECT_TRUE(LinesOf(out).back().starts_with("p" + std::to_string(n) + "\t")) << out;
     }
-    process.closeWriteChannel();
-    ASSERT_TRUE(process.waitForFinished(20000));
-    EXPECT_EQ(process.exitCode(), kExitOk);
-    EXPECT_EQ(process.readAllStandardOutput().toStdString(), "");
+    EXPECT_EQ(program.Finish(), kExitOk);
 }
 
 // Neither holds more than one line's limit; an input that is one endless
