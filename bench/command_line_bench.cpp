@@ -2,8 +2,9 @@
 // times over, solved by the search alone and through the whole command
 // line (reading, checking, solving, formatting and writing) on one thread,
 // in every output format; and lines that are all invalid, which cost only
-// the command line. Run it on an idle machine from a Release build:
-//     build-release/bench/vorlik-cli-bench
+// the command line. Run it from a Release build on three cores of an idle
+// machine (the command line reads, solves and writes on threads of its own):
+//     taskset -c 4,5,6 build-release/bench/vorlik-cli-bench
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +29,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kCopies = 100;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 constexpr SolutionWords kWords{"z pozície ", ""};
 
 struct Cost {
@@ -38,37 +40,36 @@ struct Cost {
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6; };
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-template <typename Run>
-Cost Fastest(Run run) {
-    Cost best{1e30, 1e30};
+Cost Timed(const std::function<void()>& run) {
+    const double cpu = CpuSeconds();
+    const Clock::time_point start = Clock::now();
+    run();
+    return {std::chrono::duration<double>(Clock::now() - start).count(), CpuSeconds() - cpu};
+}
+
+// The runs take turns, round after round, so that a change in the load of
+// the machine touches all of them alike; the fastest round of each counts.
+std::vector<Cost> FastestInTurns(const std::vector<std::function<void()>>& runs) {
+    std::vector<Cost> best(runs.size(), Cost{1e30, 1e30});
     for (int round = 0; round < kRounds; ++round) {
-        const double cpu = CpuSeconds();
-        const Clock::time_point start = Clock::now();
-        run();
-        best.wall = std::min(best.wall, std::chrono::duration<double>(Clock::now() - start).count());
-        best.cpu = std::min(best.cpu, CpuSeconds() - cpu);
+        for (std::size_t n = 0; n < runs.size(); ++n) {
+            const Cost cost = Timed(runs[n]);
+            best[n] = {std::min(best[n].wall, cost.wall), std::min(best[n].cpu, cost.cpu)};
+        }
     }
     return best;
 }
 
-Cost SearchAlone(const std::vector<Board>& boards) {
-    NoProgress progress;
-    MateInTwoSolver solver(kWords, progress);
-    return Fastest([&] {
-        for (const Board& board : boards) solver.SetUpSearch(board);
-    });
-}
-
-Cost CommandLine(const std::string& path, std::string_view format) {
-    const int none = open("/dev/null", O_RDWR);
-    const std::vector<std::string_view> arguments = {"-j", "1", "-q", "--format", format, path};
-    const Cost cost = Fastest([&] { RunSolveCommand(arguments, {.in = none, .out = none, .err = none}); });
-    close(none);
-    return cost;
+std::function<void()> CommandLine(const std::string& path, std::string_view format, int none) {
+    return [arguments = std::vector<std::string_view>{"-j", "1", "-q", "--format", format, path}, none] {
+        RunSolveCommand(arguments, {.in = none, .out = none, .err = none});
+    };
 }
 
 void Row(std::string_view what, std::size_t lines, const Cost& cost, const Cost* search) {
@@ -105,14 +106,25 @@ int main() {
     std::ofstream(validPath) << valid;
     std::ofstream(invalidPath) << invalid;
 
-    std::printf("%zu lines, the game collection %d times; microseconds per line, fastest of %d runs\n",
-                boards.size(), kCopies, kRounds);
+    std::printf("%zu lines, the game collection %d times; microseconds per line, fastest of %d runs\n", boards.size(),
+                kCopies, kRounds);
     std::printf("%-24s %8s %8s %10s %10s\n", "", "wall", "cpu", "wall extra", "cpu extra");
-    const Cost search = SearchAlone(boards);
-    Row("search alone", boards.size(), search, nullptr);
-    for (const std::string_view format : {"text", "tsv", "jsonl"}) {
-        Row("vorlik-solve -j 1 " + std::string(format), boards.size(), CommandLine(validPath, format), &search);
+    NoProgress progress;
+    MateInTwoSolver solver(kWords, progress);
+    const int none = open("/dev/null", O_RDWR);
+    const std::vector<std::string_view> formats = {"text", "tsv", "jsonl"};
+    std::vector<std::function<void()>> runs = {[&] {
+        for (const Board& board : boards) solver.SetUpSearch(board);
+    }};
+    for (const std::string_view format : formats) runs.push_back(CommandLine(validPath, format, none));
+    runs.push_back(CommandLine(invalidPath, "text", none));
+    const std::vector<Cost> costs = FastestInTurns(runs);
+    close(none);
+
+    Row("search alone", boards.size(), costs[0], nullptr);
+    for (std::size_t n = 0; n < formats.size(); ++n) {
+        Row("vorlik-solve -j 1 " + std::string(formats[n]), boards.size(), costs[n + 1], &costs[0]);
     }
-    Row("invalid lines, text", boards.size(), CommandLine(invalidPath, "text"), nullptr);
+    Row("invalid lines, text", boards.size(), costs.back(), nullptr);
     return 0;
 }

@@ -93,7 +93,8 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
                 options.jobs = *jobs;
                 return {};
             }
-            return "--jobs needs a number from 1 to " + std::to_string(kMostJobs) + ", not '" + EscapedText(value) + "'";
+            return "--jobs needs a number from 1 to " + std::to_string(kMostJobs) + ", not '" + EscapedText(value) +
+                   "'";
         case Option::Fen:
             options.sources.push_back({.isFen = true, .text = std::string(value)});
             return {};

@@ -22,8 +22,7 @@
 template <typename Job, typename Result>
 class OrderedWindow {
 public:
-    explicit OrderedWindow(std::size_t capacity)
-        : slots_(capacity), batch_(std::max<std::size_t>(1, capacity / 16)) {}
+    explicit OrderedWindow(std::size_t capacity) : slots_(capacity), batch_(std::max<std::size_t>(1, capacity / 16)) {}
 
     // The reader: waits for room; false once the window is stopped.
     bool Put(Job job) {
@@ -88,7 +87,8 @@ public:
         bool roomMade = false;
         {
             std::unique_lock lock(mutex_);
-            result_.wait_for(lock, patience, [&] { return stopped_ || ResultReady() || (closed_ && written_ == put_); });
+            result_.wait_for(lock, patience,
+                             [&] { return stopped_ || ResultReady() || (closed_ && written_ == put_); });
             if (!stopped_ && ResultReady()) {
                 Slot& slot = slots_[written_ % slots_.size()];
                 next.result = std::move(slot.result);

@@ -137,7 +137,9 @@ public:
             return kExitUsage;
         }
 
-        if (!output_.Failed() && !options_.quiet) output_.Message(std::string(kProgram) + ": " + summary_.Text() + '\n');
+        if (!output_.Failed() && !options_.quiet) {
+            output_.Message(std::string(kProgram) + ": " + summary_.Text() + '\n');
+        }
         output_.Finish();
         if (output_.Failed()) {
             WriteAll(streams_.err, std::string(kProgram) + ": " + output_.Failure() + '\n');

@@ -16,9 +16,8 @@ struct LeadByte {
 };
 
 constexpr LeadByte kLeadBytes[] = {
-    {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
-    {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
-    {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+    {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF}, {0xED, 0xED, 3, 0x80, 0x9F},
+    {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF}, {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
 };
 
 bool IsContinuation(unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; }
@@ -28,8 +27,8 @@ bool IsContinuation(unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; }
 std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t at) {
     const auto lead = static_cast<unsigned char>(bytes[at]);
     if (lead < 0x80) return 1;
-    const auto* const kind =
-        std::ranges::find_if(kLeadBytes, [lead](const LeadByte& entry) { return lead >= entry.first && lead <= entry.last; });
+    const auto* const kind = std::ranges::find_if(
+        kLeadBytes, [lead](const LeadByte& entry) { return lead >= entry.first && lead <= entry.last; });
     if (kind == std::end(kLeadBytes) || bytes.size() - at < kind->length) return 0;
     const auto second = static_cast<unsigned char>(bytes[at + 1]);
     if (second < kind->secondLow || second > kind->secondHigh) return 0;

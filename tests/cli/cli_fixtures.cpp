@@ -124,7 +124,8 @@ BinaryRun RunBinary(const BinarySetup& setup) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        const int in = setup.feed ? input[0] : open(setup.inputFile.empty() ? "/dev/null" : setup.inputFile.c_str(), O_RDONLY);
+        const int in =
+            setup.feed ? input[0] : open(setup.inputFile.empty() ? "/dev/null" : setup.inputFile.c_str(), O_RDONLY);
         int out = output[1];
         if (!setup.outputFile.empty()) {
             out = open(setup.outputFile.c_str(), setup.outputReadOnly ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -133,7 +134,8 @@ BinaryRun RunBinary(const BinarySetup& setup) {
         dup2(out, STDOUT_FILENO);
         dup2(error[1], STDERR_FILENO);
         if (setup.addressSpaceBytes > 0) {
-            const rlimit limit{static_cast<rlim_t>(setup.addressSpaceBytes), static_cast<rlim_t>(setup.addressSpaceBytes)};
+            const rlimit limit{static_cast<rlim_t>(setup.addressSpaceBytes),
+                               static_cast<rlim_t>(setup.addressSpaceBytes)};
             setrlimit(RLIMIT_AS, &limit);
         }
         std::signal(SIGPIPE, setup.ignoreBrokenPipe ? SIG_IGN : SIG_DFL);
@@ -205,7 +207,8 @@ bool TalkingBinary::Write(std::string_view bytes) const { return WriteAll(in_, b
 std::string TalkingBinary::ReadLines(std::size_t lines, std::chrono::seconds patience) {
     const auto until = std::chrono::steady_clock::now() + patience;
     char buffer[4096];
-    while (static_cast<std::size_t>(std::ranges::count(read_, '\n')) < lines && std::chrono::steady_clock::now() < until) {
+    while (static_cast<std::size_t>(std::ranges::count(read_, '\n')) < lines &&
+           std::chrono::steady_clock::now() < until) {
         pollfd watched{out_, POLLIN, 0};
         if (poll(&watched, 1, 100) <= 0) continue;
         const ssize_t got = read(out_, buffer, sizeof buffer);

@@ -31,8 +31,8 @@ TEST_P(ByteOrderMark, IsSkippedAtTheStartOfAFileAndOfStandardInput) {
     std::string position = GetParam().position;
     for (const bool fromStdin : {false, true}) {
         if (position.starts_with("FILE")) position = (fromStdin ? "<stdin>" : path) + GetParam().position.substr(4);
-        const CommandRun run = fromStdin ? SolveWithBinary({"--format", "tsv"}, path)
-                                         : SolveWithBinary({"--format", "tsv", path});
+        const CommandRun run =
+            fromStdin ? SolveWithBinary({"--format", "tsv"}, path) : SolveWithBinary({"--format", "tsv", path});
         EXPECT_EQ(run.status, kExitOk) << run.err;
         const std::vector<std::string> lines = LinesOf(run.out);
         ASSERT_EQ(lines.size(), 2u) << run.out;
@@ -77,8 +77,9 @@ TEST(ControlCharacters, AreEscapedInMessagesAndInTheFenColumn) {
     const std::vector<std::string> err = LinesOf(tsv.err);
     ASSERT_EQ(err.size(), 4u) << tsv.err;
     EXPECT_EQ(err[0], "vorlik-solve: " + shownPath + ":1: side to move '\\x1B]0;title\\x07' is not 'w'");
-    EXPECT_EQ(err[1], "vorlik-solve: " + shownPath + ":2: rank 7: byte 0x00 at character 5 is not a piece letter, a "
-                                                      "digit 1-8 or '/'");
+    EXPECT_EQ(err[1], "vorlik-solve: " + shownPath +
+                          ":2: rank 7: byte 0x00 at character 5 is not a piece letter, a "
+                          "digit 1-8 or '/'");
     EXPECT_EQ(err[2], "vorlik-solve: " + shownPath + ":3: the line is not UTF-8 text");
 
     // In TSV the escaped name is escaped once more, as any field; the fen

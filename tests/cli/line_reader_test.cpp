@@ -59,7 +59,8 @@ TEST_P(LineReaderTest, LinesWithoutTheirBreaksAndTheMarkSkippedAtTheStartOnly) {
     PieceSource source(bytes, GetParam());
     const Read read = ReadAll(source);
     EXPECT_EQ(read.end, LineRead::End);
-    EXPECT_EQ(read.texts, (std::vector<std::string>{"first", "second\rhalf", "", std::string(kMark) + "third", "last"}));
+    EXPECT_EQ(read.texts,
+              (std::vector<std::string>{"first", "second\rhalf", "", std::string(kMark) + "third", "last"}));
     EXPECT_EQ(read.lengths, (std::vector<std::size_t>{5, 11, 0, 8, 4}));
     EXPECT_EQ(read.consumed, bytes.size());
 }

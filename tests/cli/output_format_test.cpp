@@ -143,14 +143,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Escape{"\x1b[2J\x07", "\\x1B[2J\\x07"}, Escape{std::string_view("nul\0end", 7), "nul\\x00end"},
                     Escape{"del\x7f c1 \xc2\x9b", "del\\x7F c1 \\xC2\\x9B"},
                     Escape{"latin-1 \xed cut \xc3", "latin-1 \\xED cut \\xC3"},
-                    Escape{"overlong \xc0\xaf surrogate \xed\xa0\x80", "overlong \\xC0\\xAF surrogate \\xED\\xA0\\x80"}));
+                    Escape{"overlong \xc0\xaf surrogate \xed\xa0\x80",
+                           "overlong \\xC0\\xAF surrogate \\xED\\xA0\\x80"}));
 
 TEST(Utf8Text, TellsUtf8FromOtherBytes) {
-    for (const std::string_view good : {"", "plain", "Vörös ľúbi", "\xf0\x9f\x99\x82", "\xf4\x8f\xbf\xbf", "\xed\x9f\xbf"}) {
+    for (const std::string_view good :
+         {"", "plain", "Vörös ľúbi", "\xf0\x9f\x99\x82", "\xf4\x8f\xbf\xbf", "\xed\x9f\xbf"}) {
         EXPECT_TRUE(IsUtf8(good)) << good;
     }
     for (const std::string_view bad :
-         {"\xff", "\xc3", "a\xc3(", "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf0\x9f\x99", "\x80"}) {
+         {"\xff", "\xc3", "a\xc3(", "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf0\x9f\x99",
+          "\x80"}) {
         EXPECT_FALSE(IsUtf8(bad)) << bad;
     }
 }

@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
 std::string ReadAvailable(int descriptor) {
     std::string text;
     char buffer[4096];
-    for (ssize_t got; (got = read(descriptor, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = read(descriptor, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
     return text;
 }
 
@@ -95,7 +96,8 @@ std::string OnTerminal(const std::vector<std::string>& arguments, Answers answer
     }
     std::string shown;
     char buffer[4096];
-    for (ssize_t got; (got = read(master, buffer, sizeof buffer)) > 0;) shown.append(buffer, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = read(master, buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, static_cast<std::size_t>(got));
     int status = 0;
     waitpid(child, &status, 0);
     close(master);

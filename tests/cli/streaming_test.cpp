@@ -56,11 +56,12 @@ TEST(Streaming, EachAnswerComesBeforeTheProducerWritesItsNextLine) {
 // line is given up with the reason.
 TEST(Streaming, EndlessLinesEndWithAClearErrorInLittleMemory) {
     const long limit = kSanitized ? 0 : kSmallMemory;
-    const BinaryRun zero = RunBinary({.arguments = {"-j", "2", "/dev/zero", "--fen", std::string(kKeyed)},
-                                      .addressSpaceBytes = limit});
+    const BinaryRun zero =
+        RunBinary({.arguments = {"-j", "2", "/dev/zero", "--fen", std::string(kKeyed)}, .addressSpaceBytes = limit});
     EXPECT_EQ(zero.status, kExitUsage) << zero.err;
     EXPECT_EQ(zero.out, std::string(kAnswer) + '\n');
-    EXPECT_EQ(LinesOf(zero.err).at(0), "vorlik-solve: /dev/zero:1: no line break in 1048576 bytes; the rest is not read");
+    EXPECT_EQ(LinesOf(zero.err).at(0),
+              "vorlik-solve: /dev/zero:1: no line break in 1048576 bytes; the rest is not read");
 
     const BinaryRun line = RunBinary({.arguments = {"-j", "2"},
                                       .feed = [](int pipe) { return WriteAll(pipe, std::string(65536, 'x')); },
@@ -75,7 +76,8 @@ TEST(Streaming, PeakMemoryStaysFlatWhateverTheLengthOfTheInput) {
     const std::size_t many = kSanitized ? 20000 : 1000000;
     long peaks[2] = {0, 0};
     for (const std::size_t lines : {std::size_t{10000}, many}) {
-        const BinaryRun run = RunBinary({.arguments = {"-j", "2"}, .feed = KingsFeed(lines), .outputFile = "/dev/null"});
+        const BinaryRun run =
+            RunBinary({.arguments = {"-j", "2"}, .feed = KingsFeed(lines), .outputFile = "/dev/null"});
         ASSERT_EQ(run.status, kExitOk) << run.err;
         EXPECT_NE(run.err.find(std::to_string(lines) + " positions: 0 solved, " + std::to_string(lines) + " unsolved"),
                   std::string::npos)
@@ -114,12 +116,12 @@ TEST_P(FailedWrite, StopsTheRunAtOnceWithTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, FailedWrite,
-    testing::Values(FailedOutput{"full disk", {.outputFile = "/dev/full"}, "No space left on device"},
-                    FailedOutput{"closed pipe", {.closedOutput = true}, "Broken pipe"},
-                    FailedOutput{"closed pipe, SIGPIPE ignored", {.closedOutput = true, .ignoreBrokenPipe = true},
-                                 "Broken pipe"},
-                    FailedOutput{"read-only descriptor", {.outputFile = "/dev/null", .outputReadOnly = true},
-                                 "Bad file descriptor"}));
+    testing::Values(
+        FailedOutput{"full disk", {.outputFile = "/dev/full"}, "No space left on device"},
+        FailedOutput{"closed pipe", {.closedOutput = true}, "Broken pipe"},
+        FailedOutput{"closed pipe, SIGPIPE ignored", {.closedOutput = true, .ignoreBrokenPipe = true}, "Broken pipe"},
+        FailedOutput{
+            "read-only descriptor", {.outputFile = "/dev/null", .outputReadOnly = true}, "Bad file descriptor"}));
 
 TEST(FailedWrite, HelpAndVersionCheckTheirWrites) {
     for (const std::string option : {"--help", "--version"}) {
