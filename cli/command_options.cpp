@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "cli/escaped_text.h"
+
 namespace {
 
 template <typename Value>
@@ -25,17 +27,7 @@ std::optional<Value> Lookup(const Named<Value> (&table)[N], std::string_view nam
     return std::nullopt;
 }
 
-// Keeps an echoed argument on one line.
-std::string Printable(std::string_view text) {
-    std::string shown(text);
-    for (char& c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) c = '?';
-    }
-    return shown;
-}
-
-enum class Option { Lang, Format, Jobs, Fen, All, Stats, Help, Version };
+enum class Option { Lang, Format, Jobs, Fen, All, Stats, Quiet, Progress, Help, Version };
 
 struct OptionName {
     std::string_view longName;
@@ -48,6 +40,7 @@ constexpr OptionName kOptions[] = {
     {"--lang", "", Option::Lang, true},      {"--format", "", Option::Format, true},
     {"--jobs", "-j", Option::Jobs, true},    {"--fen", "", Option::Fen, true},
     {"--all", "", Option::All, false},       {"--stats", "", Option::Stats, false},
+    {"--quiet", "-q", Option::Quiet, false}, {"--progress", "", Option::Progress, false},
     {"--help", "-h", Option::Help, false},   {"--version", "", Option::Version, false},
 };
 
@@ -88,19 +81,20 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
                 options.language = *language;
                 return {};
             }
-            return "--lang needs sk or hu, not '" + Printable(value) + "'";
+            return "--lang needs sk or hu, not '" + EscapedText(value) + "'";
         case Option::Format:
             if (const auto format = Lookup(kFormats, value)) {
                 options.format = *format;
                 return {};
             }
-            return "--format needs text, tsv or jsonl, not '" + Printable(value) + "'";
+            return "--format needs text, tsv or jsonl, not '" + EscapedText(value) + "'";
         case Option::Jobs:
             if (const auto jobs = JobCount(value)) {
                 options.jobs = *jobs;
                 return {};
             }
-            return "--jobs needs a number from 1 to " + std::to_string(kMostJobs) + ", not '" + Printable(value) + "'";
+            return "--jobs needs a number from 1 to " + std::to_string(kMostJobs) + ", not '" + EscapedText(value) +
+                   "'";
         case Option::Fen:
             options.sources.push_back({.isFen = true, .text = std::string(value)});
             return {};
@@ -109,6 +103,12 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
             return {};
         case Option::Stats:
             options.stats = true;
+            return {};
+        case Option::Quiet:
+            options.quiet = true;
+            return {};
+        case Option::Progress:
+            options.progress = true;
             return {};
         case Option::Help:
             options.help = true;
@@ -123,7 +123,8 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
 }  // namespace
 
 const std::string_view kUsageText =
-    "usage: vorlik-solve [--lang sk|hu] [--format text|tsv|jsonl] [--all] [--stats] [-j N] [--fen FEN]... [FILE]...";
+    "usage: vorlik-solve [--lang sk|hu] [--format text|tsv|jsonl] [--all] [--stats] [-j N] [-q] [--progress] "
+    "[--fen FEN]... [FILE]...";
 
 const std::string_view kHelpText =
     R"(Solves chess problems "White to move, mate in two".
@@ -145,8 +146,18 @@ Options:
   --stats            add the moves made, the candidate key moves judged and
                      the time taken
   -j, --jobs N       solve on N threads (default: one per hardware thread)
+  -q, --quiet        no progress line and no summary on standard error
+  --progress         show the progress line even where it is not shown by
+                     itself (standard error not a terminal, or the terminal
+                     of standard output)
   -h, --help         show this help
   --version          show the version
+
+Each answer is written as soon as it and all before it are solved, so a
+pipe or a terminal gets them as the lines come. Lines longer than 4096 bytes
+are invalid. A file that cannot be read is named on standard error and the
+others are still solved. An output that cannot be written stops the run at
+once, with the reason.
 
 Exit status: 0 when every position was solved or found unsolved, 1 when some
 line was invalid (each named on standard error as FILE:LINE: reason), 2 for a
@@ -176,7 +187,7 @@ ParsedOptions ParseCommandOptions(std::span<const std::string_view> arguments) {
         }
         const OptionMatch match = MatchOption(argument);
         if (match.name == nullptr) {
-            parsed.error = "unknown option " + Printable(argument);
+            parsed.error = "unknown option " + EscapedText(argument);
             return parsed;
         }
         std::string_view value;

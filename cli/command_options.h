@@ -21,6 +21,8 @@ struct CommandOptions {
     OutputFormat format = OutputFormat::Text;
     bool allKeys = false;
     bool stats = false;
+    bool quiet = false;     // no progress line and no summary
+    bool progress = false;  // the progress line wherever standard error goes
     int jobs = 0;  // 0: one per hardware thread
     bool help = false;
     bool version = false;

@@ -40,8 +40,9 @@ TEST_P(QuotedFragment, IsOneLineOfWholeCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadOpcodes, QuotedFragment,
-    testing::Values(Quoted{"1 x\nid \"y\";", "EPD operation does not start with an opcode at '1 x'"},
+    testing::Values(Quoted{"-1 x\nid \"y\";", "EPD operation does not start with an opcode at '-1 x'"},
                     Quoted{"1éééééé;", "EPD operation does not start with an opcode at '1éééé'"},
-                    Quoted{"1 ab;", "EPD operation does not start with an opcode at '1 ab;'"}));
+                    Quoted{"+1 ab;", "EPD operation does not start with an opcode at '+1 ab;'"},
+                    Quoted{"!\x1b[2J\x7f;", "EPD operation does not start with an opcode at '!\\x1B[2J\\x7F;'"}));
 
 }  // namespace
