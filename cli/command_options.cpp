@@ -14,6 +14,7 @@ struct Named {
 };
 
 constexpr Named<Language> kLanguages[] = {{"sk", Language::Slovak}, {"hu", Language::Hungarian}};
+constexpr Named<Rules> kRuleSets[] = {{"restricted", Rules::Restricted}, {"full", Rules::Full}};
 constexpr Named<OutputFormat> kFormats[] = {
     {"text", OutputFormat::Text}, {"tsv", OutputFormat::Tsv}, {"jsonl", OutputFormat::Jsonl}};
 
@@ -27,7 +28,7 @@ std::optional<Value> Lookup(const Named<Value> (&table)[N], std::string_view nam
     return std::nullopt;
 }
 
-enum class Option { Lang, Format, Jobs, Fen, All, Stats, Quiet, Progress, Help, Version };
+enum class Option { Lang, Format, Rules, Jobs, Fen, All, Stats, Quiet, Progress, Help, Version };
 
 struct OptionName {
     std::string_view longName;
@@ -38,6 +39,7 @@ struct OptionName {
 
 constexpr OptionName kOptions[] = {
     {"--lang", "", Option::Lang, true},      {"--format", "", Option::Format, true},
+    {"--rules", "", Option::Rules, true},
     {"--jobs", "-j", Option::Jobs, true},    {"--fen", "", Option::Fen, true},
     {"--all", "", Option::All, false},       {"--stats", "", Option::Stats, false},
     {"--quiet", "-q", Option::Quiet, false}, {"--progress", "", Option::Progress, false},
@@ -88,6 +90,12 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
                 return {};
             }
             return "--format needs text, tsv or jsonl, not '" + EscapedText(value) + "'";
+        case Option::Rules:
+            if (const auto rules = Lookup(kRuleSets, value)) {
+                options.rules = *rules;
+                return {};
+            }
+            return "--rules needs restricted or full, not '" + EscapedText(value) + "'";
         case Option::Jobs:
             if (const auto jobs = JobCount(value)) {
                 options.jobs = *jobs;
@@ -123,7 +131,7 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
 }  // namespace
 
 const std::string_view kUsageText =
-    "usage: vorlik-solve [--lang sk|hu] [--format text|tsv|jsonl] [--all] [--stats] [-j N] [-q] [--progress] "
+    "usage: vorlik-solve [--rules restricted|full] [--lang sk|hu] [--format text|tsv|jsonl] [--all] [--stats] [-j N] [-q] [--progress] "
     "[--fen FEN]... [FILE]...";
 
 const std::string_view kHelpText =
@@ -133,12 +141,19 @@ Positions are FEN or EPD lines, one per line, from the files named (- is
 standard input; standard input is read when neither a file nor --fen is
 given). Blank lines and lines starting with # are skipped. A file whose first
 line is a tab-separated header with a column named fen is read by that
-column, and by its id column when there is one. Only White to move is solved;
-castling and en-passant fields are accepted but the solver's rules have
-neither. An EPD id operation names the position in the output.
+column, and by its id column when there is one. Only White to move is solved.
+An EPD id operation names the position in the output.
+
+The rules are the program's own move set by default (--rules restricted):
+no castling, no en passant, no double step and no promotion; castling and
+en-passant fields are accepted and not used. Under --rules full every rule
+of chess counts: a six-field FEN is taken as it stands, and a line without a
+castling field allows castling wherever king and rook stand at home.
 
 Options:
   --fen FEN          solve this position (may be repeated)
+  --rules RULES      restricted (default): the program's own move set;
+                     full: every rule of chess
   --lang sk|hu       language of the text output (default sk)
   --format FORMAT    text (default), tsv or jsonl: one record per position,
                      in input order
@@ -167,6 +182,7 @@ written.
 Examples:
   vorlik-solve --fen 8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk
   vorlik-solve --lang hu problems.epd
+  vorlik-solve --rules full --fen '7n/2p1Pp2/2PppRp1/2pk2P1/B1Np4/3Kp3/4P3/8 w - - 0 1'
   vorlik-solve --all --format tsv games-mate2.tsv > keys.tsv
   cat problems.fen | vorlik-solve -j 4 --format jsonl --stats -
 )";

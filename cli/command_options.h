@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chess/rules.h"
 #include "texts/language_texts.h"
 
 enum class OutputFormat { Text, Tsv, Jsonl };
@@ -19,6 +20,7 @@ struct InputSource {
 struct CommandOptions {
     Language language = Language::Slovak;
     OutputFormat format = OutputFormat::Text;
+    Rules rules = Rules::Restricted;
     bool allKeys = false;
     bool stats = false;
     bool quiet = false;     // no progress line and no summary

@@ -51,7 +51,8 @@ std::string TsvRecord(const PositionRecord& record, const OutputChoice& choice) 
                        EscapedText(Joined(record.search.solutions, shown)) + '\t' + EscapedText(record.reason);
     if (choice.stats) {
         const bool searched = record.status != PositionStatus::Invalid;
-        line += '\t' + (searched ? std::to_string(record.search.moves) : std::string()) + '\t' +
+        const bool counted = searched && record.search.movesCounted;
+        line += '\t' + (counted ? std::to_string(record.search.moves) : std::string()) + '\t' +
                 (searched ? std::to_string(record.search.candidates) : std::string()) + '\t' +
                 (searched ? Milliseconds(record.search) : std::string());
     }
@@ -72,7 +73,8 @@ std::string JsonRecord(const PositionRecord& record, const OutputChoice& choice)
         object.insert("solutions", Array(record.search.solutions));
     }
     if (choice.stats && record.status != PositionStatus::Invalid) {
-        object.insert("moves", static_cast<qint64>(record.search.moves));
+        object.insert("moves", record.search.movesCounted ? QJsonValue(static_cast<qint64>(record.search.moves))
+                                                          : QJsonValue(QJsonValue::Null));
         object.insert("candidates", static_cast<qint64>(record.search.candidates));
         object.insert("ms", record.search.time.count());
     }

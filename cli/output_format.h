@@ -19,6 +19,7 @@ struct PositionRecord {
 
 struct OutputChoice {
     OutputFormat format = OutputFormat::Text;
+    Rules rules = Rules::Restricted;
     bool allKeys = false;
     bool stats = false;
     const MessageTexts* texts = nullptr;  // for the text format

@@ -21,14 +21,16 @@ Answer AnswerFor(const ReadItem& item, MateInTwoSolver& solver, const OutputChoi
         return answer;
     }
     const InputLine& input = item.line;
-    const PositionLine line = input.error.empty() ? ReadPositionLine(input.text) : PositionLine{};
+    const PositionLine line = input.error.empty() ? ReadPositionLine(input.text, choice.rules) : PositionLine{};
     PositionRecord record;
     record.name = input.id.empty() ? Where(input) : input.id;
     record.fen = line.fen;
     record.reason = input.error.empty() ? line.error : input.error;
     if (record.reason.empty()) {
         if (!line.id.empty()) record.name = line.id;
-        record.search = SearchKeys(solver, line.position.board(), choice.allKeys);
+        record.search = choice.rules == Rules::Full
+                            ? SearchFullRulesKeys(line.game, {choice.texts->TxtFromBefore, choice.texts->TxtFromAfter})
+                            : SearchKeys(solver, line.position.board(), choice.allKeys);
         record.status = record.search.keys.empty() ? PositionStatus::Unsolved : PositionStatus::Solved;
         answer.ignoredRights = line.ignoredRights;
     } else {

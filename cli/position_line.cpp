@@ -6,7 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "chess/solvable.h"
 #include "model/fen_placement.h"
+#include "model/game_fen.h"
 #include "cli/escaped_text.h"
 #include "cli/utf8_text.h"
 
@@ -112,9 +114,33 @@ EpdOperations ReadEpdOperations(std::string_view text) {
     }
 }
 
+// The line's fields as one six-field FEN, for the game-position reader to
+// check the rights against the board: what the line leaves out is no
+// en passant and the counters 0 1; a missing castling field is filled in
+// later by the composers' convention.
+void ReadFullRulesPosition(const std::array<Field, 6>& fields, std::size_t given, bool counts, PositionLine& result) {
+    std::string fen(fields[0].text);
+    fen += " w ";
+    fen += given >= 3 ? fields[2].text : "-";
+    fen += ' ';
+    fen += given >= 4 ? fields[3].text : "-";
+    fen += counts ? " " + std::string(fields[4].text) + " " + std::string(fields[5].text) : std::string(" 0 1");
+    GameFenReading reading = ReadGameFen(fen);
+    if (!reading.error.empty()) {
+        result.error = std::move(reading.error);
+        return;
+    }
+    result.game = reading.position;
+    result.ignoredRights = false;
+    if (given < 3) result.game.castling = CastlingByConvention(result.game);
+    if (const std::optional<chess::Refusal> refusal = chess::FirstRefusal(result.game, Rules::Full)) {
+        result.error = std::string(chess::EnglishText(*refusal));
+    }
+}
+
 }  // namespace
 
-PositionLine ReadPositionLine(std::string_view line) {
+PositionLine ReadPositionLine(std::string_view line, Rules rules) {
     PositionLine result;
     std::array<Field, 6> fields{};
     std::size_t given = 0;
@@ -191,7 +217,9 @@ PositionLine ReadPositionLine(std::string_view line) {
     }
     result.id = std::move(operations.id);
 
-    if (result.position.CheckPosition() != 1) {
+    if (rules == Rules::Full) {
+        ReadFullRulesPosition(fields, given, counts, result);
+    } else if (result.position.CheckPosition() != 1) {
         const TallyLimit* limit = FirstBrokenLimit(result.position.tallies());
         result.error = BrokenLimitText(*limit, result.position.tallies().*limit->tally);
     }

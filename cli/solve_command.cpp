@@ -101,7 +101,7 @@ public:
         : options_(options),
           streams_(streams),
           texts_(TextsFor(options.language).messages),
-          choice_{.format = options.format, .allKeys = options.allKeys, .stats = options.stats, .texts = &texts_},
+          choice_{.format = options.format, .rules = options.rules, .allKeys = options.allKeys, .stats = options.stats, .texts = &texts_},
           output_(TargetsFor(options, streams)),
           window_(kWindowBatches),
           size_(InputSize(options.sources, streams.in)) {}

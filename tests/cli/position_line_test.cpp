@@ -14,9 +14,9 @@ class LineBreak : public testing::TestWithParam<const char*> {};
 // A --fen text taken from a file or a here-string often ends in a line break.
 TEST_P(LineBreak, CountsAsABlank) {
     const std::string text = std::string(kPlacement) + GetParam();
-    const PositionLine reading = ReadPositionLine(text);
+    const PositionLine reading = ReadPositionLine(text, Rules::Restricted);
     EXPECT_EQ(reading.error, "");
-    EXPECT_EQ(reading.position.board(), ReadPositionLine(kPlacement).position.board());
+    EXPECT_EQ(reading.position.board(), ReadPositionLine(kPlacement, Rules::Restricted).position.board());
     EXPECT_EQ(reading.fen.find_first_of("\r\n"), std::string::npos) << reading.fen;
 }
 
@@ -33,7 +33,7 @@ void PrintTo(const Quoted& c, std::ostream* out) { *out << c.after; }
 class QuotedFragment : public testing::TestWithParam<Quoted> {};
 
 TEST_P(QuotedFragment, IsOneLineOfWholeCharacters) {
-    const PositionLine reading = ReadPositionLine(std::string(kPlacement) + " w - - " + std::string(GetParam().after));
+    const PositionLine reading = ReadPositionLine(std::string(kPlacement) + " w - - " + std::string(GetParam().after), Rules::Restricted);
     EXPECT_EQ(reading.error, GetParam().message);
     EXPECT_TRUE(IsUtf8(reading.error));
 }
