@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <memory>
+#include <chrono>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -31,6 +31,8 @@ namespace {
 constexpr std::size_t kWindowBatches = 4096 / kBatchItems;
 // How long gathered answers may wait for more before they are written out.
 constexpr auto kFlushDelay = std::chrono::milliseconds(50);
+// While every line read is answered, the writer still wakes this often, to
+// keep the progress line going.
 constexpr auto kIdleWait = std::chrono::milliseconds(100);
 
 constexpr std::string_view kRightsNote =
