@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <memory>
+#include <chrono>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -31,6 +31,8 @@ namespace {
 constexpr std::size_t kWindowBatches = 4096 / kBatchItems;
 // How long gathered answers may wait for more before they are written out.
 constexpr auto kFlushDelay = std::chrono::milliseconds(50);
+// While every line read is answered, the writer still wakes this often, to
+// keep the progress line going.
 constexpr auto kIdleWait = std::chrono::milliseconds(100);
 
 constexpr std::string_view kRightsNote =
@@ -66,8 +68,14 @@ bool SameFile(int one, int other) {
 OutputTargets TargetsFor(const CommandOptions& options, const StandardStreams& streams) {
     OutputTargets targets{.out = streams.out, .err = streams.err, .sameFile = SameFile(streams.out, streams.err)};
     const bool errTerminal = isatty(streams.err) == 1;
-    // On the terminal of the answers the line would be drawn over them.
-    const bool shownByItself = errTerminal && !(targets.sameFile && isatty(streams.out) == 1);
+    // On the terminal of the answers the line would be drawn over them, on
+    // that of the positions typed in over the typing.
+    const bool readsTerminal = isatty(streams.in) == 1 && SameFile(streams.in, streams.err) &&
+                               std::ranges::any_of(options.sources, [](const InputSource& source) {
+                                   return !source.isFen && source.text == "-";
+                               });
+    const bool shownByItself =
+        errTerminal && !(targets.sameFile && isatty(streams.out) == 1) && !readsTerminal;
     targets.progress = options.progress || (!options.quiet && shownByItself);
     winsize size{};
     if (errTerminal && ioctl(streams.err, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) targets.width = size.ws_col;
@@ -163,18 +171,19 @@ private:
     // Answers in input order as they come; what is gathered is written out
     // when the input stalls or after a short wait, and at once when full.
     void Write() {
-        while (!output_.Failed()) {
+        while (true) {
             Window::Next next = window_.TakeResult(std::chrono::milliseconds(0));
             if (!next.result && !next.ended) {
                 if (next.drained) output_.Flush();
+                if (output_.Failed()) return;
                 next = window_.TakeResult(next.drained ? kIdleWait : kFlushDelay);
                 if (!next.result && !next.drained) output_.Flush();
             }
-            if (next.ended) return;
             if (next.result) {
                 for (const Answer& answer : *next.result) Deliver(answer);
             }
             output_.Progress(written_, Share());
+            if (next.ended || output_.Failed()) return;
         }
     }
 

@@ -79,8 +79,9 @@ TEST(ProgressDisplayTest, RedrawsInPlaceAndWipesItself) {
 enum class Answers { Elsewhere, OnTheTerminal };
 
 // Standard error of the real program as a terminal shows it; standard
-// output goes nowhere, or to the same terminal.
-std::string OnTerminal(const std::vector<std::string>& arguments, Answers answers = Answers::Elsewhere) {
+// output goes nowhere, or to the same terminal; `typed` is typed on it.
+std::string OnTerminal(const std::vector<std::string>& arguments, Answers answers = Answers::Elsewhere,
+                       std::string_view typed = {}) {
     int master = -1;
     winsize size{};
     size.ws_col = 72;
@@ -94,6 +95,7 @@ std::string OnTerminal(const std::vector<std::string>& arguments, Answers answer
         execv(VORLIK_SOLVE_BINARY, argv.data());
         _exit(127);
     }
+    if (write(master, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) return {};
     std::string shown;
     char buffer[4096];
     for (ssize_t got; (got = read(master, buffer, sizeof buffer)) > 0;)
@@ -139,6 +141,15 @@ TEST_F(ProgressOnTerminal, NotOnTheTerminalOfTheAnswers) {
     EXPECT_EQ(shown.find('['), std::string::npos) << shown;
     EXPECT_NE(shown.find("Riešenie úlohy je:"), std::string::npos) << shown;
     EXPECT_NE(shown.find("vorlik-solve: 60 positions: "), std::string::npos) << shown;
+}
+
+// Drawn there, the bar would be drawn into what is typed.
+TEST_F(ProgressOnTerminal, NotOnTheTerminalThePositionsAreTypedOn) {
+    std::string typed;
+    for (int n = 0; n < 3; ++n) typed += "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk\n";
+    const std::string shown = OnTerminal({"-j", "1", "-"}, Answers::Elsewhere, typed + "\x04");
+    EXPECT_NE(shown.find("vorlik-solve: 3 positions: 3 solved"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(" done"), std::string::npos) << shown;
 }
 
 TEST_F(ProgressOnTerminal, QuietLeavesItOutAndProgressForcesIt) {

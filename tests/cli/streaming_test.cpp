@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <chrono>
 #include <string>
 
@@ -122,6 +124,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailedOutput{"closed pipe, SIGPIPE ignored", {.closedOutput = true, .ignoreBrokenPipe = true}, "Broken pipe"},
         FailedOutput{
             "read-only descriptor", {.outputFile = "/dev/null", .outputReadOnly = true}, "Bad file descriptor"}));
+
+// The producer writes nothing more and keeps its end of the pipe open, so
+// the run ends only if the failed write also wakes the waiting read.
+TEST(FailedWrite, StopsTheRunWhileItWaitsForInput) {
+    const auto silent = [](int pipe) {
+        pollfd closed{pipe, 0, 0};
+        poll(&closed, 1, 60000);
+        return false;
+    };
+    const BinaryRun run =
+        RunBinary({.arguments = {"--fen", std::string(kKeyed), "-"}, .feed = silent, .closedOutput = true});
+    EXPECT_EQ(run.status, kExitUsage) << run.err;
+    EXPECT_EQ(run.err, "vorlik-solve: standard output: Broken pipe\n");
+    EXPECT_LT(run.seconds, 20.0);
+}
 
 TEST(FailedWrite, HelpAndVersionCheckTheirWrites) {
     for (const std::string option : {"--help", "--version"}) {
