@@ -19,6 +19,7 @@ constexpr Named<OutputFormat> kFormats[] = {
     {"text", OutputFormat::Text}, {"tsv", OutputFormat::Tsv}, {"jsonl", OutputFormat::Jsonl}};
 
 constexpr int kMostJobs = 1024;
+constexpr int kMostRefutations = 99;
 
 template <typename Value, std::size_t N>
 std::optional<Value> Lookup(const Named<Value> (&table)[N], std::string_view name) {
@@ -28,7 +29,7 @@ std::optional<Value> Lookup(const Named<Value> (&table)[N], std::string_view nam
     return std::nullopt;
 }
 
-enum class Option { Lang, Format, Rules, Jobs, Fen, All, Stats, Quiet, Progress, Help, Version };
+enum class Option { Lang, Format, Rules, Jobs, Fen, All, Stats, Tree, Notation, Refutations, Quiet, Progress, Help, Version };
 
 struct OptionName {
     std::string_view longName;
@@ -42,6 +43,8 @@ constexpr OptionName kOptions[] = {
     {"--rules", "", Option::Rules, true},
     {"--jobs", "-j", Option::Jobs, true},    {"--fen", "", Option::Fen, true},
     {"--all", "", Option::All, false},       {"--stats", "", Option::Stats, false},
+    {"--tree", "", Option::Tree, false},     {"--notation", "", Option::Notation, true},
+    {"--refutations", "", Option::Refutations, true},
     {"--quiet", "-q", Option::Quiet, false}, {"--progress", "", Option::Progress, false},
     {"--help", "-h", Option::Help, false},   {"--version", "", Option::Version, false},
 };
@@ -68,11 +71,12 @@ OptionMatch MatchOption(std::string_view argument) {
     return {};
 }
 
-std::optional<int> JobCount(std::string_view text) {
-    int jobs = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
-    if (error != std::errc{} || end != text.data() + text.size() || jobs < 1 || jobs > kMostJobs) return std::nullopt;
-    return jobs;
+// A whole number from 1 to most, written in decimal and nothing else.
+std::optional<int> CountIn(std::string_view text, int most) {
+    int count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc{} || end != text.data() + text.size() || count < 1 || count > most) return std::nullopt;
+    return count;
 }
 
 // Applies one option with its value; returns the error, empty when it was accepted.
@@ -97,7 +101,7 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
             }
             return "--rules needs restricted or full, not '" + EscapedText(value) + "'";
         case Option::Jobs:
-            if (const auto jobs = JobCount(value)) {
+            if (const auto jobs = CountIn(value, kMostJobs)) {
                 options.jobs = *jobs;
                 return {};
             }
@@ -112,6 +116,22 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
         case Option::Stats:
             options.stats = true;
             return {};
+        case Option::Tree:
+            options.tree = true;
+            return {};
+        case Option::Notation:
+            if (const auto notation = NotationNamed(value)) {
+                options.notation = *notation;
+                return {};
+            }
+            return "--notation needs sk, hu, en or figurine, not '" + EscapedText(value) + "'";
+        case Option::Refutations:
+            if (const auto refutations = CountIn(value, kMostRefutations)) {
+                options.refutations = *refutations;
+                return {};
+            }
+            return "--refutations needs a number from 1 to " + std::to_string(kMostRefutations) + ", not '" +
+                   EscapedText(value) + "'";
         case Option::Quiet:
             options.quiet = true;
             return {};
@@ -131,8 +151,8 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
 }  // namespace
 
 const std::string_view kUsageText =
-    "usage: vorlik-solve [--rules restricted|full] [--lang sk|hu] [--format text|tsv|jsonl] [--all] [--stats] [-j N] [-q] [--progress] "
-    "[--fen FEN]... [FILE]...";
+    "usage: vorlik-solve [--rules restricted|full] [--lang sk|hu] [--format text|tsv|jsonl] [--all] [--stats] "
+    "[--tree [--notation sk|hu|en|figurine] [--refutations N]] [-j N] [-q] [--progress] [--fen FEN]... [FILE]...";
 
 const std::string_view kHelpText =
     R"(Solves chess problems "White to move, mate in two".
@@ -160,6 +180,15 @@ Options:
   --all              every key, in the search's order, not only the first
   --stats            add the moves made, the candidate key moves judged and
                      the time taken
+  --tree             the whole solution instead: the verdict, the keys with
+                     their threats and every Black reply with all of White's
+                     mates, the tries with their refutations, the set play
+                     and the short mates
+  --notation NOTATION  the tree's piece letters: sk (K D V S J), hu
+                     (K V B F H), en (K Q R B N) or figurine; default the
+                     --lang ones
+  --refutations N    a first move that at most N replies escape is a try
+                     (default 1)
   -j, --jobs N       solve on N threads (default: one per hardware thread)
   -q, --quiet        no progress line and no summary on standard error
   --progress         show the progress line even where it is not shown by
@@ -184,6 +213,7 @@ Examples:
   vorlik-solve --lang hu problems.epd
   vorlik-solve --rules full --fen '7n/2p1Pp2/2PppRp1/2pk2P1/B1Np4/3Kp3/4P3/8 w - - 0 1'
   vorlik-solve --all --format tsv games-mate2.tsv > keys.tsv
+  vorlik-solve --tree --rules full --notation figurine problems.epd
   cat problems.fen | vorlik-solve -j 4 --format jsonl --stats -
 )";
 

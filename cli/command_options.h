@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "analysis/notation.h"
 #include "chess/rules.h"
 #include "texts/language_texts.h"
 
@@ -23,6 +25,9 @@ struct CommandOptions {
     Rules rules = Rules::Restricted;
     bool allKeys = false;
     bool stats = false;
+    bool tree = false;                 // the whole solution of every position
+    std::optional<Notation> notation;  // of the tree; the --lang letters when not given
+    int refutations = 1;               // at most this many make a first move a try
     bool quiet = false;     // no progress line and no summary
     bool progress = false;  // the progress line wherever standard error goes
     int jobs = 0;  // 0: one per hardware thread

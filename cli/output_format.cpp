@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "cli/escaped_text.h"
+#include "cli/tree_format.h"
 
 namespace {
 
@@ -104,10 +105,12 @@ std::string_view StatusName(PositionStatus status) { return kStatusNames[static_
 
 std::string OutputHeader(const OutputChoice& choice) {
     if (choice.format != OutputFormat::Tsv) return {};
+    if (choice.tree) return std::string(kTreeColumns) + '\n';
     return std::string(kColumns) + (choice.stats ? std::string(kStatsColumns) : std::string()) + '\n';
 }
 
 std::string FormatRecord(const PositionRecord& record, const OutputChoice& choice) {
+    if (choice.tree) return FormatTreeRecord(record, choice.format, *choice.tree);
     switch (choice.format) {
         case OutputFormat::Tsv:
             return TsvRecord(record, choice);

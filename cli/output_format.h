@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "analysis/notation.h"
+#include "analysis/whole_solution.h"
 #include "texts/language_texts.h"
+#include "texts/solution_texts.h"
 #include "cli/command_options.h"
 #include "cli/key_search.h"
 
@@ -15,6 +19,14 @@ struct PositionRecord {
     PositionStatus status = PositionStatus::Invalid;
     KeySearch search;    // empty unless solved
     std::string reason;  // why it is invalid; UTF-8 in one line
+    std::optional<WholeSolution> solution;  // with --tree, unless invalid
+};
+
+// How --tree writes the whole solution.
+struct TreeChoice {
+    Notation notation = Notation::Slovak;
+    int refutations = 1;
+    const SolutionTexts* texts = nullptr;  // for the text format
 };
 
 struct OutputChoice {
@@ -23,6 +35,7 @@ struct OutputChoice {
     bool allKeys = false;
     bool stats = false;
     const MessageTexts* texts = nullptr;  // for the text format
+    std::optional<TreeChoice> tree;       // with --tree: its records instead
 };
 
 // The line of column names that starts a TSV output; empty for the others.

@@ -1,5 +1,6 @@
 #include "cli/position_answer.h"
 
+#include "analysis/solution_search.h"
 #include "cli/escaped_text.h"
 #include "cli/key_search.h"
 #include "cli/position_line.h"
@@ -7,6 +8,14 @@
 namespace {
 
 std::string Where(const InputLine& input) { return EscapedText(input.source) + ':' + std::to_string(input.number); }
+
+// The whole solution, and its keys as the other modes name them.
+void SolveTree(const PositionLine& line, const OutputChoice& choice, PositionRecord& record) {
+    const GamePosition position = choice.rules == Rules::Full ? line.game : GamePositionOf(line.position.board());
+    record.solution =
+        AnalyseSolution(position, {.rules = choice.rules, .maxRefutations = choice.tree->refutations, .onProgress = {}});
+    for (const FirstMovePlay& key : record.solution->keys) record.search.keys.push_back(CoordinateText(key.move));
+}
 
 std::string MessageLine(std::string_view text) { return std::string(kProgram) + ": " + std::string(text) + '\n'; }
 
@@ -28,9 +37,13 @@ Answer AnswerFor(const ReadItem& item, MateInTwoSolver& solver, const OutputChoi
     record.reason = input.error.empty() ? line.error : input.error;
     if (record.reason.empty()) {
         if (!line.id.empty()) record.name = line.id;
-        record.search = choice.rules == Rules::Full
-                            ? SearchFullRulesKeys(line.game, {choice.texts->TxtFromBefore, choice.texts->TxtFromAfter})
-                            : SearchKeys(solver, line.position.board(), choice.allKeys);
+        if (choice.tree) {
+            SolveTree(line, choice, record);
+        } else {
+            record.search = choice.rules == Rules::Full
+                                ? SearchFullRulesKeys(line.game, {choice.texts->TxtFromBefore, choice.texts->TxtFromAfter})
+                                : SearchKeys(solver, line.position.board(), choice.allKeys);
+        }
         record.status = record.search.keys.empty() ? PositionStatus::Unsolved : PositionStatus::Solved;
         answer.ignoredRights = line.ignoredRights;
     } else {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "cli/stop_signal.h"
 #include "solver/mate_in_two_solver.h"
 #include "texts/language_texts.h"
+#include "texts/solution_texts.h"
 
 namespace {
 
@@ -103,13 +105,25 @@ int Tell(const StandardStreams& streams, std::string_view text) {
     return kExitUsage;
 }
 
+std::optional<TreeChoice> TreeChoiceFor(const CommandOptions& options) {
+    if (!options.tree) return std::nullopt;
+    return TreeChoice{.notation = options.notation.value_or(NotationOf(options.language)),
+                      .refutations = options.refutations,
+                      .texts = &SolutionTextsFor(options.language)};
+}
+
 class SolveRun {
 public:
     SolveRun(const CommandOptions& options, const StandardStreams& streams)
         : options_(options),
           streams_(streams),
           texts_(TextsFor(options.language).messages),
-          choice_{.format = options.format, .rules = options.rules, .allKeys = options.allKeys, .stats = options.stats, .texts = &texts_},
+          choice_{.format = options.format,
+                  .rules = options.rules,
+                  .allKeys = options.allKeys,
+                  .stats = options.stats,
+                  .texts = &texts_,
+                  .tree = TreeChoiceFor(options)},
           output_(TargetsFor(options, streams)),
           window_(kWindowBatches),
           size_(InputSize(options.sources, streams.in)) {}

@@ -1,34 +1,20 @@
 #pragma once
 
-#include <QJsonObject>
 #include <string>
 #include <string_view>
 
-#include "analysis/notation.h"
-#include "analysis/whole_solution.h"
-#include "texts/solution_texts.h"
-
-// How --tree writes a whole solution.
-struct TreeChoice {
-    Notation notation = Notation::Slovak;
-    const SolutionTexts* texts = nullptr;  // for the text format
-};
+#include "cli/command_options.h"
+#include "cli/output_format.h"
 
 // "sound", "cooked", "short" or "unsolved".
 std::string_view VerdictName(Verdict verdict);
 
-// The text of one position: its name with the verdict line, the problem
-// column, and an empty line.
-std::string TreeText(std::string_view name, const WholeSolution& solution, const TreeChoice& choice);
-
-// The fields that --tree adds to a position's JSON object: the verdict, the
-// counts, the short mates, the keys' and the tries' play with every Black
-// reply, and the set play; every move in coordinates, with its notation
-// beside it in a "_text" field.
-void AddTreeFields(QJsonObject& object, const WholeSolution& solution, Notation notation);
-
-// The TSV columns that --tree adds after the usual ones, with their header.
+// The TSV column names of --tree, tab-separated.
 extern const std::string_view kTreeColumns;
-std::string TreeTsvFields(const WholeSolution& solution, Notation notation);
-// The fields for a position that was not solved: all empty.
-std::string EmptyTreeTsvFields();
+
+// The --tree record of one position, ending in '\n'. Text: the position's
+// name with the verdict line, the problem column and an empty line; nothing
+// for an invalid position. TSV: one row with the verdict, the keys, the
+// first key's threat and the counts. JSONL: the usual fields with the
+// whole tree, every move in coordinates with its notation beside it.
+std::string FormatTreeRecord(const PositionRecord& record, OutputFormat format, const TreeChoice& choice);
