@@ -10,6 +10,7 @@
 #include "editor/button_mask.h"
 #include "widgets/centre_on_screen.h"
 #include "editor/form1_layout.h"
+#include "widgets/menu_bar_keys.h"
 #include "widgets/piece_pictures.h"
 #include "widgets/square_colours.h"
 #include "widgets/text_label.h"
@@ -60,6 +61,7 @@ Form1::Form1(LangCode langCode, QWidget* parent)
     FormLoad();
     ConnectMenu();
     WatchSquares();
+    GiveKeysBackAfterMenus(*menuBar());
     // The arrow keys work at once, without a click on the board first.
     Picture1_[0]->setFocus();
 }

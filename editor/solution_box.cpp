@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "widgets/title_width.h"
 #include "widgets/ui_text.h"
 
 void ShowSolutionBox(QWidget& parent, const MessageTexts& texts, std::string_view solution) {
@@ -10,5 +11,6 @@ void ShowSolutionBox(QWidget& parent, const MessageTexts& texts, std::string_vie
     box.setObjectName(QStringLiteral("SolutionBox"));
     // The solution's double blanks must stay as they are.
     box.setTextFormat(Qt::PlainText);
+    KeepTitleUncut(box);
     box.exec();
 }

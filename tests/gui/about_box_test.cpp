@@ -11,6 +11,7 @@
 #include "widgets/piece_pictures.h"
 #include "widgets/ui_text.h"
 #include "modal_driver.h"
+#include "title_room.h"
 #include "twips_in_test.h"
 
 namespace {
@@ -22,6 +23,7 @@ struct AboutCase {
     const char8_t* caption;
     const char8_t* label2;
     const char8_t* label6;
+    bool widened;  // the designed width would cut the title
 };
 
 void PrintTo(const AboutCase& c, std::ostream* out) { *out << "LangCode " << static_cast<char>(c.langCode[0]); }
@@ -88,16 +90,24 @@ TEST_P(AboutBox, IsAModalChildWindowWithOnlyACloseButton) {
         EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_TRUE(box.findChildren<QAbstractButton*>().isEmpty());
         EXPECT_FALSE(box.windowIcon().isNull());
-        EXPECT_EQ(box.size(), QSize(Px(3855), Px(3495)));
+        EXPECT_EQ(box.height(), Px(3495));
+        EXPECT_EQ(box.width() > Px(3855), GetParam().widened);
         EXPECT_EQ(box.minimumSize(), box.maximumSize());
     });
+}
+
+TEST_P(AboutBox, IsWideEnoughForItsTitle) {
+    Form2 box(langCode_);
+    EXPECT_GE(box.width(), TitleRoom(box.windowTitle())) << box.windowTitle().toStdString();
 }
 
 TEST_P(AboutBox, LayoutKeepsTitleAndFirstLineOnTheCentreLineOverThePanel) {
     Form2 box(langCode_);
     const int centre = box.width() / 2;
+    // A box widened for its title keeps the design in its middle.
+    const int shift = (box.width() - Px(3855)) / 2;
     const QRect panel = box.findChild<QWidget*>("Shape1")->geometry();
-    EXPECT_EQ(panel, PxRect(240, 240, 3375, 1215));
+    EXPECT_EQ(panel, PxRect(240, 240, 3375, 1215).translated(shift, 0));
     for (const char* name : {"Label1", "Label2"}) {
         const QRect place = box.findChild<QLabel*>(name)->geometry();
         EXPECT_LE(std::abs(place.center().x() - centre), 1) << name;
@@ -112,8 +122,8 @@ TEST_P(AboutBox, LayoutKeepsTitleAndFirstLineOnTheCentreLineOverThePanel) {
     const auto* king = box.findChild<PieceImage*>("Image1");
     const auto* queen = box.findChild<PieceImage*>("Image2");
     ASSERT_TRUE(king && queen);
-    EXPECT_EQ(king->geometry(), PxRect(2775, 90, 480, 480));
-    EXPECT_EQ(queen->geometry(), PxRect(3255, 270, 480, 480));
+    EXPECT_EQ(king->geometry(), PxRect(2775, 90, 480, 480).translated(shift, 0));
+    EXPECT_EQ(queen->geometry(), PxRect(3255, 270, 480, 480).translated(shift, 0));
     EXPECT_EQ(king->picture().toImage(), PiecePicture(MakePieceCode(White, King)).toImage());
     EXPECT_EQ(queen->picture().toImage(), PiecePicture(MakePieceCode(White, Queen)).toImage());
 
@@ -125,11 +135,12 @@ TEST_P(AboutBox, LayoutKeepsTitleAndFirstLineOnTheCentreLineOverThePanel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, AboutBox,
-    testing::Values(AboutCase{U"S", u8"Informácie o programe", u8"program na riešenie skladieb typu", u8"mat 2. ťahom"},
+    testing::Values(AboutCase{U"S", u8"Informácie o programe", u8"program na riešenie skladieb typu", u8"mat 2. ťahom",
+                              false},
                     AboutCase{U"M", u8"Információk a programról", u8"program \"matt 2 lépésben\" típusú",
-                              u8"sakkfeladványok megoldására"},
+                              u8"sakkfeladványok megoldására", true},
                     AboutCase{U"m", u8"Informácie o programe", u8"program na riešenie skladieb typu",
-                              u8"mat 2. ťahom"}),
+                              u8"mat 2. ťahom", false}),
     [](const testing::TestParamInfo<AboutCase>& param) {
         return param.param.langCode[0] == U'M' ? std::string("Hungarian")
                                                : std::string("Slovak_") + static_cast<char>(param.param.langCode[0]);
