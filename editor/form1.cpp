@@ -10,6 +10,7 @@
 #include "editor/button_mask.h"
 #include "widgets/centre_on_screen.h"
 #include "editor/form1_layout.h"
+#include "editor/square_speech.h"
 #include "widgets/menu_bar_keys.h"
 #include "widgets/piece_pictures.h"
 #include "widgets/square_colours.h"
@@ -41,7 +42,8 @@ Form1::Form1(LangCode langCode, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       langCode_(langCode),
-      texts_(TextsFor(langCode.language())) {
+      texts_(TextsFor(langCode.language())),
+      editorTexts_(EditorTextsFor(langCode.language())) {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(WindowIcon());
     QPalette palette = this->palette();
@@ -82,6 +84,7 @@ void Form1::BuildSquares() {
         Picture1_[static_cast<std::size_t>(i)] = square;
         Image3_[static_cast<std::size_t>(i)] = new PieceImage(square, Indexed("Image3", i));
         SetSquareColour(i, SquareColor(i));
+        ShowPiece(i);
     }
 }
 
@@ -115,6 +118,7 @@ void Form1::BuildBars() {
         background->setGeometry(TwipsRect(0, design.top, kClientWidthTwips, kBarHeight));
         bars_[row] = new FilledShape(client_, QLatin1String(design.bar), QColor::fromRgb(design.barRgb), border);
         bars_[row]->setGeometry(TwipsRect(0, design.top, kBarStartWidth, kBarHeight));
+        bars_[row]->setAccessibleName(UiText(editorTexts_.board.bars[row]));
     }
 }
 
@@ -188,7 +192,10 @@ void Form1::EmptySquare(int squareIndex) {
 }
 
 void Form1::ShowPiece(int squareIndex) {
-    Image3_[static_cast<std::size_t>(squareIndex)]->SetPicture(PiecePicture(position_.board().at(squareIndex)));
+    const PieceCode code = position_.board().at(squareIndex);
+    Image3_[static_cast<std::size_t>(squareIndex)]->SetPicture(PiecePicture(code));
+    Picture1_[static_cast<std::size_t>(squareIndex)]->setAccessibleName(
+        SquareSpeech(squareIndex, code, editorTexts_.board));
 }
 
 void Form1::FollowCheckPosition() { menu_.mnu03->setEnabled(position_.CheckPosition() == 1); }

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "texts/editor_texts.h"
 #include "texts/lang_code.h"
 #include "texts/language_texts.h"
 #include "widgets/filled_shape.h"
@@ -68,6 +69,7 @@ private:
 
     LangCode langCode_;
     const LanguageTexts& texts_;
+    const EditorTexts& editorTexts_;
     Position position_;
 
     QWidget* client_ = nullptr;
