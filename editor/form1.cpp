@@ -38,12 +38,15 @@ int IndexIn(const std::array<Widget*, 64>& widgets, const QObject* watched) {
 
 }  // namespace
 
-Form1::Form1(LangCode langCode, QWidget* parent)
+Form1::Form1(LangCode langCode, QWidget* parent) : Form1(langCode, EditorSettings(), parent) {}
+
+Form1::Form1(LangCode langCode, EditorSettings settings, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       langCode_(langCode),
       texts_(TextsFor(langCode.language())),
-      editorTexts_(EditorTextsFor(langCode.language())) {
+      editorTexts_(EditorTextsFor(langCode.language())),
+      settings_(std::move(settings)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(WindowIcon());
     QPalette palette = this->palette();
@@ -126,7 +129,7 @@ void Form1::FormLoad() {
     setWindowTitle(UiText(texts_.mainWindow.caption));
     // The design's font keeps the four Hungarian menu titles within the board's width.
     menuBar()->setFont(MsSansSerif(8.25, false));
-    menu_ = BuildMainMenu(*menuBar(), texts_.mainWindow);
+    menu_ = BuildMainMenu(*menuBar(), texts_.mainWindow, editorTexts_.menu);
     for (int i = 0; i < 64; ++i) {
         Image3_[static_cast<std::size_t>(i)]->setGeometry(Picture1_[static_cast<std::size_t>(i)]->contentsRect());
     }
@@ -140,6 +143,7 @@ void Form1::ConnectMenu() {
     connect(menu_.mnu03, &QAction::triggered, this, [this] { mnu03_Click(); });
     connect(menu_.mnu04, &QAction::triggered, this, [this] { mnu04_Click(); });
     connect(menu_.mnu21, &QAction::triggered, this, [this] { mnu21_Click(); });
+    connect(menu_.saveDiagram, &QAction::triggered, this, [this] { SaveDiagram(); });
     for (std::size_t i = 0; i < menu_.mnu11.size(); ++i) {
         connect(menu_.mnu11[i], &QAction::triggered, this, [this, i] { mnu11_Click(static_cast<int>(i)); });
     }

@@ -5,11 +5,14 @@
 #include <QMainWindow>
 
 #include <array>
+#include <string_view>
 
 #include "texts/editor_texts.h"
 #include "texts/lang_code.h"
 #include "texts/language_texts.h"
 #include "widgets/filled_shape.h"
+#include "editor/diagram_dialog.h"
+#include "editor/editor_settings.h"
 #include "editor/main_menu.h"
 #include "widgets/piece_image.h"
 #include "model/position.h"
@@ -20,6 +23,7 @@
 class Form1 : public QMainWindow, public Progress {
 public:
     explicit Form1(LangCode langCode, QWidget* parent = nullptr);
+    Form1(LangCode langCode, EditorSettings settings, QWidget* parent = nullptr);
 
     LangCode langCode() const { return langCode_; }
     const MessageTexts& messages() const { return texts_.messages; }
@@ -57,6 +61,14 @@ private:
     void mnu21_Click();
     void TakeBackKeyboard();
 
+    // Files: the diagram.
+    void SaveDiagram();
+    // The folder a file dialog starts in, and remembering the one a file was chosen in.
+    QString StartFolder() const;
+    void RememberFolderOf(const QString& path) const;
+    // A box in the window's language over the board; %1 in the text becomes the argument.
+    void Complain(std::string_view text, const QString& argument);
+
     void ConnectMenu();
     void WatchSquares();
 
@@ -70,6 +82,8 @@ private:
     LangCode langCode_;
     const LanguageTexts& texts_;
     const EditorTexts& editorTexts_;
+    EditorSettings settings_;
+    DiagramChoice diagramChoice_;
     Position position_;
 
     QWidget* client_ = nullptr;

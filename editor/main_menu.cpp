@@ -41,10 +41,12 @@ std::array<QAction*, N> AddCheckItems(QMenu& menu, const char* name, const std::
 
 }  // namespace
 
-MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts) {
+MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts, const EditorMenuTexts& editorTexts) {
     MainMenu menu;
     menu.mnu0 = AddMenu(bar, "mnu0", texts.mnu0);
     menu.mnu01 = AddItem(*menu.mnu0, QStringLiteral("mnu01"), texts.mnu01);
+    AddSeparator(*menu.mnu0, "mnuxDiagram");
+    menu.saveDiagram = AddItem(*menu.mnu0, QStringLiteral("mnuDiagram"), editorTexts.saveDiagram);
     AddSeparator(*menu.mnu0, "mnux0");
     menu.mnu04 = AddItem(*menu.mnu0, QStringLiteral("mnu04"), texts.mnu04);
 

@@ -6,12 +6,14 @@
 
 #include <array>
 
+#include "texts/editor_texts.h"
 #include "texts/language_texts.h"
 
 // The main window's menu bar; the items the commands hang on.
 struct MainMenu {
     QMenu* mnu0 = nullptr;
     QAction* mnu01 = nullptr;
+    QAction* saveDiagram = nullptr;
     QAction* mnu04 = nullptr;
     QMenu* mnu4 = nullptr;
     QAction* mnu03 = nullptr;
@@ -22,4 +24,4 @@ struct MainMenu {
     QAction* mnu21 = nullptr;
 };
 
-MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts);
+MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts, const EditorMenuTexts& editorTexts);
