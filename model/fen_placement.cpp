@@ -4,9 +4,6 @@
 
 namespace {
 
-// The index of a letter, plus one, is its PieceCode.
-constexpr std::string_view kPieceLetters = "KQRNBPkqrnbp";
-
 // Non-printing and non-ASCII bytes are named by value so that the message
 // stays one readable line.
 std::string Shown(char c) {
@@ -59,7 +56,7 @@ FenPlacement ReadFenPlacement(std::string_view fen) {
                 result.error = TooLong(rank, column);
                 return result;
             }
-        } else if (const std::size_t letter = kPieceLetters.find(c); letter != std::string_view::npos) {
+        } else if (const std::size_t letter = kFenPieceLetters.find(c); letter != std::string_view::npos) {
             if (file > 8) {
                 result.error = TooLong(rank, column);
                 return result;

@@ -5,6 +5,9 @@
 
 #include "model/position.h"
 
+// The FEN's piece letters; the index of a letter, plus one, is its PieceCode.
+inline constexpr std::string_view kFenPieceLetters = "KQRNBPkqrnbp";
+
 struct FenPlacement {
     Position position;
     // Empty when the placement was read; otherwise what is wrong, in one line.

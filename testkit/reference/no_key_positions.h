@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "model/board.h"
+#include "testkit/shared_figures.h"
 
 namespace reference {
 
 // The generated set of the benchmark and of the solver's move-count
 // signature: the search's worst case, where every candidate is refuted.
-inline constexpr std::uint32_t kNoKeySeed = 20261222;
+inline constexpr std::uint32_t kNoKeySeed = kGeneratedSeed;
 inline constexpr int kNoKeyDrawn = 400;
 
 // Those of RandomPositions(seed, drawn) that have no key, in drawing order.

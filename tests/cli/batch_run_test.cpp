@@ -12,6 +12,7 @@
 #include "testkit/reference/mate_in_two.h"
 #include "testkit/reference/random_positions.h"
 #include "testkit/collection/game_collection.h"
+#include "testkit/shared_figures.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ std::vector<std::string> Strings(const QJsonValue& value) {
 class GeneratedBatch : public ::testing::Test {
 protected:
     void SetUp() override {
-        boards_ = reference::RandomPositions(20261222, kGenerated);
+        boards_ = reference::RandomPositions(kGeneratedSeed, kGenerated);
         std::string epd = "# generated positions\n";
         for (std::size_t n = 0; n < boards_.size(); ++n) {
             epd += PlacementOf(boards_[n]) + " w - - id \"p" + std::to_string(n) + "\";\n";
@@ -104,7 +105,7 @@ TEST_F(GeneratedBatch, SameAnswersOnOneThreadAndOnEight) {
 // The collection's TSV is read by its header; its key column is the answer.
 TEST(CollectionRun, EveryKeyOfTheGameCollection) {
     const std::vector<CollectionRow> rows = ReadGameCollection();
-    ASSERT_EQ(rows.size(), 221u);
+    ASSERT_EQ(rows.size(), kGameCollectionSize);
     const CommandRun run = SolveWithBinary({"--all", "--format", "tsv", "--stats", GameCollectionPath()});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     const std::vector<std::string> lines = LinesOf(run.out);
@@ -134,7 +135,7 @@ TEST(CollectionRun, StatsCountTheSearchsMoves) {
         for (int column = 0; column <= 6; ++column) std::getline(fields, field, '\t');
         moves += std::stoll(field);
     }
-    EXPECT_EQ(moves, 837803);
+    EXPECT_EQ(moves, kGameCollectionMoves);
 }
 
 }  // namespace

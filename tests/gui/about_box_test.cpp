@@ -9,20 +9,16 @@
 #include "editor/form1.h"
 #include "widgets/piece_image.h"
 #include "widgets/piece_pictures.h"
-#include "widgets/ui_text.h"
-#include "modal_driver.h"
-#include "title_room.h"
-#include "twips_in_test.h"
+#include "tests/gui/expected_texts.h"
+#include "tests/gui/modal_driver.h"
+#include "tests/gui/title_room.h"
+#include "tests/gui/twips_in_test.h"
 
 namespace {
 
-QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
-
 struct AboutCase {
     const char32_t* langCode;
-    const char8_t* caption;
-    const char8_t* label2;
-    const char8_t* label6;
+    const ExpectedTexts* texts;
     bool widened;  // the designed width would cut the title
 };
 
@@ -56,15 +52,15 @@ protected:
 };
 
 TEST_P(AboutBox, ShowsItsTextsInTheLanguageAtEveryOpening) {
-    const AboutTexts& texts = TextsFor(langCode_.language()).about;
+    const ExpectedTexts& texts = *GetParam().texts;
     for (int opening = 0; opening < 2; ++opening) {
         Open([&](Form2& box) {
-            EXPECT_EQ(box.windowTitle(), Utf8(GetParam().caption));
+            EXPECT_EQ(box.windowTitle(), Utf8(texts.aboutCaption));
             EXPECT_EQ(Text(box, "Label1"), "Vorlik");
-            EXPECT_EQ(Text(box, "Label2"), Utf8(GetParam().label2));
-            EXPECT_EQ(Text(box, "Label6"), Utf8(GetParam().label6));
-            EXPECT_EQ(Text(box, "Label4"), UiText(texts.Label4));
-            EXPECT_EQ(Text(box, "Label3"), UiText(texts.Label3));
+            EXPECT_EQ(Text(box, "Label2"), Utf8(texts.aboutLabel2));
+            EXPECT_EQ(Text(box, "Label6"), Utf8(texts.aboutLabel6));
+            EXPECT_EQ(Text(box, "Label4"), Utf8(texts.aboutLabel4));
+            EXPECT_EQ(Text(box, "Label3"), Utf8(texts.aboutLabel3));
             EXPECT_EQ(Text(box, "Label7"), "v.99.2");
         });
     }
@@ -135,12 +131,8 @@ TEST_P(AboutBox, LayoutKeepsTitleAndFirstLineOnTheCentreLineOverThePanel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, AboutBox,
-    testing::Values(AboutCase{U"S", u8"Informácie o programe", u8"program na riešenie skladieb typu", u8"mat 2. ťahom",
-                              false},
-                    AboutCase{U"M", u8"Információk a programról", u8"program \"matt 2 lépésben\" típusú",
-                              u8"sakkfeladványok megoldására", true},
-                    AboutCase{U"m", u8"Informácie o programe", u8"program na riešenie skladieb typu",
-                              u8"mat 2. ťahom", false}),
+    testing::Values(AboutCase{U"S", &kExpectedSlovak, false}, AboutCase{U"M", &kExpectedHungarian, true},
+                    AboutCase{U"m", &kExpectedSlovak, false}),
     [](const testing::TestParamInfo<AboutCase>& param) {
         return param.param.langCode[0] == U'M' ? std::string("Hungarian")
                                                : std::string("Slovak_") + static_cast<char>(param.param.langCode[0]);

@@ -5,13 +5,13 @@
 #include <QMenuBar>
 
 #include "editor/form1.h"
-#include "widgets/ui_text.h"
+#include "tests/gui/expected_texts.h"
 
 namespace {
 
 struct LanguageCase {
     const char* letter;
-    Language language;
+    const ExpectedTexts* texts;
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* out) { *out << "LangCode " << c.letter; }
@@ -19,7 +19,7 @@ void PrintTo(const LanguageCase& c, std::ostream* out) { *out << "LangCode " << 
 class Form1Menus : public testing::TestWithParam<LanguageCase> {
 protected:
     Form1 form_{LangCode::FromText(std::u32string(1, static_cast<char32_t>(GetParam().letter[0])))};
-    const MainWindowTexts& texts_ = TextsFor(GetParam().language).mainWindow;
+    const ExpectedTexts& texts_ = *GetParam().texts;
 
     QStringList Names(const QList<QAction*>& actions) const {
         QStringList names;
@@ -53,7 +53,7 @@ TEST_P(Form1Menus, MenuBarHoldsTheFourMenusInOrderWithTheirItems) {
 TEST_P(Form1Menus, EveryItemHasItsCaptionShortcutCheckMarkAndEnabledState) {
     struct Item {
         const char* name;
-        std::string_view caption;
+        const char8_t* caption;
         const char* shortcut;
         bool checked;
         bool enabled;
@@ -77,10 +77,11 @@ TEST_P(Form1Menus, EveryItemHasItsCaptionShortcutCheckMarkAndEnabledState) {
         {"mnu2", texts_.mnu2, "", false, true},
         {"mnu21", texts_.mnu21, "", false, true},
     };
+    EXPECT_EQ(form_.windowTitle(), Utf8(texts_.caption));
     for (const Item& item : items) {
         const auto* action = form_.findChild<QAction*>(item.name);
         ASSERT_NE(action, nullptr) << item.name;
-        EXPECT_EQ(action->text(), UiText(item.caption)) << item.name;
+        EXPECT_EQ(action->text(), Utf8(item.caption)) << item.name;
         EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), item.shortcut) << item.name;
         EXPECT_EQ(action->isChecked(), item.checked) << item.name;
         EXPECT_EQ(action->isEnabled(), item.enabled) << item.name;
@@ -98,9 +99,9 @@ TEST_P(Form1Menus, EveryMenuTitleFitsInTheMenuBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Form1Menus,
-                         testing::Values(LanguageCase{"S", Language::Slovak}, LanguageCase{"M", Language::Hungarian}),
+                         testing::Values(LanguageCase{"S", &kExpectedSlovak}, LanguageCase{"M", &kExpectedHungarian}),
                          [](const testing::TestParamInfo<LanguageCase>& param) {
-                             return param.param.language == Language::Hungarian ? "Hungarian" : "Slovak";
+                             return param.param.texts == &kExpectedHungarian ? "Hungarian" : "Slovak";
                          });
 
 TEST(Form1MenuLanguage, HungarianCaptionsKeepTheSlovakShortcuts) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "testkit/reference/mate_in_two.h"
 #include "testkit/reference/random_positions.h"
 #include "testkit/collection/game_collection.h"
+#include "testkit/shared_figures.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ std::string Coordinates(const reference::Move& m) {
 
 TEST(Reference, FindsTheKeysOfTheGameCollection) {
     const std::vector<CollectionRow> rows = ReadGameCollection();
-    ASSERT_EQ(rows.size(), 221u) << "collection not read from " << GameCollectionPath();
+    ASSERT_EQ(rows.size(), kGameCollectionSize) << "collection not read from " << GameCollectionPath();
     for (const CollectionRow& row : rows) {
         const auto keys = reference::MateInTwoKeys(FromPlacement(row.fen));
         if (kUnsolvableWithoutSpecialMoves.contains(row.id)) {
@@ -31,11 +33,14 @@ TEST(Reference, FindsTheKeysOfTheGameCollection) {
 }
 
 TEST(Reference, ImmediateMateIsNoKeyAndBlockedDefenceStillCounts) {
-    // White Kb6, Qa1 against Ka8: 1.Qh8+ is mate at once, not a key; the quiet keys are.
-    Board board = FromPlacement("k7/8/1K6/8/8/8/8/Q7");
-    for (const auto& key : reference::MateInTwoKeys(board)) {
-        EXPECT_NE(Coordinates(key), "a1h8");
+    // White Kb6, Qa1 against Ka8: 1.Qh8+ is mate at once, not a key; the
+    // quiet 1.Qg7 is (1...Kb8 2.Qb7#).
+    std::vector<std::string> found;
+    for (const auto& key : reference::MateInTwoKeys(FromPlacement("k7/8/1K6/8/8/8/8/Q7"))) {
+        found.push_back(Coordinates(key));
     }
+    EXPECT_NE(std::ranges::find(found, "a1g7"), found.end());
+    EXPECT_EQ(std::ranges::find(found, "a1h8"), found.end());
     // After 1.c6 a3 2.Ng3 mate no Black man can move at all.
     const auto keys = reference::MateInTwoKeys(FromPlacement("8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk"));
     ASSERT_FALSE(keys.empty());

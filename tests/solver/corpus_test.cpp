@@ -4,12 +4,13 @@
 
 #include "tests/solver/solver_fixtures.h"
 #include "testkit/collection/game_collection.h"
+#include "testkit/shared_figures.h"
 
 namespace {
 
 TEST(GameCollection, EveryKeyIsFoundAndTheBoardIsLeftAlone) {
     const std::vector<CollectionRow> rows = ReadGameCollection();
-    ASSERT_EQ(rows.size(), 221u) << "collection not read from " << GameCollectionPath();
+    ASSERT_EQ(rows.size(), kGameCollectionSize) << "collection not read from " << GameCollectionPath();
     NoProgress progress;
     MateInTwoSolver solver(kSlovakWords, progress);
     for (const CollectionRow& row : rows) {

@@ -6,15 +6,9 @@
 #include "testkit/reference/no_key_positions.h"
 #include "tests/solver/solver_fixtures.h"
 #include "testkit/collection/game_collection.h"
+#include "testkit/shared_figures.h"
 
 namespace {
-
-// The signatures: every move the search makes, summed over a set. Any change
-// to what the search does (order, cuts, legality) shows here at once; a
-// change that only makes it faster keeps them.
-constexpr std::int64_t kGameCollectionMoves = 837803;
-constexpr std::size_t kNoKeyPositions = 342;
-constexpr std::int64_t kNoKeyMoves = 447667;
 
 std::int64_t MovesToSolve(const std::vector<Board>& boards) {
     NoProgress progress;
@@ -30,7 +24,7 @@ std::int64_t MovesToSolve(const std::vector<Board>& boards) {
 TEST(MoveCount, GameCollectionSignature) {
     std::vector<Board> boards;
     for (const CollectionRow& row : ReadGameCollection()) boards.push_back(BoardFromFen(row.fen));
-    ASSERT_EQ(boards.size(), 221u) << "collection not read from " << GameCollectionPath();
+    ASSERT_EQ(boards.size(), kGameCollectionSize) << "collection not read from " << GameCollectionPath();
     EXPECT_EQ(MovesToSolve(boards), kGameCollectionMoves);
 }
 

@@ -6,6 +6,7 @@
 #include "testkit/reference/mate_in_two.h"
 #include "testkit/reference/random_positions.h"
 #include "tests/solver/solver_fixtures.h"
+#include "testkit/shared_figures.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST(ReferenceComparison, SolverAgreesOnGeneratedPositions) {
     MateInTwoSolver solver(kSlovakWords, progress);
     int withKey = 0;
     int withCooks = 0;
-    const std::vector<Board> positions = reference::RandomPositions(20261222, 400);
+    const std::vector<Board> positions = reference::RandomPositions(kGeneratedSeed, 400);
     ASSERT_EQ(positions.size(), 400u);
     for (std::size_t n = 0; n < positions.size(); ++n) {
         const Board& board = positions[n];

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "model/game_position.h"
+#include "chess/rules.h"
+
+// The core's mate in two, every key, timed on each position: one row of
+// the table.
+void PrintCoreRow(std::string_view set, const std::vector<GamePosition>& positions, Rules rules);

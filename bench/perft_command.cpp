@@ -1,0 +1,52 @@
+#include "bench/perft_command.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "chess/perft.h"
+#include "model/game_fen.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: vorlik-bench perft FEN DEPTH [--divide]\n");
+    return 2;
+}
+
+}  // namespace
+
+int RunPerftCommand(std::span<const std::string_view> arguments) {
+    if (arguments.size() < 2 || arguments.size() > 3) return Usage();
+    const bool divide = arguments.size() == 3;
+    if (divide && arguments[2] != "--divide") return Usage();
+    int depth = 0;
+    const std::string_view depthText = arguments[1];
+    const auto [end, fault] = std::from_chars(depthText.data(), depthText.data() + depthText.size(), depth);
+    if (fault != std::errc{} || end != depthText.data() + depthText.size() || depth < 0 || depth > 12) {
+        std::fprintf(stderr, "vorlik-bench: depth must be a number from 0 to 12\n");
+        return 2;
+    }
+    const GameFenReading reading = ReadGameFen(arguments[0]);
+    if (!reading.error.empty()) {
+        std::fprintf(stderr, "vorlik-bench: %s\n", reading.error.c_str());
+        return 2;
+    }
+    const chess::GameState state(reading.position);
+    if (!chess::IsPlayable(state)) {
+        std::fprintf(stderr, "vorlik-bench: the position needs one king a side and the side not to move out of check\n");
+        return 2;
+    }
+    if (divide && depth > 0) {
+        std::uint64_t total = 0;
+        for (const chess::DivideEntry& entry : chess::Divide(state, depth, Rules::Full)) {
+            std::printf("%s: %llu\n", chess::CoordinateName(entry.move).c_str(),
+                        static_cast<unsigned long long>(entry.leaves));
+            total += entry.leaves;
+        }
+        std::printf("\n%llu\n", static_cast<unsigned long long>(total));
+        return 0;
+    }
+    std::printf("%llu\n", static_cast<unsigned long long>(chess::Perft(state, depth, Rules::Full)));
+    return 0;
+}

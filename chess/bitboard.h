@@ -1,0 +1,31 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+#include "model/square.h"
+
+// One bit per square, bit n for square n (a1 = 0).
+using Bitboard = std::uint64_t;
+
+constexpr Bitboard SquareBit(Square square) { return Bitboard{1} << square; }
+constexpr bool Holds(Bitboard set, Square square) { return (set >> square & 1) != 0; }
+constexpr Square LowestSquare(Bitboard set) { return std::countr_zero(set); }
+constexpr int CountSquares(Bitboard set) { return std::popcount(set); }
+constexpr bool MoreThanOne(Bitboard set) { return (set & (set - 1)) != 0; }
+// Removes the lowest square of a non-empty set and returns it.
+constexpr Square PopLowest(Bitboard& set) {
+    const Square square = LowestSquare(set);
+    set &= set - 1;
+    return square;
+}
+
+inline constexpr Bitboard kFileA = 0x0101010101010101ull;
+inline constexpr Bitboard kFileH = kFileA << 7;
+inline constexpr Bitboard kRank1 = 0xffull;
+
+constexpr Bitboard RankBits(int rank) { return kRank1 << (8 * rank); }
+
+// The whole set one rank up (towards rank 8) or down; squares leaving the board drop off.
+constexpr Bitboard NorthOf(Bitboard set) { return set << 8; }
+constexpr Bitboard SouthOf(Bitboard set) { return set >> 8; }

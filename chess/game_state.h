@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "chess/bitboard.h"
+#include "chess/move.h"
+#include "model/board.h"
+#include "model/game_position.h"
+
+namespace chess {
+
+// What Make needs to take a move back.
+struct Undo {
+    std::uint8_t captured;  // the piece code taken, 0 for none
+    std::uint8_t castling;
+    Square enPassant;
+    std::uint32_t halfmoveClock;
+};
+
+// The position the core plays on: a set of squares per side and per piece
+// kind, and the piece code of every square, kept in step by Make and Unmake.
+// Rights and the en-passant square are kept as given; the move generator
+// decides under which rules they count.
+//
+//     GameState state(position);
+//     const Undo undo = state.Make(move);
+//     ...
+//     state.Unmake(move, undo);  // state is as before, exactly
+class GameState {
+public:
+    explicit GameState(const GamePosition& position);
+    GamePosition ToGamePosition() const;
+
+    Bitboard Occupied() const { return sides_[0] | sides_[1]; }
+    Bitboard Pieces(Side side) const { return sides_[static_cast<int>(side)]; }
+    Bitboard Pieces(PieceKindCode kind) const { return kinds_[kind]; }
+    Bitboard Pieces(Side side, PieceKindCode kind) const { return Pieces(side) & kinds_[kind]; }
+    PieceCode PieceOn(Square square) const { return squares_[square]; }
+    Side ToMove() const { return toMove_; }
+    std::uint8_t Castling() const { return castling_; }
+    Square EnPassant() const { return enPassant_; }
+
+    // The side's king, kNoSquare when it has none (a Restricted line may take one).
+    Square KingSquare(Side side) const;
+    // The pieces of `by` that attack the square, with the given occupied squares.
+    Bitboard AttackersBy(Side by, Square square, Bitboard occupied) const;
+    // Whether the side's king stands attacked; never for a side without a king.
+    bool KingAttacked(Side side) const;
+    bool InCheck() const { return KingAttacked(toMove_); }
+
+    // Plays a move that the generator gave for this position.
+    Undo Make(const Move& move);
+    void Unmake(const Move& move, const Undo& undo);
+
+    friend bool operator==(const GameState&, const GameState&) = default;
+
+private:
+    void Put(Square square, std::uint8_t code);
+    void Lift(Square square);
+
+    std::array<Bitboard, 2> sides_{};
+    std::array<Bitboard, 6> kinds_{};
+    std::array<std::uint8_t, 64> squares_{};
+    Side toMove_ = Side::White;
+    std::uint8_t castling_ = 0;
+    Square enPassant_ = kNoSquare;
+    // Unsigned, so that counting on from the largest number a FEN may give is defined.
+    std::uint32_t halfmoveClock_ = 0;
+    std::uint32_t fullmoveNumber_ = 1;
+};
+
+// Whether the rules give the position's moves a meaning: one king a side and
+// the side not to move not in check.
+bool IsPlayable(const GameState& state);
+
+}  // namespace chess

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+
+#include "chess/legal_moves.h"
+
+// Mates in one for the core's hot loops: which moves give check, told from
+// the lines to the opposing king without playing them, and the first mate.
+namespace chess::legal {
+
+template <Side Us>
+class CheckLines {
+public:
+    // The opposing king must be on the board.
+    explicit CheckLines(const GameState& state) : king_(state.KingSquare(Opponent(Us))) {
+        const Bitboard occupied = state.Occupied();
+        const Bitboard own = state.Pieces(Us);
+        squares_[King] = 0;
+        squares_[Pawn] = PawnAttacks(Opponent(Us), king_);
+        squares_[Knight] = kKnightAttacks[king_];
+        squares_[Bishop] = BishopAttacks(king_, occupied);
+        squares_[Rook] = RookAttacks(king_, occupied);
+        squares_[Queen] = squares_[Bishop] | squares_[Rook];
+        Bitboard snipers = (RookAttacks(king_, 0) & own & (state.Pieces(Rook) | state.Pieces(Queen))) |
+                           (BishopAttacks(king_, 0) & own & (state.Pieces(Bishop) | state.Pieces(Queen)));
+        while (snipers != 0) {
+            const Bitboard between = Between(king_, PopLowest(snipers)) & occupied;
+            if (between != 0 && !MoreThanOne(between) && (between & own) != 0) uncovering_ |= between;
+        }
+    }
+
+    // Whether a legal move of the side gives check; castling, en passant and
+    // promotions are played to see.
+    bool GivesCheck(GameState& state, const Move& move) const {
+        if (move.promotion != 0 || (move.flags & (kCastling | kEnPassant)) != 0) {
+            const Undo undo = state.Make(move);
+            const bool check = state.KingAttacked(Opponent(Us));
+            state.Unmake(move, undo);
+            return check;
+        }
+        if (Holds(squares_[KindOf(state.PieceOn(move.from))], move.to)) return true;
+        return Holds(uncovering_, move.from) && !Holds(LineThrough(king_, move.from), move.to);
+    }
+
+private:
+    Square king_;
+    std::array<Bitboard, 6> squares_{};  // by PieceKindCode: where a piece of that kind checks from
+    Bitboard uncovering_ = 0;            // the side's men that alone block one of its lines to the king
+};
+
+// Whether the move, played, leaves the opponent without a legal move.
+template <Rules R, Side Us>
+bool LeavesNoMove(GameState& state, const Move& move) {
+    const Undo undo = state.Make(move);
+    AnySink any;
+    Generate<R, Opponent(Us)>(state, any);
+    state.Unmake(move, undo);
+    return !any.found;
+}
+
+// The first mate among the moves, the hint tried first; false when none
+// mates or the opponent has no king. The hint becomes the mate found.
+template <Rules R, Side Us>
+bool FindMate(GameState& state, const MoveList& moves, Move& hint) {
+    if (state.Pieces(Opponent(Us), King) == 0) return false;
+    const CheckLines<Us> lines(state);
+    for (const Move& move : moves) {
+        if (move == hint && lines.GivesCheck(state, move) && LeavesNoMove<R, Us>(state, move)) return true;
+    }
+    for (const Move& move : moves) {
+        if (move != hint && lines.GivesCheck(state, move) && LeavesNoMove<R, Us>(state, move)) {
+            hint = move;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace chess::legal

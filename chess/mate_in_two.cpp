@@ -1,0 +1,108 @@
+#include "chess/mate_in_two.h"
+
+#include <algorithm>
+
+#include "chess/candidate_order.h"
+#include "chess/mate_finder.h"
+
+namespace chess {
+namespace {
+
+// Judges White's candidates one after another on one position. The reply
+// that refuted the last candidate is tried first against the next one, and
+// the mate that answered the last reply first against the next reply: both
+// tend to come back.
+template <Rules R>
+class KeySearch {
+public:
+    explicit KeySearch(const GameState& state) : state_(state) {}
+
+    GameState& State() { return state_; }
+
+    bool IsKey(const Move& candidate) {
+        if constexpr (R == Rules::Restricted) {
+            // With its king gone Black is never mated.
+            if (state_.PieceOn(candidate.to) == MakePieceCode(Black, King)) return false;
+        }
+        const Undo undo = state_.Make(candidate);
+        const bool key = EveryReplyMated();
+        state_.Unmake(candidate, undo);
+        return key;
+    }
+
+private:
+    bool EveryReplyMated() {
+        MoveList replies;
+        legal::ListSink sink{replies};
+        legal::Generate<R, Side::Black>(state_, sink);
+        if (replies.empty()) return false;
+        const auto known = std::find(replies.begin(), replies.end(), refutation_);
+        if (known != replies.end()) std::iter_swap(replies.begin(), known);
+        for (const Move& reply : replies) {
+            const Undo undo = state_.Make(reply);
+            const bool mated = WhiteMates();
+            state_.Unmake(reply, undo);
+            if (!mated) {
+                refutation_ = reply;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool WhiteMates() {
+        MoveList moves;
+        legal::ListSink sink{moves};
+        legal::Generate<R, Side::White>(state_, sink);
+        return legal::FindMate<R, Side::White>(state_, moves, mate_);
+    }
+
+    GameState state_;
+    Move refutation_{};
+    Move mate_{};
+};
+
+template <Rules R>
+void CandidatesInOrder(KeySearch<R>& search, MoveList& candidates) {
+    legal::ListSink sink{candidates};
+    legal::Generate<R, Side::White>(search.State(), sink);
+    SortInCandidateOrder(search.State(), candidates);
+}
+
+template <Rules R>
+void AllKeys(const GameState& state, MoveList& keys) {
+    KeySearch<R> search(state);
+    MoveList candidates;
+    CandidatesInOrder(search, candidates);
+    for (const Move& candidate : candidates) {
+        if (search.IsKey(candidate)) keys.Add(candidate);
+    }
+}
+
+template <Rules R>
+std::optional<Move> FirstKey(const GameState& state) {
+    KeySearch<R> search(state);
+    MoveList candidates;
+    CandidatesInOrder(search, candidates);
+    for (const Move& candidate : candidates) {
+        if (search.IsKey(candidate)) return candidate;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void MateInTwoKeys(const GameState& state, Rules rules, MoveList& keys) {
+    keys.Clear();
+    if (rules == Rules::Full) {
+        AllKeys<Rules::Full>(state, keys);
+    } else {
+        AllKeys<Rules::Restricted>(state, keys);
+    }
+}
+
+std::optional<Move> FirstMateInTwoKey(const GameState& state, Rules rules) {
+    return rules == Rules::Full ? FirstKey<Rules::Full>(state) : FirstKey<Rules::Restricted>(state);
+}
+
+}  // namespace chess

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Generated test positions as six-field FENs, the same ones for a given seed on
+// every machine: the men are drawn from std::mt19937 seeded with the seed, taking
+// remainders rather than the standard library's distributions, which differ
+// between libraries.
+//
+// Every position is legal: each side has exactly one king, the side not to move
+// is not in check, no pawn stands on the first or last rank, a castling right is
+// only given while its king and rook stand at home, and an en-passant square
+// is only set by the double step just played. The special cases are frequent:
+// castling rights, en passant (now and then with both pawns on the rank of the
+// capturing side's king, so that taking may uncover a check), pawns about to
+// promote, pinned men and checks.
+namespace full_positions {
+
+// The seed the project's tests use unless they need a second set.
+inline constexpr std::uint32_t kTestSeed = 20240611;
+
+// White to move, men all over the board.
+std::vector<std::string> WhiteToMovePositions(std::uint32_t seed, int count);
+
+// Either side to move, for comparing move lists and perft counts.
+std::vector<std::string> EitherSideToMovePositions(std::uint32_t seed, int count);
+
+// White to move, Black's king mostly near an edge and White's men near it, so
+// that among a few hundred positions there are keys, threats, zugzwangs,
+// checking keys, duals, tries, set play, cooks and short mates.
+std::vector<std::string> MateInTwoPositions(std::uint32_t seed, int count);
+
+}  // namespace full_positions

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "chess/line_attacks.h"
+
+namespace {
+
+constexpr int kStraightSteps[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+constexpr int kDiagonalSteps[4][2] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+
+bool Inside(int file, int rank) { return file >= 0 && file < 8 && rank >= 0 && rank < 8; }
+
+// What a slider attacks, walked square by square; with inner, the squares
+// that can block it (all but the last of every line).
+std::uint64_t Walk(int from, std::uint64_t occupied, bool straight, bool inner = false) {
+    std::uint64_t attacked = 0;
+    for (const auto& step : straight ? kStraightSteps : kDiagonalSteps) {
+        for (int file = from % 8 + step[0], rank = from / 8 + step[1]; Inside(file, rank);
+             file += step[0], rank += step[1]) {
+            if (inner && !Inside(file + step[0], rank + step[1])) break;
+            attacked |= std::uint64_t{1} << (8 * rank + file);
+            if ((occupied >> (8 * rank + file) & 1) != 0) break;
+        }
+    }
+    return attacked;
+}
+
+// Every set of men on the squares that can block, on every square, with
+// men elsewhere that must not matter.
+TEST(LineAttacks, EveryBlockerSetOfEverySquare) {
+    for (const bool straight : {true, false}) {
+        for (int from = 0; from < 64; ++from) {
+            const std::uint64_t blockers = Walk(from, 0, straight, true);
+            const std::uint64_t others = 0x8142241818244281ull & ~blockers & ~(std::uint64_t{1} << from);
+            std::uint64_t subset = 0;
+            int sets = 0;
+            do {
+                const std::uint64_t occupied = subset | others;
+                const std::uint64_t attacked =
+                    straight ? chess::RookAttacks(from, occupied) : chess::BishopAttacks(from, occupied);
+                ASSERT_EQ(attacked, Walk(from, occupied, straight)) << from << " " << subset;
+                subset = (subset - blockers) & blockers;
+                ++sets;
+            } while (subset != 0);
+            EXPECT_GE(sets, straight ? 1024 : 32) << from;
+        }
+    }
+}
+
+TEST(LineAttacks, BetweenAndThroughTwoSquares) {
+    struct Case {
+        int a;
+        int b;
+        std::uint64_t between;
+        std::uint64_t line;
+    };
+    const Case cases[] = {
+        {0, 7, 0x7eull, 0xffull},                                  // a1 h1
+        {0, 63, 0x0040201008040200ull, 0x8040201008040201ull},     // a1 h8
+        {27, 35, 0, 0x0808080808080808ull},                        // d4 d5
+        {1, 18, 0, 0},                                             // b1 c3, a knight's jump
+        {7, 56, 0x0002040810204000ull, 0x0102040810204080ull},     // h1 a8
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(chess::Between(c.a, c.b), c.between) << c.a << " " << c.b;
+        EXPECT_EQ(chess::Between(c.b, c.a), c.between) << c.a << " " << c.b;
+        EXPECT_EQ(chess::LineThrough(c.a, c.b), c.line) << c.a << " " << c.b;
+    }
+}
+
+}  // namespace

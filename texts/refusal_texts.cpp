@@ -1,0 +1,73 @@
+#include "texts/refusal_texts.h"
+
+#include <array>
+
+namespace {
+
+struct RefusalRow {
+    RefusalReason reason;
+    RefusalTexts white;
+    RefusalTexts black;
+};
+
+// In the order of RefusalReason.
+constexpr std::array<RefusalRow, kRefusalReasonCount> kRows = {{
+    {RefusalReason::NoKing,
+     {"White has no king", "Biely nemá kráľa", "Világosnak nincs királya"},
+     {"Black has no king", "Čierny nemá kráľa", "Sötétnek nincs királya"}},
+    {RefusalReason::TwoKings,
+     {"White has more than one king", "Biely má dvoch kráľov", "Világosnak két királya van"},
+     {"Black has more than one king", "Čierny má dvoch kráľov", "Sötétnek két királya van"}},
+    {RefusalReason::TooManyQueens,
+     {"White has more than one queen", "Biely má viac ako jednu dámu", "Világosnak egynél több vezére van"},
+     {"Black has more than one queen", "Čierny má viac ako jednu dámu", "Sötétnek egynél több vezére van"}},
+    {RefusalReason::TooManyRooks,
+     {"White has more than two rooks", "Biely má viac ako dve veže", "Világosnak kettőnél több bástyája van"},
+     {"Black has more than two rooks", "Čierny má viac ako dve veže", "Sötétnek kettőnél több bástyája van"}},
+    {RefusalReason::TooManyKnights,
+     {"White has more than two knights", "Biely má viac ako dvoch jazdcov", "Világosnak kettőnél több huszárja van"},
+     {"Black has more than two knights", "Čierny má viac ako dvoch jazdcov", "Sötétnek kettőnél több huszárja van"}},
+    {RefusalReason::TwoBishopsOnOneColour,
+     {"Two white bishops on squares of the same colour", "Dvaja bieli strelci na rovnakej farbe polí",
+      "Két világos futó azonos színű mezőn"},
+     {"Two black bishops on squares of the same colour", "Dvaja čierni strelci na rovnakej farbe polí",
+      "Két sötét futó azonos színű mezőn"}},
+    {RefusalReason::TooManyPawns,
+     {"White has more than 8 pawns", "Biely má viac ako 8 pešiakov", "Világosnak 8-nál több gyalogja van"},
+     {"Black has more than 8 pawns", "Čierny má viac ako 8 pešiakov", "Sötétnek 8-nál több gyalogja van"}},
+    {RefusalReason::PawnOnFirstOrLastRank,
+     {"White pawn on the first or last rank", "Biely pešiak na prvom alebo poslednom rade",
+      "Világos gyalog az első vagy az utolsó soron"},
+     {"Black pawn on the first or last rank", "Čierny pešiak na prvom alebo poslednom rade",
+      "Sötét gyalog az első vagy az utolsó soron"}},
+    {RefusalReason::InCheckNotToMove,
+     {"White is in check although Black is to move", "Biely je v šachu, hoci čierny je na ťahu",
+      "Világos sakkban áll, pedig sötét lép"},
+     {"Black is in check although White is to move", "Čierny je v šachu, hoci biely je na ťahu",
+      "Sötét sakkban áll, pedig világos lép"}},
+    {RefusalReason::TooManyPromotedPieces,
+     {"White has more promoted pieces than pawns missing", "Biely má viac premenených figúr, ako mu chýba pešiakov",
+      "Világosnak több átváltozott figurája van, mint ahány gyalogja hiányzik"},
+     {"Black has more promoted pieces than pawns missing", "Čierny má viac premenených figúr, ako mu chýba pešiakov",
+      "Sötétnek több átváltozott figurája van, mint ahány gyalogja hiányzik"}},
+}};
+
+constexpr bool InReasonOrder() {
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        if (static_cast<std::size_t>(kRows[i].reason) != i) return false;
+    }
+    return true;
+}
+static_assert(InReasonOrder(), "the rows of kRows follow RefusalReason");
+
+}  // namespace
+
+const RefusalTexts& RefusalTextsFor(RefusalReason reason, RefusalSide side) {
+    const RefusalRow& row = kRows[static_cast<std::size_t>(reason)];
+    return side == RefusalSide::White ? row.white : row.black;
+}
+
+std::string_view RefusalText(RefusalReason reason, RefusalSide side, Language language) {
+    const RefusalTexts& texts = RefusalTextsFor(reason, side);
+    return language == Language::Hungarian ? texts.hungarian : texts.slovak;
+}

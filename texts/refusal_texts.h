@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "texts/language_texts.h"
+
+// Why a position may not be solved. The side it concerns is given apart.
+enum class RefusalReason : std::uint8_t {
+    NoKing,
+    TwoKings,  // more than one
+    TooManyQueens,
+    TooManyRooks,
+    TooManyKnights,
+    TwoBishopsOnOneColour,
+    TooManyPawns,
+    PawnOnFirstOrLastRank,
+    InCheckNotToMove,  // the side concerned stands in check with the other to move
+    TooManyPromotedPieces,  // more pieces beyond the initial set than pawns missing
+};
+inline constexpr int kRefusalReasonCount = 10;
+
+enum class RefusalSide : std::uint8_t { White, Black };
+
+// One reason in English for the command line and in the window's languages.
+struct RefusalTexts {
+    std::string_view english;
+    std::string_view slovak;
+    std::string_view hungarian;
+};
+
+const RefusalTexts& RefusalTextsFor(RefusalReason reason, RefusalSide side);
+// The text for the window's tooltip.
+std::string_view RefusalText(RefusalReason reason, RefusalSide side, Language language);
