@@ -67,6 +67,7 @@ Form1::Form1(LangCode langCode, EditorSettings settings, QWidget* parent)
     ConnectMenu();
     WatchSquares();
     GiveKeysBackAfterMenus(*menuBar());
+    setAcceptDrops(true);
     // The arrow keys work at once, without a click on the board first.
     Picture1_[0]->setFocus();
 }
@@ -143,6 +144,10 @@ void Form1::ConnectMenu() {
     connect(menu_.mnu03, &QAction::triggered, this, [this] { mnu03_Click(); });
     connect(menu_.mnu04, &QAction::triggered, this, [this] { mnu04_Click(); });
     connect(menu_.mnu21, &QAction::triggered, this, [this] { mnu21_Click(); });
+    connect(menu_.openPosition, &QAction::triggered, this, [this] { OpenPosition(); });
+    connect(menu_.savePosition, &QAction::triggered, this, [this] { SavePosition(); });
+    connect(menu_.copyPosition, &QAction::triggered, this, [this] { CopyPosition(); });
+    connect(menu_.pastePosition, &QAction::triggered, this, [this] { PastePosition(); });
     connect(menu_.saveDiagram, &QAction::triggered, this, [this] { SaveDiagram(); });
     for (std::size_t i = 0; i < menu_.mnu11.size(); ++i) {
         connect(menu_.mnu11[i], &QAction::triggered, this, [this, i] { mnu11_Click(static_cast<int>(i)); });
@@ -184,15 +189,40 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::PlaceCode(int squareIndex, PieceCode code) {
-    position_.PlaceCode(squareIndex, code);
-    ShowPiece(squareIndex);
+    readPosition_.reset();
+    EditSquare(squareIndex, code);
     FollowCheckPosition();
 }
 
 void Form1::EmptySquare(int squareIndex) {
-    position_.EmptySquare(squareIndex);
-    ShowPiece(squareIndex);
+    readPosition_.reset();
+    EditSquare(squareIndex, 0);
     FollowCheckPosition();
+}
+
+void Form1::EditSquare(int squareIndex, PieceCode code) {
+    if (code == 0) {
+        position_.EmptySquare(squareIndex);
+    } else {
+        position_.PlaceCode(squareIndex, code);
+    }
+    ShowPiece(squareIndex);
+}
+
+void Form1::SetUpPosition(const GamePosition& position) {
+    const Board board = BoardOf(position);
+    for (int i = 0; i < 64; ++i) {
+        if (board.at(i) != position_.board().at(i)) EditSquare(i, board.at(i));
+    }
+    readPosition_ = position;
+    FollowCheckPosition();
+}
+
+GamePosition Form1::GamePositionNow() const {
+    if (readPosition_) return *readPosition_;
+    GamePosition position = GamePositionOf(position_.board());
+    position.castling = CastlingByConvention(position);
+    return position;
 }
 
 void Form1::ShowPiece(int squareIndex) {

@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QFrame>
 #include <QMainWindow>
+#include <QMimeData>
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "texts/editor_texts.h"
@@ -15,6 +17,7 @@
 #include "editor/editor_settings.h"
 #include "editor/main_menu.h"
 #include "widgets/piece_image.h"
+#include "model/game_position.h"
 #include "model/position.h"
 #include "solver/progress.h"
 
@@ -28,12 +31,19 @@ public:
     LangCode langCode() const { return langCode_; }
     const MessageTexts& messages() const { return texts_.messages; }
     const Position& position() const { return position_; }
+    // The position as a game's: as read from a FEN until the board is next
+    // edited; after an edit White to move, castling by the composers'
+    // convention and no en passant.
+    GamePosition GamePositionNow() const;
 
     // Change a square through the position's edit rule; the square's picture
     // follows in the same step, and Find solution is enabled exactly when
     // the position may be solved.
     void PlaceCode(int squareIndex, PieceCode code);
     void EmptySquare(int squareIndex);
+    // Sets up a whole position, square by square through the same rule, and
+    // keeps its castling rights and en-passant square.
+    void SetUpPosition(const GamePosition& position);
 
     void SetSquareColour(int squareIndex, const QColor& colour);
 
@@ -43,6 +53,9 @@ public:
 protected:
     // The squares' mouse and key events reach the handlers below.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A FEN text or a position file dropped on the board sets it up.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Edit menu and mouse (editing modes, the remembered insert colour).
@@ -61,7 +74,15 @@ private:
     void mnu21_Click();
     void TakeBackKeyboard();
 
-    // Files: the diagram.
+    // Positions in and out: files, the clipboard, drops.
+    void OpenPosition();
+    void SavePosition();
+    void CopyPosition();
+    void PastePosition();
+    // Sets up the first position of a text, or says what is wrong and leaves the board alone.
+    void SetUpFromText(const QString& text);
+    void SetUpFromFile(const QString& path);
+    static bool TakesDrop(const QMimeData& dropped);
     void SaveDiagram();
     // The folder a file dialog starts in, and remembering the one a file was chosen in.
     QString StartFolder() const;
@@ -77,6 +98,7 @@ private:
     void BuildBars();
     void FormLoad();
     void ShowPiece(int squareIndex);
+    void EditSquare(int squareIndex, PieceCode code);
     void FollowCheckPosition();
 
     LangCode langCode_;
@@ -85,6 +107,8 @@ private:
     EditorSettings settings_;
     DiagramChoice diagramChoice_;
     Position position_;
+    // The position last read, while the board still shows it unedited.
+    std::optional<GamePosition> readPosition_;
 
     QWidget* client_ = nullptr;
     std::array<QFrame*, 64> Picture1_{};

@@ -45,6 +45,16 @@ MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts, const Editor
     MainMenu menu;
     menu.mnu0 = AddMenu(bar, "mnu0", texts.mnu0);
     menu.mnu01 = AddItem(*menu.mnu0, QStringLiteral("mnu01"), texts.mnu01);
+    AddSeparator(*menu.mnu0, "mnuxFiles");
+    menu.openPosition = AddItem(*menu.mnu0, QStringLiteral("mnuOpen"), editorTexts.openPosition);
+    menu.openPosition->setShortcut(Qt::CTRL | Qt::Key_O);
+    menu.savePosition = AddItem(*menu.mnu0, QStringLiteral("mnuSave"), editorTexts.savePosition);
+    menu.savePosition->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    AddSeparator(*menu.mnu0, "mnuxClipboard");
+    menu.copyPosition = AddItem(*menu.mnu0, QStringLiteral("mnuCopy"), editorTexts.copyPosition);
+    menu.copyPosition->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    menu.pastePosition = AddItem(*menu.mnu0, QStringLiteral("mnuPaste"), editorTexts.pastePosition);
+    menu.pastePosition->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
     AddSeparator(*menu.mnu0, "mnuxDiagram");
     menu.saveDiagram = AddItem(*menu.mnu0, QStringLiteral("mnuDiagram"), editorTexts.saveDiagram);
     AddSeparator(*menu.mnu0, "mnux0");

@@ -13,6 +13,10 @@
 struct MainMenu {
     QMenu* mnu0 = nullptr;
     QAction* mnu01 = nullptr;
+    QAction* openPosition = nullptr;
+    QAction* savePosition = nullptr;
+    QAction* copyPosition = nullptr;
+    QAction* pastePosition = nullptr;
     QAction* saveDiagram = nullptr;
     QAction* mnu04 = nullptr;
     QMenu* mnu4 = nullptr;

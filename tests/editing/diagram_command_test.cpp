@@ -3,9 +3,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -13,29 +11,10 @@
 #include <QTemporaryDir>
 
 #include "board_driver.h"
+#include "file_dialog_answers.h"
 #include "modal_steps.h"
 
 namespace {
-
-// Chooses the file in the file dialog, with the filter for the given pattern.
-std::function<void(QWidget&)> ChooseFile(const QString& path, const QString& pattern = QString()) {
-    return [path, pattern](QWidget& modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(&modal);
-        ASSERT_NE(dialog, nullptr) << modal.metaObject()->className();
-        if (!pattern.isEmpty()) {
-            for (const QString& filter : dialog->nameFilters()) {
-                if (filter.contains(pattern)) dialog->selectNameFilter(filter);
-            }
-        }
-        // Typed as a user would: Qt's own dialog reads the name from its line.
-        const QFileInfo file(path);
-        dialog->setDirectory(file.absolutePath());
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setText(file.fileName());
-        static_cast<QDialog*>(dialog)->accept();
-    };
-}
 
 std::function<void(QWidget&)> AnswerDiagram(int width, bool coordinates, bool widthShown) {
     return [=](QWidget& modal) {
