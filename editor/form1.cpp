@@ -65,6 +65,11 @@ Form1::Form1(LangCode langCode, EditorSettings settings, QWidget* parent)
     BuildCoordinateLabels();
     FormLoad();
     ConnectMenu();
+    if (settings_.FullRules()) {
+        rules_ = Rules::Full;
+        menu_.fullRules->setChecked(true);
+    }
+    FollowCheckPosition();
     WatchSquares();
     GiveKeysBackAfterMenus(*menuBar());
     setAcceptDrops(true);
@@ -149,6 +154,7 @@ void Form1::ConnectMenu() {
     connect(menu_.copyPosition, &QAction::triggered, this, [this] { CopyPosition(); });
     connect(menu_.pastePosition, &QAction::triggered, this, [this] { PastePosition(); });
     connect(menu_.saveDiagram, &QAction::triggered, this, [this] { SaveDiagram(); });
+    connect(menu_.fullRules, &QAction::triggered, this, [this](bool checked) { ChooseRules(checked); });
     for (std::size_t i = 0; i < menu_.mnu11.size(); ++i) {
         connect(menu_.mnu11[i], &QAction::triggered, this, [this, i] { mnu11_Click(static_cast<int>(i)); });
     }
@@ -232,7 +238,16 @@ void Form1::ShowPiece(int squareIndex) {
         SquareSpeech(squareIndex, code, editorTexts_.board));
 }
 
-void Form1::FollowCheckPosition() { menu_.mnu03->setEnabled(position_.CheckPosition() == 1); }
+std::optional<chess::Refusal> Form1::RefusalNow() const { return chess::FirstRefusal(GamePositionNow(), rules_); }
+
+void Form1::FollowCheckPosition() {
+    const std::optional<chess::Refusal> refusal = RefusalNow();
+    // Under the first rule set the tallies decide, as they always have.
+    const bool solvable = rules_ == Rules::Full ? !refusal : position_.CheckPosition() == 1;
+    menu_.mnu03->setEnabled(solvable);
+    menu_.mnu03->setToolTip(solvable || !refusal ? QString()
+                                                 : UiText(chess::WindowText(*refusal, langCode_.language())));
+}
 
 void Form1::SetSquareColour(int squareIndex, const QColor& colour) {
     QFrame* square = Picture1_[static_cast<std::size_t>(squareIndex)];

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "chess/rules.h"
+#include "chess/solvable.h"
 #include "texts/editor_texts.h"
 #include "texts/lang_code.h"
 #include "texts/language_texts.h"
@@ -45,6 +47,12 @@ public:
     // keeps its castling rights and en-passant square.
     void SetUpPosition(const GamePosition& position);
 
+    // The rules Find solution solves by: the first version's unless the full
+    // rules are chosen in the menu.
+    Rules rules() const { return rules_; }
+    // Why the position is not solved under those rules, or nothing.
+    std::optional<chess::Refusal> RefusalNow() const;
+
     void SetSquareColour(int squareIndex, const QColor& colour);
 
     // Repaints at once: the search holds the event loop while it calls this.
@@ -70,6 +78,8 @@ private:
     // New, Find solution, Exit, About.
     void mnu01_Click();
     void mnu03_Click();
+    void FindSolutionByFullRules();
+    void ChooseRules(bool full);
     void mnu04_Click();
     void mnu21_Click();
     void TakeBackKeyboard();
@@ -106,6 +116,7 @@ private:
     const EditorTexts& editorTexts_;
     EditorSettings settings_;
     DiagramChoice diagramChoice_;
+    Rules rules_ = Rules::Restricted;
     Position position_;
     // The position last read, while the board still shows it unedited.
     std::optional<GamePosition> readPosition_;

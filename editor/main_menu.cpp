@@ -64,6 +64,11 @@ MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts, const Editor
     menu.mnu03 = AddItem(*menu.mnu4, QStringLiteral("mnu03"), texts.mnu03);
     menu.mnu03->setShortcut(Qt::CTRL | Qt::Key_R);
     menu.mnu03->setEnabled(false);
+    // A disabled Find solution says why in its tooltip.
+    menu.mnu4->setToolTipsVisible(true);
+    AddSeparator(*menu.mnu4, "mnuxRules");
+    menu.fullRules = AddItem(*menu.mnu4, QStringLiteral("mnuRules"), editorTexts.fullRules);
+    menu.fullRules->setCheckable(true);
 
     menu.mnu1 = AddMenu(bar, "mnu1", texts.mnu1);
     menu.mnu11 = AddCheckItems(*menu.mnu1, "mnu11", texts.mnu11, kMnu11Keys);

@@ -21,6 +21,7 @@ struct MainMenu {
     QAction* mnu04 = nullptr;
     QMenu* mnu4 = nullptr;
     QAction* mnu03 = nullptr;
+    QAction* fullRules = nullptr;
     QMenu* mnu1 = nullptr;
     std::array<QAction*, 3> mnu11{};
     std::array<QAction*, 6> mnu12{};

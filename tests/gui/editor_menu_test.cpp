@@ -2,6 +2,8 @@
 
 #include <QAction>
 
+#include <string_view>
+
 #include "editor/form1.h"
 #include "tests/gui/expected_texts.h"
 
@@ -21,6 +23,7 @@ constexpr NewItem kNewItems[] = {
     {"mnuCopy", u8"Ko&píruj pozíciu (FEN)", u8"Má&sold az állást (FEN)", "Ctrl+Shift+C"},
     {"mnuPaste", u8"&Vlož pozíciu (FEN)", u8"&Illeszd be az állást (FEN)", "Ctrl+Shift+V"},
     {"mnuDiagram", u8"Ulož &diagram…", u8"Mentsd a &diagramot…", ""},
+    {"mnuRules", u8"Úplné pr&avidlá šachu", u8"Teljes &sakkszabályok", ""},
 };
 
 TEST(EditorMenu, NewItemsHaveTheirCaptionsAndShortcutsInBothLanguages) {
@@ -33,6 +36,8 @@ TEST(EditorMenu, NewItemsHaveTheirCaptionsAndShortcutsInBothLanguages) {
             EXPECT_EQ(action->text(), Utf8(hungarian ? item.hungarian : item.slovak)) << item.name;
             EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), item.shortcut) << item.name;
             EXPECT_TRUE(action->isEnabled()) << item.name;
+            EXPECT_EQ(action->isCheckable(), std::string_view(item.name) == "mnuRules") << item.name;
+            EXPECT_FALSE(action->isChecked()) << item.name;
         }
     }
 }
