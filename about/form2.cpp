@@ -3,6 +3,7 @@
 #include "texts/language_texts.h"
 #include "model/board.h"
 #include "widgets/filled_shape.h"
+#include "widgets/keep_on_screen.h"
 #include "widgets/piece_image.h"
 #include "widgets/piece_pictures.h"
 #include "widgets/text_label.h"
@@ -38,6 +39,7 @@ Form2::Form2(LangCode langCode, QWidget* parent)
       texts_(TextsFor(langCode.language()).about) {
     setObjectName(QStringLiteral("Form2"));
     setModal(true);
+    KeepOnScreen(*this);
     setWindowIcon(WindowIcon());
     setFont(MsSansSerif(8.25, true));
     // As designed, unless the title would be cut; the design then stays in the middle.

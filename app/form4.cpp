@@ -1,9 +1,8 @@
 #include "app/form4.h"
 
-#include <QEvent>
-
 #include "widgets/centre_on_screen.h"
 #include "widgets/command_button.h"
+#include "widgets/keep_on_screen.h"
 #include "widgets/piece_pictures.h"
 #include "widgets/text_label.h"
 #include "widgets/twips.h"
@@ -49,18 +48,9 @@ Form4::Form4(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindow
 
     setTabOrder(Option1_1_, Option1_0_);
     setTabOrder(Option1_0_, command1);
+    // Nothing else of the program is on screen yet.
+    KeepOnScreen(*this);
     FormLoad();
-}
-
-void Form4::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    // Nothing else of the program is on screen yet, so a minimised dialog
-    // would leave the user with no way back; it comes back at once.
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive); },
-            Qt::QueuedConnection);
-    }
 }
 
 void Form4::FormLoad() { CentreOnScreen(*this); }

@@ -13,9 +13,6 @@ public:
     // "M" or "S" once O.K. was pressed with a choice, else still "#".
     LangCode choice() const { return choice_; }
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void FormLoad();
     void Command1_Click();

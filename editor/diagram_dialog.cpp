@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "widgets/keep_on_screen.h"
 #include "widgets/title_width.h"
 #include "widgets/ui_text.h"
 
@@ -20,6 +21,7 @@ constexpr int kWidest = 4000;
 bool AskDiagramChoice(QWidget& parent, const DiagramDialogTexts& texts, bool png, DiagramChoice& choice) {
     QDialog dialog(&parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog.setObjectName(QStringLiteral("DiagramDialog"));
+    KeepOnScreen(dialog);
     dialog.setWindowTitle(UiText(texts.caption));
     auto* form = new QFormLayout(&dialog);
 

@@ -87,7 +87,7 @@ private:
     // Positions in and out: files, the clipboard, drops.
     void OpenPosition();
     void SavePosition();
-    void CopyPosition();
+    void CopyPosition() const;
     void PastePosition();
     // Sets up the first position of a text, or says what is wrong and leaves the board alone.
     void SetUpFromText(const QString& text);

@@ -14,6 +14,7 @@
 #include "editor/form1.h"
 #include "editor/position_text.h"
 #include "model/game_fen.h"
+#include "widgets/keep_on_screen.h"
 #include "widgets/title_width.h"
 #include "widgets/ui_text.h"
 
@@ -39,7 +40,7 @@ constexpr qint64 kLongestPositionFile = 1 << 20;
 // The first local file of a drop, if it is a position file.
 QString DroppedPositionFile(const QMimeData& data) {
     for (const QUrl& url : data.urls()) {
-        const QString path = url.toLocalFile();
+        QString path = url.toLocalFile();
         if (!path.isEmpty() && (HasSuffix(path, "fen") || HasSuffix(path, "epd"))) return path;
     }
     return QString();
@@ -99,7 +100,7 @@ void Form1::SavePosition() {
     path = WithSuffix(path, QStringLiteral("fen"));
     std::string fen = WriteGameFen(GamePositionNow());
     // An EPD line is the FEN's first four fields; it needs no operation.
-    if (HasSuffix(path, "epd")) fen = fen.substr(0, fen.rfind(' ', fen.rfind(' ') - 1));
+    if (HasSuffix(path, "epd")) fen.resize(fen.rfind(' ', fen.rfind(' ') - 1));
     QSaveFile file(path);
     const QByteArray line = QByteArray::fromStdString(fen + '\n');
     if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.commit()) {
@@ -109,7 +110,7 @@ void Form1::SavePosition() {
     RememberFolderOf(path);
 }
 
-void Form1::CopyPosition() {
+void Form1::CopyPosition() const {
     QGuiApplication::clipboard()->setText(QString::fromStdString(WriteGameFen(GamePositionNow())));
 }
 
@@ -150,6 +151,7 @@ void Form1::Complain(std::string_view text, const QString& argument) {
     box.setObjectName(QStringLiteral("ComplaintBox"));
     box.setTextFormat(Qt::PlainText);
     KeepTitleUncut(box);
+    KeepOnScreen(box);
     box.exec();
     TakeBackKeyboard();
 }

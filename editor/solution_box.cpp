@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "widgets/keep_on_screen.h"
 #include "widgets/title_width.h"
 #include "widgets/ui_text.h"
 
@@ -12,5 +13,6 @@ void ShowSolutionBox(QWidget& parent, const MessageTexts& texts, std::string_vie
     // The solution's double blanks must stay as they are.
     box.setTextFormat(Qt::PlainText);
     KeepTitleUncut(box);
+    KeepOnScreen(box);
     box.exec();
 }

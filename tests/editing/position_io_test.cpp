@@ -197,7 +197,7 @@ protected:
     BoardDriver driver_{U"S", EditorSettings(path())};
 
     QString Write(const char* name, const QByteArray& bytes) const {
-        const QString file = files_.filePath(QString::fromLatin1(name));
+        QString file = files_.filePath(QString::fromLatin1(name));
         QFile out(file);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes);

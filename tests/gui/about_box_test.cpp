@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QTest>
 #include <QWindow>
 
 #include "about/about_box.h"
@@ -89,6 +90,15 @@ TEST_P(AboutBox, IsAModalChildWindowWithOnlyACloseButton) {
         EXPECT_EQ(box.height(), Px(3495));
         EXPECT_EQ(box.width() > Px(3855), GetParam().widened);
         EXPECT_EQ(box.minimumSize(), box.maximumSize());
+    });
+}
+
+// A minimised modal box would leave the board blocked with nothing to close.
+TEST_P(AboutBox, ComesBackWhenTheWindowSystemMinimisesIt) {
+    Open([](Form2& box) {
+        box.setWindowState(Qt::WindowMinimized);
+        EXPECT_TRUE(QTest::qWaitFor([&box] { return !box.isMinimized(); }, 1000));
+        EXPECT_TRUE(box.isVisible());
     });
 }
 
