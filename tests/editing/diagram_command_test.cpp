@@ -19,6 +19,7 @@ namespace {
 std::function<void(QWidget&)> AnswerDiagram(int width, bool coordinates, bool widthShown) {
     return [=](QWidget& modal) {
         ASSERT_EQ(modal.objectName(), "DiagramDialog");
+        EXPECT_FALSE(modal.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         auto* spin = modal.findChild<QSpinBox*>("DiagramWidth");
         auto* check = modal.findChild<QCheckBox*>("DiagramCoordinates");
         ASSERT_TRUE(spin && check);
