@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "cli/escaped_text.h"
+
 namespace {
 
 template <typename Value>
@@ -12,6 +14,7 @@ struct Named {
 };
 
 constexpr Named<Language> kLanguages[] = {{"sk", Language::Slovak}, {"hu", Language::Hungarian}};
+constexpr Named<Rules> kRuleSets[] = {{"restricted", Rules::Restricted}, {"full", Rules::Full}};
 constexpr Named<OutputFormat> kFormats[] = {
     {"text", OutputFormat::Text}, {"tsv", OutputFormat::Tsv}, {"jsonl", OutputFormat::Jsonl}};
 
@@ -25,17 +28,7 @@ std::optional<Value> Lookup(const Named<Value> (&table)[N], std::string_view nam
     return std::nullopt;
 }
 
-// Keeps an echoed argument on one line.
-std::string Printable(std::string_view text) {
-    std::string shown(text);
-    for (char& c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) c = '?';
-    }
-    return shown;
-}
-
-enum class Option { Lang, Format, Jobs, Fen, All, Stats, Help, Version };
+enum class Option { Lang, Format, Rules, Jobs, Fen, All, Stats, Quiet, Progress, Help, Version };
 
 struct OptionName {
     std::string_view longName;
@@ -46,8 +39,10 @@ struct OptionName {
 
 constexpr OptionName kOptions[] = {
     {"--lang", "", Option::Lang, true},      {"--format", "", Option::Format, true},
+    {"--rules", "", Option::Rules, true},
     {"--jobs", "-j", Option::Jobs, true},    {"--fen", "", Option::Fen, true},
     {"--all", "", Option::All, false},       {"--stats", "", Option::Stats, false},
+    {"--quiet", "-q", Option::Quiet, false}, {"--progress", "", Option::Progress, false},
     {"--help", "-h", Option::Help, false},   {"--version", "", Option::Version, false},
 };
 
@@ -88,19 +83,26 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
                 options.language = *language;
                 return {};
             }
-            return "--lang needs sk or hu, not '" + Printable(value) + "'";
+            return "--lang needs sk or hu, not '" + EscapedText(value) + "'";
         case Option::Format:
             if (const auto format = Lookup(kFormats, value)) {
                 options.format = *format;
                 return {};
             }
-            return "--format needs text, tsv or jsonl, not '" + Printable(value) + "'";
+            return "--format needs text, tsv or jsonl, not '" + EscapedText(value) + "'";
+        case Option::Rules:
+            if (const auto rules = Lookup(kRuleSets, value)) {
+                options.rules = *rules;
+                return {};
+            }
+            return "--rules needs restricted or full, not '" + EscapedText(value) + "'";
         case Option::Jobs:
             if (const auto jobs = JobCount(value)) {
                 options.jobs = *jobs;
                 return {};
             }
-            return "--jobs needs a number from 1 to " + std::to_string(kMostJobs) + ", not '" + Printable(value) + "'";
+            return "--jobs needs a number from 1 to " + std::to_string(kMostJobs) + ", not '" + EscapedText(value) +
+                   "'";
         case Option::Fen:
             options.sources.push_back({.isFen = true, .text = std::string(value)});
             return {};
@@ -109,6 +111,12 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
             return {};
         case Option::Stats:
             options.stats = true;
+            return {};
+        case Option::Quiet:
+            options.quiet = true;
+            return {};
+        case Option::Progress:
+            options.progress = true;
             return {};
         case Option::Help:
             options.help = true;
@@ -123,7 +131,8 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
 }  // namespace
 
 const std::string_view kUsageText =
-    "usage: vorlik-solve [--lang sk|hu] [--format text|tsv|jsonl] [--all] [--stats] [-j N] [--fen FEN]... [FILE]...";
+    "usage: vorlik-solve [--rules restricted|full] [--lang sk|hu] [--format text|tsv|jsonl] [--all] [--stats] [-j N] [-q] [--progress] "
+    "[--fen FEN]... [FILE]...";
 
 const std::string_view kHelpText =
     R"(Solves chess problems "White to move, mate in two".
@@ -132,12 +141,19 @@ Positions are FEN or EPD lines, one per line, from the files named (- is
 standard input; standard input is read when neither a file nor --fen is
 given). Blank lines and lines starting with # are skipped. A file whose first
 line is a tab-separated header with a column named fen is read by that
-column, and by its id column when there is one. Only White to move is solved;
-castling and en-passant fields are accepted but the solver's rules have
-neither. An EPD id operation names the position in the output.
+column, and by its id column when there is one. Only White to move is solved.
+An EPD id operation names the position in the output.
+
+The rules are the program's own move set by default (--rules restricted):
+no castling, no en passant, no double step and no promotion; castling and
+en-passant fields are accepted and not used. Under --rules full every rule
+of chess counts: a six-field FEN is taken as it stands, and a line without a
+castling field allows castling wherever king and rook stand at home.
 
 Options:
   --fen FEN          solve this position (may be repeated)
+  --rules RULES      restricted (default): the program's own move set;
+                     full: every rule of chess
   --lang sk|hu       language of the text output (default sk)
   --format FORMAT    text (default), tsv or jsonl: one record per position,
                      in input order
@@ -145,8 +161,18 @@ Options:
   --stats            add the moves made, the candidate key moves judged and
                      the time taken
   -j, --jobs N       solve on N threads (default: one per hardware thread)
+  -q, --quiet        no progress line and no summary on standard error
+  --progress         show the progress line even where it is not shown by
+                     itself (standard error not a terminal, or the terminal
+                     of standard output)
   -h, --help         show this help
   --version          show the version
+
+Each answer is written as soon as it and all before it are solved, so a
+pipe or a terminal gets them as the lines come. Lines longer than 4096 bytes
+are invalid. A file that cannot be read is named on standard error and the
+others are still solved. An output that cannot be written stops the run at
+once, with the reason.
 
 Exit status: 0 when every position was solved or found unsolved, 1 when some
 line was invalid (each named on standard error as FILE:LINE: reason), 2 for a
@@ -156,6 +182,7 @@ written.
 Examples:
   vorlik-solve --fen 8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk
   vorlik-solve --lang hu problems.epd
+  vorlik-solve --rules full --fen '7n/2p1Pp2/2PppRp1/2pk2P1/B1Np4/3Kp3/4P3/8 w - - 0 1'
   vorlik-solve --all --format tsv games-mate2.tsv > keys.tsv
   cat problems.fen | vorlik-solve -j 4 --format jsonl --stats -
 )";
@@ -176,7 +203,7 @@ ParsedOptions ParseCommandOptions(std::span<const std::string_view> arguments) {
         }
         const OptionMatch match = MatchOption(argument);
         if (match.name == nullptr) {
-            parsed.error = "unknown option " + Printable(argument);
+            parsed.error = "unknown option " + EscapedText(argument);
             return parsed;
         }
         std::string_view value;

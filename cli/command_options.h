@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chess/rules.h"
 #include "texts/language_texts.h"
 
 enum class OutputFormat { Text, Tsv, Jsonl };
@@ -19,8 +20,11 @@ struct InputSource {
 struct CommandOptions {
     Language language = Language::Slovak;
     OutputFormat format = OutputFormat::Text;
+    Rules rules = Rules::Restricted;
     bool allKeys = false;
     bool stats = false;
+    bool quiet = false;     // no progress line and no summary
+    bool progress = false;  // the progress line wherever standard error goes
     int jobs = 0;  // 0: one per hardware thread
     bool help = false;
     bool version = false;

@@ -7,33 +7,14 @@
 #include <QString>
 #include <cstdio>
 
+#include "cli/escaped_text.h"
+
 namespace {
 
 constexpr std::string_view kStatusNames[] = {"solved", "unsolved", "invalid"};
 
 constexpr std::string_view kColumns = "position\tfen\tstatus\tkey\tsolution\treason";
 constexpr std::string_view kStatsColumns = "\tmoves\tcandidates\tms";
-
-struct TsvEscape {
-    char raw;
-    std::string_view escaped;
-};
-
-constexpr TsvEscape kTsvEscapes[] = {{'\\', "\\\\"}, {'\t', "\\t"}, {'\n', "\\n"}, {'\r', "\\r"}};
-
-// Backslash escapes keep each field in its column and each record on its line.
-std::string TsvField(std::string_view text) {
-    std::string field;
-    for (const char c : text) {
-        const auto escape = std::ranges::find(kTsvEscapes, c, &TsvEscape::raw);
-        if (escape != std::end(kTsvEscapes)) {
-            field += escape->escaped;
-        } else {
-            field += c;
-        }
-    }
-    return field;
-}
 
 std::string Joined(const std::vector<std::string>& parts, std::size_t count) {
     std::string joined;
@@ -64,12 +45,14 @@ QJsonArray Array(const std::vector<std::string>& values) {
 
 std::string TsvRecord(const PositionRecord& record, const OutputChoice& choice) {
     const std::size_t shown = choice.allKeys ? record.search.keys.size() : 1;
-    std::string line = TsvField(record.name) + '\t' + TsvField(record.fen) + '\t' +
-                       std::string(StatusName(record.status)) + '\t' + Joined(record.search.keys, shown) + '\t' +
-                       TsvField(Joined(record.search.solutions, shown)) + '\t' + TsvField(record.reason);
+    // The fen is escaped already, with the escapes of a TSV field.
+    std::string line = EscapedText(record.name) + '\t' + record.fen + '\t' + std::string(StatusName(record.status)) +
+                       '\t' + Joined(record.search.keys, shown) + '\t' +
+                       EscapedText(Joined(record.search.solutions, shown)) + '\t' + EscapedText(record.reason);
     if (choice.stats) {
         const bool searched = record.status != PositionStatus::Invalid;
-        line += '\t' + (searched ? std::to_string(record.search.moves) : std::string()) + '\t' +
+        const bool counted = searched && record.search.movesCounted;
+        line += '\t' + (counted ? std::to_string(record.search.moves) : std::string()) + '\t' +
                 (searched ? std::to_string(record.search.candidates) : std::string()) + '\t' +
                 (searched ? Milliseconds(record.search) : std::string());
     }
@@ -78,7 +61,7 @@ std::string TsvRecord(const PositionRecord& record, const OutputChoice& choice) 
 
 std::string JsonRecord(const PositionRecord& record, const OutputChoice& choice) {
     QJsonObject object{
-        {"position", Utf8(record.name)},
+        {"position", Utf8(JsonSafeText(record.name))},
         {"fen", Utf8(record.fen)},
         {"status", Utf8(StatusName(record.status))},
         {"key", FirstOrNull(record.search.keys)},
@@ -90,7 +73,8 @@ std::string JsonRecord(const PositionRecord& record, const OutputChoice& choice)
         object.insert("solutions", Array(record.search.solutions));
     }
     if (choice.stats && record.status != PositionStatus::Invalid) {
-        object.insert("moves", static_cast<qint64>(record.search.moves));
+        object.insert("moves", record.search.movesCounted ? QJsonValue(static_cast<qint64>(record.search.moves))
+                                                          : QJsonValue(QJsonValue::Null));
         object.insert("candidates", static_cast<qint64>(record.search.candidates));
         object.insert("ms", record.search.time.count());
     }

@@ -8,17 +8,18 @@
 
 enum class PositionStatus { Solved, Unsolved, Invalid };
 
-// What is written for one position. Every text in it is UTF-8.
+// What is written for one position.
 struct PositionRecord {
-    std::string name;  // the id, or FILE:LINE without one
-    std::string fen;   // as given
+    std::string name;  // the id, or FILE:LINE without one, as read
+    std::string fen;   // as given, escaped (EscapedText)
     PositionStatus status = PositionStatus::Invalid;
     KeySearch search;    // empty unless solved
-    std::string reason;  // why it is invalid
+    std::string reason;  // why it is invalid; UTF-8 in one line
 };
 
 struct OutputChoice {
     OutputFormat format = OutputFormat::Text;
+    Rules rules = Rules::Restricted;
     bool allKeys = false;
     bool stats = false;
     const MessageTexts* texts = nullptr;  // for the text format

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
+constexpr auto kFirstDrawn = std::chrono::milliseconds(200);
+constexpr double kFirstRateSeconds = 1.0;
 constexpr int kNarrowestBar = 10;
 
 std::string Clock(double seconds) {
@@ -22,44 +24,51 @@ std::string Clock(double seconds) {
 
 }  // namespace
 
-std::string ProgressLine(std::size_t done, std::size_t total, std::chrono::duration<double> elapsed, int width) {
+std::string ProgressLine(std::size_t done, std::optional<double> share, std::chrono::duration<double> elapsed,
+                         int width) {
     const double seconds = elapsed.count();
-    const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0.0;
-    char numbers[128];
-    if (done == 0 || rate <= 0) {
-        std::snprintf(numbers, sizeof numbers, "  %zu/%zu", done, total);
+    const bool rated = seconds >= kFirstRateSeconds && done > 0;
+    char numbers[160];
+    int length = 0;
+    if (share) {
+        length = std::snprintf(numbers, sizeof numbers, "  %.0f%%  %zu done", std::floor(*share * 100), done);
     } else {
-        const double left = static_cast<double>(total - std::min(done, total)) / rate;
-        std::snprintf(numbers, sizeof numbers, "  %zu/%zu  %.1f/s  %s left", done, total, rate, Clock(left).c_str());
+        length = std::snprintf(numbers, sizeof numbers, "  %zu done", done);
+    }
+    if (rated) {
+        length += std::snprintf(numbers + length, sizeof numbers - static_cast<std::size_t>(length), "  %.1f/s",
+                                static_cast<double>(done) / seconds);
+    }
+    if (rated && share && *share > 0) {
+        std::snprintf(numbers + length, sizeof numbers - static_cast<std::size_t>(length), "  %s left",
+                      Clock(seconds * (1 - *share) / *share).c_str());
     }
     const std::string tail = numbers;
     const int barWidth = width - 2 - static_cast<int>(tail.size());
-    if (barWidth < kNarrowestBar) return tail.substr(2, static_cast<std::size_t>(std::max(width, 0)));
-    const auto filled = total == 0 ? static_cast<std::size_t>(barWidth)
-                                   : std::min(done, total) * static_cast<std::size_t>(barWidth) / total;
+    if (!share || barWidth < kNarrowestBar) return tail.substr(2, static_cast<std::size_t>(std::max(width, 0)));
+    const auto filled = static_cast<std::size_t>(std::clamp(*share, 0.0, 1.0) * barWidth);
     return '[' + std::string(filled, '#') + std::string(static_cast<std::size_t>(barWidth) - filled, '.') + ']' + tail;
 }
 
-ProgressDisplay::ProgressDisplay(std::ostream& terminal, bool enabled, std::size_t total, int width)
-    : terminal_(terminal), enabled_(enabled), total_(total), width_(width) {}
+ProgressDisplay::ProgressDisplay(OutputBuffer& terminal, bool enabled, int width)
+    : terminal_(terminal), enabled_(enabled), width_(width) {}
 
-ProgressDisplay::~ProgressDisplay() { Clear(); }
-
-void ProgressDisplay::Update(std::size_t done) {
+void ProgressDisplay::Update(std::size_t done, std::optional<double> share) {
     if (!enabled_) return;
     const auto now = std::chrono::steady_clock::now();
-    if (done < total_ && now - lastDrawn_ < kRedrawInterval) return;
+    if (now - lastDrawn_ < kRedrawInterval || (done < 2 && now - start_ < kFirstDrawn)) return;
     lastDrawn_ = now;
     // The terminal's last column is left free so that no terminal wraps the line.
-    const std::string line = ProgressLine(done, total_, now - start_, width_ - 1);
-    terminal_ << '\r' << line;
-    if (line.size() < shownLength_) terminal_ << std::string(shownLength_ - line.size(), ' ');
-    terminal_ << std::flush;
+    const std::string line = ProgressLine(done, share, now - start_, width_ - 1);
+    std::string drawn = '\r' + line;
+    if (line.size() < shownLength_) drawn.append(shownLength_ - line.size(), ' ');
+    terminal_.Append(drawn);
+    terminal_.Flush();
     shownLength_ = std::max(shownLength_, line.size());
 }
 
 void ProgressDisplay::Clear() {
     if (!enabled_ || shownLength_ == 0) return;
-    terminal_ << '\r' << std::string(shownLength_, ' ') << '\r' << std::flush;
+    terminal_.Append('\r' + std::string(shownLength_, ' ') + '\r');
     shownLength_ = 0;
 }

@@ -2,31 +2,36 @@
 
 #include <chrono>
 #include <cstddef>
-#include <ostream>
+#include <optional>
 #include <string>
 
-// "[#####...........]  120/221  45.2/s  0:02 left", at most `width`
-// characters; the bar takes what the numbers leave.
-std::string ProgressLine(std::size_t done, std::size_t total, std::chrono::duration<double> elapsed, int width);
+#include "cli/output_buffer.h"
+
+// The progress of a run in at most `width` characters. With the share of
+// the input done: "[#####...........]  37%  120 done  45.2/s  0:02 left",
+// the bar taking what the numbers leave; without it (a pipe): "120 done
+// 45.2/s". The rate and the time left wait until the run has gone on long
+// enough for a rate to mean something.
+std::string ProgressLine(std::size_t done, std::optional<double> share, std::chrono::duration<double> elapsed,
+                         int width);
 
 // The progress line on a terminal, redrawn in place over itself and wiped
-// at the end. Does nothing unless enabled.
+// before anything else is written there. Does nothing unless enabled.
 class ProgressDisplay {
 public:
-    ProgressDisplay(std::ostream& terminal, bool enabled, std::size_t total, int width);
-    ~ProgressDisplay();
-    ProgressDisplay(const ProgressDisplay&) = delete;
-    ProgressDisplay& operator=(const ProgressDisplay&) = delete;
+    ProgressDisplay(OutputBuffer& terminal, bool enabled, int width);
 
-    // Redraws at most a few times a second, and always for the last position.
-    void Update(std::size_t done);
-    // Wipes the line, so that what is written next starts on a clean line.
+    // Draws at most a few times a second, and not before a second position
+    // is done or the run has gone on for a moment, so that a short run
+    // leaves the terminal alone.
+    void Update(std::size_t done, std::optional<double> share);
+    // Wipes the line (into the buffer), so that what is added next starts
+    // on a clean line.
     void Clear();
 
 private:
-    std::ostream& terminal_;
+    OutputBuffer& terminal_;
     bool enabled_;
-    std::size_t total_;
     int width_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point lastDrawn_{};

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-void RunSummary::Count(const PositionRecord& record) {
-    switch (record.status) {
+void RunSummary::Count(PositionStatus status, bool severalKeys) {
+    switch (status) {
         case PositionStatus::Solved:
             ++solved_;
-            if (record.search.keys.size() > 1) ++cooked_;
+            if (severalKeys) ++cooked_;
             break;
         case PositionStatus::Unsolved:
             ++unsolved_;
@@ -19,7 +19,7 @@ void RunSummary::Count(const PositionRecord& record) {
 
 std::string RunSummary::Text() const {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
-    const int positions = solved_ + unsolved_ + invalid_;
+    const long positions = solved_ + unsolved_ + invalid_;
     std::string text = std::to_string(positions) + (positions == 1 ? " position: " : " positions: ") +
                        std::to_string(solved_) +
                        " solved, " + std::to_string(unsolved_) + " unsolved, " + std::to_string(invalid_) + " invalid";

@@ -10,17 +10,17 @@ class RunSummary {
 public:
     explicit RunSummary(bool allKeys) : allKeys_(allKeys) {}
 
-    void Count(const PositionRecord& record);
-    int Invalid() const { return invalid_; }
+    void Count(PositionStatus status, bool severalKeys);
+    long Invalid() const { return invalid_; }
     // "221 positions: 216 solved, 5 unsolved, 0 invalid, 0 with more than one key; 1.52 s";
     // the count of keys only with --all.
     std::string Text() const;
 
 private:
     bool allKeys_;
-    int solved_ = 0;
-    int unsolved_ = 0;
-    int invalid_ = 0;
-    int cooked_ = 0;
+    long solved_ = 0;
+    long unsolved_ = 0;
+    long invalid_ = 0;
+    long cooked_ = 0;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };

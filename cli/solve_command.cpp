@@ -1,83 +1,46 @@
 #include "cli/solve_command.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <memory>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
-#include "texts/language_texts.h"
 #include "cli/command_options.h"
-#include "cli/input_lines.h"
-#include "cli/key_search.h"
-#include "cli/ordered_runner.h"
+#include "cli/ordered_window.h"
+#include "cli/output_buffer.h"
 #include "cli/output_format.h"
-#include "cli/position_line.h"
-#include "cli/progress_line.h"
+#include "cli/position_answer.h"
+#include "cli/run_output.h"
 #include "cli/run_summary.h"
-#include "cli/utf8_text.h"
+#include "cli/source_reader.h"
+#include "cli/stop_signal.h"
 #include "solver/mate_in_two_solver.h"
+#include "texts/language_texts.h"
 
 namespace {
 
-constexpr std::string_view kProgram = "vorlik-solve";
-constexpr std::string_view kStdinName = "<stdin>";
-constexpr std::string_view kFenName = "--fen";
+// Lines read ahead of the oldest answer not yet written, whatever the
+// number of threads: enough to keep every thread busy, few enough that
+// memory stays flat.
+constexpr std::size_t kWindowBatches = 4096 / kBatchItems;
+// How long gathered answers may wait for more before they are written out.
+constexpr auto kFlushDelay = std::chrono::milliseconds(50);
+// While every line read is answered, the writer still wakes this often, to
+// keep the progress line going.
+constexpr auto kIdleWait = std::chrono::milliseconds(100);
 
-// Reads every source in command-line order; returns the error that stops
-// the run, empty when all could be read.
-std::string ReadSources(const std::vector<InputSource>& sources, std::istream& in, std::vector<InputLine>& lines) {
-    long fenNumber = 0;
-    for (const InputSource& source : sources) {
-        if (source.isFen) {
-            InputLine& entry = lines.emplace_back();
-            entry.source = kFenName;
-            entry.number = ++fenNumber;
-            entry.text = source.text;
-            continue;
-        }
-        if (source.text == "-") {
-            if (!ReadInputLines(in, std::string(kStdinName), lines)) return "cannot read standard input";
-            continue;
-        }
-        const std::string shown = RepairedUtf8(source.text);
-        std::error_code ignored;
-        if (std::filesystem::is_directory(source.text, ignored)) return shown + ": is a directory";
-        std::ifstream file(source.text, std::ios::binary);
-        if (!file) return shown + ": " + std::strerror(errno);
-        if (!ReadInputLines(file, shown, lines)) return shown + ": cannot be read to its end";
-    }
-    return {};
-}
+constexpr std::string_view kRightsNote =
+    "note: castling and en-passant fields are accepted but not used; the solver's rules have neither castling nor "
+    "en passant";
 
-struct ReadPosition {
-    InputLine input;
-    PositionLine line;
-};
-
-std::string Where(const InputLine& input) { return RepairedUtf8(input.source) + ':' + std::to_string(input.number); }
-
-// Invalid until a search says otherwise.
-PositionRecord RecordBeforeSearch(const ReadPosition& read) {
-    PositionRecord record;
-    record.name = read.input.id.empty() ? Where(read.input) : RepairedUtf8(read.input.id);
-    record.fen = read.line.fen;
-    record.status = PositionStatus::Invalid;
-    record.reason = read.input.error.empty() ? read.line.error : read.input.error;
-    return record;
-}
-
-PositionRecord SolvedRecord(const ReadPosition& read, MateInTwoSolver& solver, bool allKeys) {
-    PositionRecord record = RecordBeforeSearch(read);
-    if (!record.reason.empty()) return record;
-    if (!read.line.id.empty()) record.name = read.line.id;
-    record.search = SearchKeys(solver, read.line.position.board(), allKeys);
-    record.status = record.search.keys.empty() ? PositionStatus::Unsolved : PositionStatus::Solved;
-    return record;
-}
+using Answers = std::vector<Answer>;
+using Window = OrderedWindow<ReadBatch, Answers>;
 
 // A solver with the progress it reports to, for one thread.
 struct ThreadSolver {
@@ -87,76 +50,189 @@ struct ThreadSolver {
     MateInTwoSolver solver;
 };
 
-int JobsFor(const CommandOptions& options) {
-    if (options.jobs > 0) return options.jobs;
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+std::size_t ThreadsFor(const CommandOptions& options) {
+    const auto jobs = options.jobs > 0 ? static_cast<std::size_t>(options.jobs)
+                                       : std::max<std::size_t>(1, std::thread::hardware_concurrency());
+    // Positions given only with --fen need no more threads than there are.
+    const bool onlyFen = std::ranges::all_of(options.sources, &InputSource::isFen);
+    return onlyFen ? std::clamp<std::size_t>(options.sources.size(), 1, jobs) : jobs;
 }
+
+bool SameFile(int one, int other) {
+    struct stat first {};
+    struct stat second {};
+    return fstat(one, &first) == 0 && fstat(other, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+OutputTargets TargetsFor(const CommandOptions& options, const StandardStreams& streams) {
+    OutputTargets targets{.out = streams.out, .err = streams.err, .sameFile = SameFile(streams.out, streams.err)};
+    const bool errTerminal = isatty(streams.err) == 1;
+    // On the terminal of the answers the line would be drawn over them, on
+    // that of the positions typed in over the typing.
+    const bool readsTerminal = isatty(streams.in) == 1 && SameFile(streams.in, streams.err) &&
+                               std::ranges::any_of(options.sources, [](const InputSource& source) {
+                                   return !source.isFen && source.text == "-";
+                               });
+    const bool shownByItself =
+        errTerminal && !(targets.sameFile && isatty(streams.out) == 1) && !readsTerminal;
+    targets.progress = options.progress || (!options.quiet && shownByItself);
+    winsize size{};
+    if (errTerminal && ioctl(streams.err, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) targets.width = size.ws_col;
+    return targets;
+}
+
+// Writes the text whole on the descriptor; the reason when it fails.
+std::string WriteAll(int descriptor, std::string_view text) {
+    OutputBuffer buffer(descriptor);
+    buffer.Append(text);
+    buffer.Flush();
+    return buffer.Failure();
+}
+
+int Refuse(const StandardStreams& streams, std::string_view error) {
+    WriteAll(streams.err, std::string(kProgram) + ": " + std::string(error) + '\n' + std::string(kUsageText) + '\n');
+    return kExitUsage;
+}
+
+// Help and version: written and checked.
+int Tell(const StandardStreams& streams, std::string_view text) {
+    const std::string failure = WriteAll(streams.out, text);
+    if (failure.empty()) return kExitOk;
+    WriteAll(streams.err, std::string(kProgram) + ": standard output: " + failure + '\n');
+    return kExitUsage;
+}
+
+class SolveRun {
+public:
+    SolveRun(const CommandOptions& options, const StandardStreams& streams)
+        : options_(options),
+          streams_(streams),
+          texts_(TextsFor(options.language).messages),
+          choice_{.format = options.format, .rules = options.rules, .allKeys = options.allKeys, .stats = options.stats, .texts = &texts_},
+          output_(TargetsFor(options, streams)),
+          window_(kWindowBatches),
+          size_(InputSize(options.sources, streams.in)) {}
+
+    int Run() {
+        std::thread reader;
+        std::vector<std::thread> workers;
+        // Short of memory or of threads, the run makes do with the threads it got.
+        std::string threadFailure;
+        try {
+            reader = std::thread([this] {
+                ReadSources(options_.sources, streams_.in, stop_,
+                            [this](ReadBatch batch) { return window_.Put(std::move(batch)); });
+                window_.Close();
+            });
+            for (std::size_t n = ThreadsFor(options_); n > 0; --n) workers.emplace_back([this] { Work(); });
+        } catch (const std::system_error& error) {
+            threadFailure = error.code().message();
+        }
+
+        const bool started = reader.joinable() && !workers.empty();
+        if (started) {
+            output_.Answer(OutputHeader(choice_));
+            Write();
+        }
+
+        window_.Stop();
+        stop_.Raise();
+        if (reader.joinable()) reader.join();
+        for (std::thread& worker : workers) worker.join();
+        if (!started) {
+            WriteAll(streams_.err, std::string(kProgram) + ": cannot start a thread: " + threadFailure + '\n');
+            return kExitUsage;
+        }
+
+        if (!output_.Failed() && !options_.quiet) {
+            output_.Message(std::string(kProgram) + ": " + summary_.Text() + '\n');
+        }
+        output_.Finish();
+        if (output_.Failed()) {
+            WriteAll(streams_.err, std::string(kProgram) + ": " + output_.Failure() + '\n');
+            return kExitUsage;
+        }
+        if (sourceFailed_) return kExitUsage;
+        return summary_.Invalid() > 0 ? kExitInvalidLine : kExitOk;
+    }
+
+private:
+    void Work() {
+        ThreadSolver thread(texts_);
+        while (auto job = window_.Take()) {
+            Answers answers;
+            answers.reserve(job->second.size());
+            for (const ReadItem& item : job->second) answers.push_back(AnswerFor(item, thread.solver, choice_));
+            window_.Finish(job->first, std::move(answers));
+        }
+    }
+
+    // Answers in input order as they come; what is gathered is written out
+    // when the input stalls or after a short wait, and at once when full.
+    void Write() {
+        while (true) {
+            Window::Next next = window_.TakeResult(std::chrono::milliseconds(0));
+            if (!next.result && !next.ended) {
+                if (next.drained) output_.Flush();
+                if (output_.Failed()) return;
+                next = window_.TakeResult(next.drained ? kIdleWait : kFlushDelay);
+                if (!next.result && !next.drained) output_.Flush();
+            }
+            if (next.result) {
+                for (const Answer& answer : *next.result) Deliver(answer);
+            }
+            output_.Progress(written_, Share());
+            if (next.ended || output_.Failed()) return;
+        }
+    }
+
+    void Deliver(const Answer& answer) {
+        consumed_ = answer.consumed;
+        if (answer.sourceFailed) {
+            sourceFailed_ = true;
+            output_.Message(answer.message);
+            return;
+        }
+        if (answer.ignoredRights && !rightsNoted_) {
+            rightsNoted_ = true;
+            output_.Message(std::string(kProgram) + ": " + std::string(kRightsNote) + '\n');
+        }
+        if (!answer.message.empty()) output_.Message(answer.message);
+        output_.Answer(answer.out);
+        summary_.Count(answer.status, answer.severalKeys);
+        ++written_;
+    }
+
+    std::optional<double> Share() const {
+        if (!size_) return std::nullopt;
+        if (*size_ == 0) return 1.0;
+        return static_cast<double>(consumed_) / static_cast<double>(*size_);
+    }
+
+    const CommandOptions& options_;
+    StandardStreams streams_;
+    const MessageTexts& texts_;
+    const OutputChoice choice_;
+    RunOutput output_;
+    StopSignal stop_;
+    Window window_;
+    std::optional<std::uint64_t> size_;
+    RunSummary summary_{options_.allKeys};
+    std::size_t written_ = 0;
+    std::uint64_t consumed_ = 0;
+    bool rightsNoted_ = false;
+    bool sourceFailed_ = false;
+};
 
 }  // namespace
 
-int RunSolveCommand(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-                    std::ostream& err, ErrorTerminal terminal) {
+int RunSolveCommand(std::span<const std::string_view> arguments, const StandardStreams& streams) {
     const ParsedOptions parsed = ParseCommandOptions(arguments);
-    if (!parsed.error.empty()) {
-        err << kProgram << ": " << parsed.error << '\n' << kUsageText << '\n';
-        return kExitUsage;
-    }
+    if (!parsed.error.empty()) return Refuse(streams, parsed.error);
     const CommandOptions& options = parsed.options;
-    if (options.help) {
-        out << kUsageText << "\n\n" << kHelpText;
-        return kExitOk;
-    }
-    if (options.version) {
-        out << kProgram << ' ' << kVersionLabel << '\n';
-        return kExitOk;
-    }
-
-    std::vector<InputLine> lines;
-    if (const std::string error = ReadSources(options.sources, in, lines); !error.empty()) {
-        err << kProgram << ": " << error << '\n';
-        return kExitUsage;
-    }
-    std::vector<ReadPosition> positions;
-    positions.reserve(lines.size());
-    bool ignoredRights = false;
-    for (InputLine& input : lines) {
-        PositionLine line = input.error.empty() ? ReadPositionLine(input.text) : PositionLine{};
-        ignoredRights = ignoredRights || (line.error.empty() && line.ignoredRights);
-        positions.push_back({std::move(input), std::move(line)});
-    }
-    if (ignoredRights) {
-        err << kProgram << ": note: castling and en-passant fields are accepted but not used; "
-            << "the solver's rules have neither castling nor en passant\n";
-    }
-
-    const MessageTexts& texts = TextsFor(options.language).messages;
-    const OutputChoice choice{
-        .format = options.format, .allKeys = options.allKeys, .stats = options.stats, .texts = &texts};
-    out << OutputHeader(choice);
-
-    RunSummary summary(options.allKeys);
-    ProgressDisplay progress(err, terminal.isTerminal && positions.size() > 1, positions.size(), terminal.width);
-    const WorkerFactory makeWorker = [&]() -> JobWorker {
-        auto thread = std::make_shared<ThreadSolver>(texts);
-        return [&, thread](std::size_t job) { return SolvedRecord(positions[job], thread->solver, options.allKeys); };
-    };
-    RunInOrder(
-        positions.size(), JobsFor(options), makeWorker,
-        [&](std::size_t job, const PositionRecord& record) {
-            if (record.status == PositionStatus::Invalid) {
-                progress.Clear();
-                err << kProgram << ": " << Where(positions[job].input) << ": " << record.reason << '\n';
-            }
-            out << FormatRecord(record, choice) << std::flush;
-            summary.Count(record);
-        },
-        [&](std::size_t finished) { progress.Update(finished); });
-    progress.Clear();
-    err << kProgram << ": " << summary.Text() << '\n';
-    // A full disk must not look like a finished run.
-    if (!out.flush()) {
-        err << kProgram << ": the answers could not all be written\n";
-        return kExitUsage;
-    }
-    return summary.Invalid() > 0 ? kExitInvalidLine : kExitOk;
+    if (options.help) return Tell(streams, std::string(kUsageText) + "\n\n" + std::string(kHelpText));
+    if (options.version) return Tell(streams, std::string(kProgram) + ' ' + std::string(kVersionLabel) + '\n');
+    SolveRun run(options, streams);
+    return run.Run();
 }

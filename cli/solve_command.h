@@ -1,7 +1,5 @@
 #pragma once
 
-#include <istream>
-#include <ostream>
 #include <span>
 #include <string_view>
 
@@ -9,15 +7,16 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitInvalidLine = 1;
 inline constexpr int kExitUsage = 2;
 
-// What the command knows of its standard error.
-struct ErrorTerminal {
-    bool isTerminal = false;
-    int width = 80;
+struct StandardStreams {
+    int in = 0;
+    int out = 1;
+    int err = 2;
 };
 
-// vorlik-solve: reads the positions named by the arguments (standard input
-// is `in`), writes one record per position on `out` in input order, and
-// the notes, invalid lines, progress and summary on `err`. Returns the exit
-// status; kExitUsage also when `out` fails. Nothing it reads is ever written to.
-int RunSolveCommand(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-                    std::ostream& err, ErrorTerminal terminal = {});
+// vorlik-solve: reads the positions named by the arguments ("-" is
+// streams.in), writes one record per position on streams.out in input
+// order as soon as it is solved, and the notes, invalid lines, progress and
+// summary on streams.err. Returns the exit status: kExitUsage also when a
+// file cannot be read or an output cannot be written. Nothing it reads is
+// ever written to.
+int RunSolveCommand(std::span<const std::string_view> arguments, const StandardStreams& streams = {});

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
 #include <string_view>
 
-bool IsUtf8(std::string_view bytes);
+// The length of the UTF-8 sequence that starts at bytes[at], or 0 when the
+// bytes there are not one: a stray continuation byte, a cut or overlong
+// sequence, a surrogate or a code point past U+10FFFF.
+std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t at);
 
-// The bytes with every sequence that is not UTF-8 replaced by U+FFFD, so
-// that whatever was read can be shown or written as text.
-std::string RepairedUtf8(std::string_view bytes);
+bool IsUtf8(std::string_view bytes);

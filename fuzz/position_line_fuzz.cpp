@@ -7,6 +7,7 @@
 
 #include "cli/input_lines.h"
 #include "cli/position_line.h"
+#include "chess/solvable.h"
 #include "cli/utf8_text.h"
 #include "fuzz/fuzz_check.h"
 
@@ -14,14 +15,22 @@ namespace {
 
 bool OneLine(std::string_view text) { return text.find_first_of("\r\n") == std::string_view::npos; }
 
-// A position line gives either a position that may be solved or an error,
-// and whatever it hands on is one line of UTF-8 text.
+// A position line gives, under either rules, a position that may be solved
+// or an error, and whatever it hands on is one line of UTF-8 text.
 void CheckPositionLine(std::string_view text) {
-    const PositionLine reading = ReadPositionLine(text);
-    Require(IsUtf8(reading.fen) && IsUtf8(reading.id) && IsUtf8(reading.error), "not UTF-8 text:", reading.error);
-    Require(OneLine(reading.error), "error of more than one line:", reading.error);
-    if (reading.error.empty()) {
-        Require(reading.position.CheckPosition() == 1, "a position accepted that may not be solved:", reading.fen);
+    for (const Rules rules : {Rules::Restricted, Rules::Full}) {
+        const PositionLine reading = ReadPositionLine(text, rules);
+        Require(IsUtf8(reading.fen) && IsUtf8(reading.id) && IsUtf8(reading.error), "not UTF-8 text:", reading.error);
+        Require(OneLine(reading.error), "error of more than one line:", reading.error);
+        if (!reading.error.empty()) continue;
+        if (rules == Rules::Restricted) {
+            Require(reading.position.CheckPosition() == 1, "a position accepted that may not be solved:", reading.fen);
+        } else {
+            Require(!chess::FirstRefusal(reading.game, Rules::Full), "a position accepted against the full rules:",
+                    reading.fen);
+            Require(BoardOf(reading.game) == reading.position.board(), "the game position is not the board read:",
+                    reading.fen);
+        }
     }
 }
 

@@ -63,13 +63,52 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"castling field", "k7/8/8/8/8/8/8/K7 w KX -", "castling field 'KX' is not '-' or made of KQkq"},
         BadLine{"en-passant field", "k7/8/8/8/8/8/8/K7 w - e4",
                 "en-passant field 'e4' is not '-' or a square on rank 3 or 6"},
+        BadLine{"side to move with an escape sequence", "k7/8/8/8/8/8/8/K7 \x1b[2J - -",
+                "side to move '\\x1B[2J' is not 'w'"},
+        BadLine{"five-field FEN", "k7/8/8/8/8/8/8/K7 w - - 0",
+                "the move number is missing after the halfmove clock '0'"},
+        BadLine{"move number not a number", "k7/8/8/8/8/8/8/K7 w - - 0 x",
+                "move number 'x' after the halfmove clock '0' is not a number"},
+        BadLine{"words after a six-field FEN", "k7/8/8/8/8/8/8/K7 w - - 0 1 extra fields",
+                "text after the six FEN fields is not an EPD operation: 'extra fiel'"},
+        BadLine{"EPD operation after a six-field FEN without its ';'", "k7/8/8/8/8/8/8/K7 w - - 0 1 id \"x\"",
+                "text after the six FEN fields is not an EPD operation: 'id \"x\"'"},
         BadLine{"EPD string left open", "k7/8/8/8/8/8/8/K7 w - - id \"no end;",
                 "EPD operation id has a string without its closing '\"'"},
-        BadLine{"10,000-character line", LongLine(), "line of 10000 characters, more than 4096"},
+        BadLine{"10,000-byte line", LongLine(), "line of 10000 bytes, more than 4096"},
         BadLine{"Latin-1 byte in an id", "k7/8/8/8/8/8/8/K7 w - - id \"Vor\xedk\";", "the line is not UTF-8 text"},
         BadLine{"cut UTF-8 sequence at the end", "k7/8/8/8/8/8/8/K7 w - - id \"\xc3", "the line is not UTF-8 text"},
         BadLine{"UTF-8 letter in the placement", "k7/8/8/8/8/8/8/K\xc3\xa9" "6",
                 "rank 1: byte 0xC3 at character 17 is not a piece letter, a digit 1-8 or '/'"}));
+
+// A whole line is held up to the limit and no further: the longest line
+// passes with either line break, one byte more does not, and the line
+// after it is read as it should be.
+TEST(BadInput, LinesUpToTheLimitAreRead) {
+    const auto line = [](std::size_t bytes) {
+        std::string text = std::string(kGood) + " c0 \"";
+        return text + std::string(bytes - text.size() - 2, 'x') + "\";";
+    };
+    const InputFolder folder;
+    const std::string path = folder.Write("limit.epd", line(4096) + "\n" + line(4096) + "\r\n" + line(4097) + "\r\n" +
+                                                           line(4097) + "\n" + std::string(kGood) + "\n");
+    const CommandRun run = SolveInProcess({path});
+    EXPECT_EQ(run.status, kExitInvalidLine);
+    EXPECT_EQ(run.out, std::string(kGoodAnswer) + std::string(kGoodAnswer) + std::string(kGoodAnswer));
+    const std::vector<std::string> err = LinesOf(run.err);
+    ASSERT_EQ(err.size(), 3u) << run.err;
+    EXPECT_EQ(err[0], "vorlik-solve: " + path + ":3: line of 4097 bytes, more than 4096");
+    EXPECT_EQ(err[1], "vorlik-solve: " + path + ":4: line of 4097 bytes, more than 4096");
+}
+
+// A six-field FEN may still carry EPD operations, each ended by its ';'.
+TEST(BadInput, EpdOperationsAfterASixFieldFen) {
+    const CommandRun run =
+        SolveInProcess({"--format", "tsv", "--fen", "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk w - - 0 1 bm Pc6; id \"six\";"});
+    EXPECT_EQ(run.status, kExitOk) << run.err;
+    EXPECT_TRUE(LinesOf(run.out).at(1).starts_with("six\t8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk w - - 0 1\tsolved\tc5c6\t"))
+        << run.out;
+}
 
 // Skipped lines still count, so that the numbers are those an editor shows.
 TEST(BadInput, BlankAndCommentLinesAreSkippedButCounted) {

@@ -84,13 +84,26 @@ TEST_F(GeneratedBatch, EightThreadsKeepTheInputOrderAndAllKeysMatchTheReference)
     EXPECT_NE(run.err.find(" with more than one key; "), std::string::npos) << run.err;
 }
 
-// The first key with --all is the key without it, whatever the thread count.
-TEST_F(GeneratedBatch, SameAnswersOnOneThreadAndOnEight) {
-    const CommandRun one = SolveWithBinary({"-j", "1", "--format", "tsv", path_});
-    const CommandRun eight = SolveWithBinary({"-j", "8", "--format", "tsv", path_});
-    ASSERT_EQ(one.status, kExitOk);
-    EXPECT_EQ(eight.out, one.out);
+// Answers and messages in the same order at every thread count, with
+// invalid lines among the positions; the first key with --all is the key
+// without it.
+TEST_F(GeneratedBatch, SameAnswersAndMessagesAtEveryThreadCount) {
+    std::string mixed;
+    for (std::size_t n = 0; n < boards_.size(); ++n) {
+        mixed += PlacementOf(boards_[n]) + (n % 3 == 1 ? " b - -\n" : n % 7 == 2 ? "/8\n" : "\n");
+    }
+    const std::string path = folder_.Write("mixed.fen", mixed);
+    const auto withoutSummary = [](const std::string& err) { return err.substr(0, err.rfind("vorlik-solve: ")); };
+    const CommandRun one = SolveWithBinary({"-j", "1", "--format", "tsv", path});
+    ASSERT_EQ(one.status, kExitInvalidLine);
     EXPECT_EQ(LinesOf(one.out).size(), boards_.size() + 1);
+    EXPECT_GT(LinesOf(withoutSummary(one.err)).size(), boards_.size() / 3);
+    for (const std::string jobs : {"2", "4", "8"}) {
+        const CommandRun many = SolveWithBinary({"-j", jobs, "--format", "tsv", path});
+        EXPECT_EQ(many.status, one.status) << jobs;
+        EXPECT_EQ(many.out, one.out) << jobs;
+        EXPECT_EQ(withoutSummary(many.err), withoutSummary(one.err)) << jobs;
+    }
 
     const CommandRun all = SolveWithBinary({"-j", "8", "--all", "--format", "jsonl", path_});
     const std::vector<QJsonObject> firstOnly = JsonLines(SolveWithBinary({"-j", "3", "--format", "jsonl", path_}).out);

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"-j"}, "vorlik-solve: --jobs needs a value"},
                       UsageCase{{"--fen"}, "vorlik-solve: --fen needs a value"},
                       UsageCase{{"--al"}, "vorlik-solve: unknown option --al"},
-                      UsageCase{{"-x\x1b[2J"}, "vorlik-solve: unknown option -x?[2J"}));
+                      UsageCase{{"-x\x1b[2J"}, "vorlik-solve: unknown option -x\\x1B[2J"}));
 
 TEST(CommandLine, JobsInEveryForm) {
     for (const std::vector<std::string>& arguments :
@@ -84,17 +84,23 @@ TEST(CommandLine, JobsInEveryForm) {
     }
 }
 
-TEST(CommandLine, FilesThatCannotBeReadStopTheRun) {
+// Each file that cannot be read is named where it comes in the run, and the
+// others are still answered; the run then ends with status 2.
+TEST(CommandLine, FilesThatCannotBeReadAreNamedAndTheOthersAnswered) {
     const InputFolder folder;
-    const std::string good = folder.Write("good.fen", std::string(kKeyed) + '\n');
-    const std::string folderPath = QFileInfo(QString::fromStdString(good)).path().toStdString();
-    for (const auto& [path, reason] : {std::pair{folderPath + "/missing.fen", std::string("No such file or directory")},
-                                       std::pair{folderPath, std::string("is a directory")}}) {
-        const CommandRun run = SolveInProcess({good, path});
-        EXPECT_EQ(run.status, kExitUsage) << path;
-        EXPECT_EQ(run.out, "") << path;
-        EXPECT_EQ(run.err, std::string("vorlik-solve: ").append(path).append(": ").append(reason).append("\n"));
-    }
+    const std::string first = folder.Write("first.fen", std::string(kKeyed) + '\n');
+    const std::string last = folder.Write("last.fen", std::string(kNoKey) + " b\n" + std::string(kNoKey) + '\n');
+    const std::string missing = folder.Path("missing.fen");
+    const std::string directory = QFileInfo(QString::fromStdString(first)).path().toStdString();
+    const CommandRun run = SolveWithBinary({first, missing, directory, last});
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(LinesOf(run.out), (std::vector<std::string>{std::string(kSlovakKey), std::string(kSlovakNoKey)}));
+    const std::vector<std::string> err = LinesOf(run.err);
+    ASSERT_EQ(err.size(), 4u) << run.err;
+    EXPECT_EQ(err[0], "vorlik-solve: " + missing + ": No such file or directory");
+    EXPECT_EQ(err[1], "vorlik-solve: " + directory + ": is a directory");
+    EXPECT_EQ(err[2], "vorlik-solve: " + last + ":1: Black to move; only White to move is solved");
+    EXPECT_TRUE(err[3].starts_with("vorlik-solve: 3 positions: 1 solved, 1 unsolved, 1 invalid; ")) << err[3];
 }
 
 TEST(CommandLine, HelpAndVersion) {
@@ -102,6 +108,7 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(help.status, kExitOk);
     EXPECT_TRUE(help.out.starts_with("usage: vorlik-solve ")) << help.out;
     EXPECT_NE(help.out.find("\nExamples:\n  vorlik-solve "), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("\n  -q, --quiet "), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
 
     const CommandRun version = SolveWithBinary({"--version"});
@@ -134,12 +141,6 @@ TEST(CommandLine, BinaryExitStatusesLeaveTheInputAlone) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), content);
     EXPECT_EQ(QFileInfo(qpath).lastModified(), modified);
-}
-
-TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure) {
-    const CommandRun run = SolveWithBinary({"--fen", std::string(kKeyed)}, {}, "/dev/full");
-    EXPECT_EQ(run.status, kExitUsage);
-    EXPECT_EQ(LinesOf(run.err).back(), "vorlik-solve: the answers could not all be written");
 }
 
 }  // namespace

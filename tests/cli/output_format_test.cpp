@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "cli/escaped_text.h"
 #include "cli/solve_command.h"
 #include "cli/utf8_text.h"
 #include "tests/cli/cli_fixtures.h"
@@ -16,11 +17,15 @@ constexpr std::string_view kNoKey = "k7/8/8/8/8/8/8/K7";
 const std::vector<std::string> kAwkwardIds = {"tab\there", "back\\slash", "semi;colon {}", "Vörös ľúbi \\u0041",
                                               "\x01 control"};
 
+// A TSV reader's view of the line: \\, \t, \n, \r and \xHH undone.
 std::vector<std::string> TsvFields(const std::string& line) {
     std::vector<std::string> fields(1);
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (line[i] == '\t') {
             fields.emplace_back();
+        } else if (line[i] == '\\' && i + 3 < line.size() && line[i + 1] == 'x') {
+            fields.back() += static_cast<char>(std::stoi(line.substr(i + 2, 2), nullptr, 16));
+            i += 3;
         } else if (line[i] == '\\' && i + 1 < line.size()) {
             const char next = line[++i];
             fields.back() += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
@@ -100,8 +105,9 @@ TEST(OutputFormat, JsonlIsOneObjectPerLine) {
     EXPECT_EQ(objects.back()["reason"].toString(), "Black to move; only White to move is solved");
 }
 
-// Bytes that are not UTF-8 never reach the output as they were read.
-TEST(OutputFormat, BytesThatAreNotUtf8AreReplacedInEveryFormat) {
+// Bytes that are not UTF-8 never reach the output as they were read: they
+// are written \xHH, in TSV as an escape of the field, in JSON as text.
+TEST(OutputFormat, BytesThatAreNotUtf8AreEscapedInEveryFormat) {
     const InputFolder folder;
     const std::string path = folder.Write("latin1.tsv", "id\tfen\n"
                                                         "Vor\xedk\t" + std::string(kKeyed) + "\n"
@@ -110,20 +116,48 @@ TEST(OutputFormat, BytesThatAreNotUtf8AreReplacedInEveryFormat) {
         const CommandRun run = SolveInProcess({"--format", format, path});
         EXPECT_EQ(run.status, kExitInvalidLine) << format;
         EXPECT_TRUE(IsUtf8(run.out)) << format;
-        EXPECT_NE(run.out.find("Vor\xef\xbf\xbdk"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(format == "tsv" ? "Vor\\xEDk\t" : "\"Vor\\\\xEDk\""), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("the line is not UTF-8 text"), std::string::npos) << run.out;
         EXPECT_TRUE(IsUtf8(run.err)) << run.err;
     }
 }
 
+struct Escape {
+    std::string_view bytes;
+    std::string_view escaped;
+};
+
+void PrintTo(const Escape& c, std::ostream* os) { *os << c.escaped; }
+
+class EscapedTextTest : public testing::TestWithParam<Escape> {};
+
+// One line of printable text, from which a TSV reader gets the bytes back.
+TEST_P(EscapedTextTest, IsOnePrintableLineThatGivesTheBytesBack) {
+    const std::string escaped = EscapedText(GetParam().bytes);
+    EXPECT_EQ(escaped, GetParam().escaped);
+    EXPECT_TRUE(IsUtf8(escaped));
+    EXPECT_EQ(TsvFields(escaped), std::vector<std::string>{std::string(GetParam().bytes)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, EscapedTextTest,
+    testing::Values(Escape{"plain Vörös ľúbi \xf0\x9f\x99\x82", "plain Vörös ľúbi \xf0\x9f\x99\x82"},
+                    Escape{"tab\tline\nreturn\rback\\slash", "tab\\tline\\nreturn\\rback\\\\slash"},
+                    Escape{"\x1b[2J\x07", "\\x1B[2J\\x07"}, Escape{std::string_view("nul\0end", 7), "nul\\x00end"},
+                    Escape{"del\x7f c1 \xc2\x9b", "del\\x7F c1 \\xC2\\x9B"},
+                    Escape{"latin-1 \xed cut \xc3", "latin-1 \\xED cut \\xC3"},
+                    Escape{"overlong \xc0\xaf surrogate \xed\xa0\x80",
+                           "overlong \\xC0\\xAF surrogate \\xED\\xA0\\x80"}));
+
 TEST(Utf8Text, TellsUtf8FromOtherBytes) {
-    for (const std::string_view good : {"", "plain", "Vörös ľúbi", "\xf0\x9f\x99\x82"}) {
+    for (const std::string_view good :
+         {"", "plain", "Vörös ľúbi", "\xf0\x9f\x99\x82", "\xf4\x8f\xbf\xbf", "\xed\x9f\xbf"}) {
         EXPECT_TRUE(IsUtf8(good)) << good;
-        EXPECT_EQ(RepairedUtf8(good), good);
     }
-    for (const std::string_view bad : {"\xff", "\xc3", "a\xc3(", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) {
+    for (const std::string_view bad :
+         {"\xff", "\xc3", "a\xc3(", "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf0\x9f\x99",
+          "\x80"}) {
         EXPECT_FALSE(IsUtf8(bad)) << bad;
-        EXPECT_TRUE(IsUtf8(RepairedUtf8(bad))) << bad;
     }
 }
 

@@ -1,0 +1,130 @@
+// What vorlik-solve costs on top of its search: the game collection, many
+// times over, solved by the search alone and through the whole command
+// line (reading, checking, solving, formatting and writing) on one thread,
+// in every output format; and lines that are all invalid, which cost only
+// the command line. Run it from a Release build on three cores of an idle
+// machine (the command line reads, solves and writes on threads of its own):
+//     taskset -c 4,5,6 build-release/bench/vorlik-cli-bench
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/solve_command.h"
+#include "model/fen_placement.h"
+#include "solver/mate_in_two_solver.h"
+#include "testkit/collection/game_collection.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kCopies = 100;
+constexpr int kRounds = 5;
+constexpr SolutionWords kWords{"z pozície ", ""};
+
+struct Cost {
+    double wall;  // seconds
+    double cpu;   // seconds of every thread together
+};
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+Cost Timed(const std::function<void()>& run) {
+    const double cpu = CpuSeconds();
+    const Clock::time_point start = Clock::now();
+    run();
+    return {std::chrono::duration<double>(Clock::now() - start).count(), CpuSeconds() - cpu};
+}
+
+// The runs take turns, round after round, so that a change in the load of
+// the machine touches all of them alike; the fastest round of each counts.
+std::vector<Cost> FastestInTurns(const std::vector<std::function<void()>>& runs) {
+    std::vector<Cost> best(runs.size(), Cost{1e30, 1e30});
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t n = 0; n < runs.size(); ++n) {
+            const Cost cost = Timed(runs[n]);
+            best[n] = {std::min(best[n].wall, cost.wall), std::min(best[n].cpu, cost.cpu)};
+        }
+    }
+    return best;
+}
+
+std::function<void()> CommandLine(const std::string& path, std::string_view format, int none) {
+    return [arguments = std::vector<std::string_view>{"-j", "1", "-q", "--format", format, path}, none] {
+        RunSolveCommand(arguments, {.in = none, .out = none, .err = none});
+    };
+}
+
+void Row(std::string_view what, std::size_t lines, const Cost& cost, const Cost* search) {
+    const double perLine = 1e6 / static_cast<double>(lines);
+    std::printf("%-24.*s %8.1f %8.1f", static_cast<int>(what.size()), what.data(), cost.wall * perLine,
+                cost.cpu * perLine);
+    if (search != nullptr) {
+        std::printf(" %10.1f %10.1f", (cost.wall - search->wall) * perLine, (cost.cpu - search->cpu) * perLine);
+    }
+    std::printf("\n");
+}
+
+}  // namespace
+
+int main() {
+    const std::vector<CollectionRow> rows = ReadGameCollection();
+    if (rows.empty()) {
+        std::fprintf(stderr, "vorlik-cli-bench: no positions in %s\n", GameCollectionPath().c_str());
+        return 1;
+    }
+    std::vector<Board> boards;
+    std::string valid;
+    std::string invalid;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        for (const CollectionRow& row : rows) {
+            boards.push_back(ReadFenPlacement(row.fen).position.board());
+            valid += row.fen + '\n';
+            invalid += row.fen + " b - - 0 1\n";
+        }
+    }
+    const QTemporaryDir folder;
+    const std::string validPath = folder.filePath("valid.fen").toStdString();
+    const std::string invalidPath = folder.filePath("invalid.fen").toStdString();
+    std::ofstream(validPath) << valid;
+    std::ofstream(invalidPath) << invalid;
+
+    std::printf("%zu lines, the game collection %d times; microseconds per line, fastest of %d runs\n", boards.size(),
+                kCopies, kRounds);
+    std::printf("%-24s %8s %8s %10s %10s\n", "", "wall", "cpu", "wall extra", "cpu extra");
+    NoProgress progress;
+    MateInTwoSolver solver(kWords, progress);
+    const int none = open("/dev/null", O_RDWR);
+    const std::vector<std::string_view> formats = {"text", "tsv", "jsonl"};
+    std::vector<std::function<void()>> runs = {[&] {
+        for (const Board& board : boards) solver.SetUpSearch(board);
+    }};
+    for (const std::string_view format : formats) runs.push_back(CommandLine(validPath, format, none));
+    runs.push_back(CommandLine(invalidPath, "text", none));
+    const std::vector<Cost> costs = FastestInTurns(runs);
+    close(none);
+
+    Row("search alone", boards.size(), costs[0], nullptr);
+    for (std::size_t n = 0; n < formats.size(); ++n) {
+        Row("vorlik-solve -j 1 " + std::string(formats[n]), boards.size(), costs[n + 1], &costs[0]);
+    }
+    Row("invalid lines, text", boards.size(), costs.back(), nullptr);
+    return 0;
+}

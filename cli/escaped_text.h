@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The bytes as text that stays on one line and holds no control sequence:
+// a backslash is written \\, a tab \t, a line feed \n, a carriage return \r,
+// and every other control character (C0, DEL, C1) and every byte that is not
+// part of UTF-8 \xHH. The escapes of a TSV field; the bytes can be got back.
+std::string EscapedText(std::string_view bytes);
+
+// For a JSON string value, which holds any character but no byte that is not
+// UTF-8: such bytes, DEL and the C1 controls (which JSON writers pass through
+// as they are) become the text \xHH; the rest is left for the JSON writer.
+std::string JsonSafeText(std::string_view bytes);

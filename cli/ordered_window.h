@@ -1,0 +1,141 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// The jobs between one reader, the workers and one writer. The reader puts
+// jobs in, the workers turn each into its result, and the writer takes the
+// results out in the order the jobs went in. At most `capacity` jobs are
+// in the window at once, from the oldest result not yet taken to the
+// newest job put in, so that its memory stays bounded whatever the input.
+//
+// Waking a thread costs more than a short job, so the reader and the
+// writer are woken for a batch of jobs, not for each one; the writer also
+// as soon as every job put in is done, so that an answer to a line that a
+// slow producer has just written is not held back.
+template <typename Job, typename Result>
+class OrderedWindow {
+public:
+    explicit OrderedWindow(std::size_t capacity) : slots_(capacity), batch_(std::max<std::size_t>(1, capacity / 16)) {}
+
+    // The reader: waits for room; false once the window is stopped.
+    bool Put(Job job) {
+        {
+            std::unique_lock lock(mutex_);
+            if (put_ - written_ == slots_.size()) {
+                readerWaits_ = true;
+                room_.wait(lock, [&] { return stopped_ || put_ - written_ + batch_ <= slots_.size(); });
+                readerWaits_ = false;
+            }
+            if (stopped_) return false;
+            slots_[put_ % slots_.size()].job = std::move(job);
+            ++put_;
+        }
+        work_.notify_one();
+        return true;
+    }
+
+    // The reader has put in its last job.
+    void Close() {
+        {
+            const std::lock_guard lock(mutex_);
+            closed_ = true;
+        }
+        work_.notify_all();
+        result_.notify_all();
+    }
+
+    // A worker: the next job with its number, or nullopt once there will be
+    // none (the window is closed and every job taken, or it is stopped).
+    std::optional<std::pair<std::uint64_t, Job>> Take() {
+        std::unique_lock lock(mutex_);
+        work_.wait(lock, [&] { return stopped_ || closed_ || taken_ < put_; });
+        if (stopped_ || taken_ == put_) return std::nullopt;
+        Slot& slot = slots_[taken_ % slots_.size()];
+        std::optional<std::pair<std::uint64_t, Job>> taken{std::in_place, taken_++, std::move(*slot.job)};
+        slot.job.reset();
+        return taken;
+    }
+
+    // A worker: the result of job `number`.
+    void Finish(std::uint64_t number, Result result) {
+        bool awaited = false;
+        {
+            const std::lock_guard lock(mutex_);
+            slots_[number % slots_.size()].result = std::move(result);
+            ++finished_;
+            awaited = ResultReady() && (finished_ - written_ >= batch_ || finished_ == put_);
+        }
+        if (awaited) result_.notify_one();
+    }
+
+    struct Next {
+        std::optional<Result> result;  // the next result in job order
+        bool ended = false;            // no result will come any more
+        bool drained = false;          // every job put in has had its result taken
+    };
+
+    // The writer: the next result, waiting for it at most `patience`.
+    Next TakeResult(std::chrono::milliseconds patience) {
+        Next next;
+        bool roomMade = false;
+        {
+            std::unique_lock lock(mutex_);
+            result_.wait_for(lock, patience,
+                             [&] { return stopped_ || ResultReady() || (closed_ && written_ == put_); });
+            if (!stopped_ && ResultReady()) {
+                Slot& slot = slots_[written_ % slots_.size()];
+                next.result = std::move(slot.result);
+                slot.result.reset();
+                ++written_;
+                roomMade = readerWaits_ && put_ - written_ + batch_ <= slots_.size();
+            } else {
+                next.ended = stopped_ || (closed_ && written_ == put_);
+                next.drained = written_ == put_;
+                return next;
+            }
+        }
+        if (roomMade) room_.notify_one();
+        return next;
+    }
+
+    // Ends the run for everyone: the reader's Put and the workers' Take
+    // return at once, and no result is taken any more.
+    void Stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        room_.notify_all();
+        work_.notify_all();
+        result_.notify_all();
+    }
+
+private:
+    struct Slot {
+        std::optional<Job> job;
+        std::optional<Result> result;
+    };
+
+    bool ResultReady() const { return written_ < put_ && slots_[written_ % slots_.size()].result.has_value(); }
+
+    std::mutex mutex_;
+    std::condition_variable room_;
+    std::condition_variable work_;
+    std::condition_variable result_;
+    std::vector<Slot> slots_;
+    const std::size_t batch_;
+    std::uint64_t put_ = 0;
+    std::uint64_t taken_ = 0;
+    std::uint64_t finished_ = 0;
+    std::uint64_t written_ = 0;
+    bool readerWaits_ = false;
+    bool closed_ = false;
+    bool stopped_ = false;
+};

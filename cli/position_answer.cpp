@@ -1,0 +1,43 @@
+#include "cli/position_answer.h"
+
+#include "cli/escaped_text.h"
+#include "cli/key_search.h"
+#include "cli/position_line.h"
+
+namespace {
+
+std::string Where(const InputLine& input) { return EscapedText(input.source) + ':' + std::to_string(input.number); }
+
+std::string MessageLine(std::string_view text) { return std::string(kProgram) + ": " + std::string(text) + '\n'; }
+
+}  // namespace
+
+Answer AnswerFor(const ReadItem& item, MateInTwoSolver& solver, const OutputChoice& choice) {
+    Answer answer;
+    answer.consumed = item.consumed;
+    if (!item.failure.empty()) {
+        answer.sourceFailed = true;
+        answer.message = MessageLine(item.failure);
+        return answer;
+    }
+    const InputLine& input = item.line;
+    const PositionLine line = input.error.empty() ? ReadPositionLine(input.text, choice.rules) : PositionLine{};
+    PositionRecord record;
+    record.name = input.id.empty() ? Where(input) : input.id;
+    record.fen = line.fen;
+    record.reason = input.error.empty() ? line.error : input.error;
+    if (record.reason.empty()) {
+        if (!line.id.empty()) record.name = line.id;
+        record.search = choice.rules == Rules::Full
+                            ? SearchFullRulesKeys(line.game, {choice.texts->TxtFromBefore, choice.texts->TxtFromAfter})
+                            : SearchKeys(solver, line.position.board(), choice.allKeys);
+        record.status = record.search.keys.empty() ? PositionStatus::Unsolved : PositionStatus::Solved;
+        answer.ignoredRights = line.ignoredRights;
+    } else {
+        answer.message = MessageLine(Where(input) + ": " + record.reason);
+    }
+    answer.status = record.status;
+    answer.severalKeys = record.search.keys.size() > 1;
+    answer.out = FormatRecord(record, choice);
+    return answer;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "cli/output_format.h"
+#include "cli/source_reader.h"
+#include "solver/mate_in_two_solver.h"
+
+// What the writer does with one item read, made ready by a worker.
+struct Answer {
+    std::string out;      // the record for standard output, maybe empty
+    std::string message;  // a whole line for standard error, or empty
+    PositionStatus status = PositionStatus::Invalid;
+    bool severalKeys = false;
+    bool ignoredRights = false;  // castling or en passant given and not used
+    bool sourceFailed = false;   // the item was a source that could not be read
+    std::uint64_t consumed = 0;
+};
+
+// Reads, checks and solves one item and words what is to be written of it.
+Answer AnswerFor(const ReadItem& item, MateInTwoSolver& solver, const OutputChoice& choice);
+
+inline constexpr std::string_view kProgram = "vorlik-solve";

@@ -1,0 +1,41 @@
+#include "cli/run_output.h"
+
+RunOutput::RunOutput(const OutputTargets& targets)
+    : sameFile_(targets.sameFile),
+      out_(targets.out),
+      err_(targets.err),
+      progress_(err_, targets.progress, targets.width) {}
+
+void RunOutput::Answer(std::string_view text) {
+    if (text.empty()) return;
+    if (sameFile_ && !err_.Empty()) err_.Flush();
+    out_.Append(text);
+}
+
+void RunOutput::Message(std::string_view line) {
+    if (sameFile_ && !out_.Empty()) out_.Flush();
+    progress_.Clear();
+    err_.Append(line);
+}
+
+void RunOutput::Progress(std::size_t done, std::optional<double> share) {
+    if (sameFile_ && !out_.Empty()) out_.Flush();
+    progress_.Update(done, share);
+}
+
+void RunOutput::Finish() {
+    progress_.Clear();
+    Flush();
+}
+
+void RunOutput::Flush() {
+    // Messages first: a terminal shows them above the answers that follow.
+    err_.Flush();
+    out_.Flush();
+}
+
+std::string RunOutput::Failure() const {
+    if (out_.Failed()) return "standard output: " + out_.Failure();
+    if (err_.Failed()) return "standard error: " + err_.Failure();
+    return {};
+}

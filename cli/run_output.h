@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/output_buffer.h"
+#include "cli/progress_line.h"
+
+struct OutputTargets {
+    int out = 1;
+    int err = 2;
+    // Standard output and standard error are one file (2>&1, one terminal).
+    bool sameFile = false;
+    bool progress = false;
+    int width = 80;
+};
+
+// What a run writes: the answers on standard output, the messages and the
+// progress line on standard error, each through its own buffer and each
+// whole. When both go to one file, what is gathered for the one is written
+// before anything is added for the other, so that they arrive in order.
+class RunOutput {
+public:
+    explicit RunOutput(const OutputTargets& targets);
+
+    void Answer(std::string_view text);
+    // One whole line, with its line break.
+    void Message(std::string_view line);
+    void Progress(std::size_t done, std::optional<double> share);
+    // Wipes the progress line and writes out everything gathered.
+    void Finish();
+    void Flush();
+    bool Failed() const { return out_.Failed() || err_.Failed(); }
+    // "standard output: No space left on device"; empty unless Failed.
+    std::string Failure() const;
+
+private:
+    bool sameFile_;
+    OutputBuffer out_;
+    OutputBuffer err_;
+    ProgressDisplay progress_;
+};

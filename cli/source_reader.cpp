@@ -1,0 +1,141 @@
+#include "cli/source_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "cli/byte_source.h"
+#include "cli/escaped_text.h"
+
+namespace {
+
+// Closes the file it opened.
+class OpenFile {
+public:
+    explicit OpenFile(const std::string& path) : descriptor_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (descriptor_ < 0) failure_ = std::strerror(errno);
+        struct stat status {};
+        if (descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISDIR(status.st_mode)) {
+            failure_ = "is a directory";
+        }
+    }
+    ~OpenFile() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int Descriptor() const { return descriptor_; }
+    // Empty when the file can be read.
+    const std::string& Failure() const { return failure_; }
+
+private:
+    int descriptor_;
+    std::string failure_;
+};
+
+// Gathers the items into batches for `put`; false once put has refused one.
+class Batcher {
+public:
+    explicit Batcher(const std::function<bool(ReadBatch)>& put) : put_(put) { batch_.reserve(kBatchItems); }
+
+    bool Add(ReadItem item) {
+        batch_.push_back(std::move(item));
+        return batch_.size() < kBatchItems || Hand();
+    }
+    bool Hand() {
+        if (!going_ || batch_.empty()) return going_;
+        going_ = put_(std::move(batch_));
+        batch_ = ReadBatch();
+        batch_.reserve(kBatchItems);
+        return going_;
+    }
+
+private:
+    const std::function<bool(ReadBatch)>& put_;
+    ReadBatch batch_;
+    bool going_ = true;
+};
+
+// Hands on every line of one source; false when the run is to stop.
+bool ReadOne(ByteSource& bytes, std::string_view name, std::uint64_t& consumed, Batcher& batcher) {
+    const std::uint64_t before = consumed;
+    InputLineReader reader(bytes, name);
+    ReadItem item;
+    while (reader.Next(item.line)) {
+        consumed = before + reader.Consumed();
+        item.consumed = consumed;
+        if (!batcher.Add(std::move(item))) return false;
+        item = ReadItem{};
+    }
+    consumed = before + reader.Consumed();
+    if (reader.Failure().empty()) return true;
+    return batcher.Add(ReadItem{.line = {}, .failure = reader.Failure(), .consumed = consumed});
+}
+
+std::optional<std::uint64_t> SizeOf(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> InputSize(const std::vector<InputSource>& sources, int standardInput) {
+    std::uint64_t total = 0;
+    for (const InputSource& source : sources) {
+        if (source.isFen) {
+            total += source.text.size() + 1;
+            continue;
+        }
+        if (source.text == "-") {
+            const std::optional<std::uint64_t> size = SizeOf(standardInput);
+            if (!size) return std::nullopt;
+            total += *size;
+            continue;
+        }
+        struct stat status {};
+        if (stat(source.text.c_str(), &status) != 0) continue;  // reported when it is reached
+        if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) return std::nullopt;
+        if (S_ISREG(status.st_mode)) total += static_cast<std::uint64_t>(status.st_size);
+    }
+    return total;
+}
+
+void ReadSources(const std::vector<InputSource>& sources, int standardInput, const StopSignal& stop,
+                 const std::function<bool(ReadBatch)>& put) {
+    Batcher batcher(put);
+    const auto handOn = [&batcher] { batcher.Hand(); };
+    long fenNumber = 0;
+    std::uint64_t consumed = 0;
+    for (const InputSource& source : sources) {
+        if (stop.Raised()) return;
+        if (source.isFen) {
+            consumed += source.text.size() + 1;
+            ReadItem item;
+            item.line.source = kFenName;
+            item.line.number = ++fenNumber;
+            item.line.text = source.text;
+            item.consumed = consumed;
+            if (!batcher.Add(std::move(item))) return;
+            continue;
+        }
+        if (source.text == "-") {
+            DescriptorSource bytes(standardInput, stop, handOn);
+            if (!ReadOne(bytes, kStdinName, consumed, batcher)) return;
+            continue;
+        }
+        const OpenFile file(source.text);
+        if (!file.Failure().empty()) {
+            const std::string failure = EscapedText(source.text) + ": " + file.Failure();
+            if (!batcher.Add(ReadItem{.line = {}, .failure = failure, .consumed = consumed})) return;
+            continue;
+        }
+        DescriptorSource bytes(file.Descriptor(), stop, handOn);
+        if (!ReadOne(bytes, source.text, consumed, batcher)) return;
+    }
+    batcher.Hand();
+}

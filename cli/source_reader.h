@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/command_options.h"
+#include "cli/input_lines.h"
+#include "cli/stop_signal.h"
+
+// One position line as read, or a source that could not be read.
+struct ReadItem {
+    InputLine line;
+    // "NAME: reason" for a file that cannot be opened or read to its end;
+    // empty for a position line.
+    std::string failure;
+    // The bytes of every source read up to the end of this item.
+    std::uint64_t consumed = 0;
+};
+
+// The bytes of all sources together, when each has a size known before it
+// is read (files and --fen texts; not pipes or terminals).
+std::optional<std::uint64_t> InputSize(const std::vector<InputSource>& sources, int standardInput);
+
+// Items are handed on in batches of this many, or fewer when the input
+// stalls, so that the threads of a run meet once per batch, not per line.
+inline constexpr std::size_t kBatchItems = 32;
+
+using ReadBatch = std::vector<ReadItem>;
+
+// Reads the sources in command-line order ("-" is the descriptor
+// `standardInput`) and hands the items to `put` in batches, and what it has
+// at once before it waits for a pipe or a terminal. Stops when put returns
+// false or the stop signal is raised. A file that cannot be read is handed
+// on as a failure, and the next one is read. The items name the sources by
+// views of the texts in `sources`.
+void ReadSources(const std::vector<InputSource>& sources, int standardInput, const StopSignal& stop,
+                 const std::function<bool(ReadBatch)>& put);
+
+inline constexpr std::string_view kStdinName = "<stdin>";
+inline constexpr std::string_view kFenName = "--fen";

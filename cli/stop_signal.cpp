@@ -1,0 +1,16 @@
+#include "cli/stop_signal.h"
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+StopSignal::StopSignal() : descriptor_(eventfd(0, EFD_CLOEXEC)) {}
+
+StopSignal::~StopSignal() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+void StopSignal::Raise() {
+    if (raised_.exchange(true) || descriptor_ < 0) return;
+    const eventfd_t one = 1;
+    eventfd_write(descriptor_, one);
+}

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "cli/ordered_window.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Early jobs take longest, so that they finish after later ones; the
+// writer must still see them in order, and the reader never more than the
+// window's capacity ahead of it.
+TEST(OrderedWindow, ResultsInJobOrderWithTheReaderAtMostCapacityAhead) {
+    constexpr int kJobs = 300;
+    constexpr std::size_t kCapacity = 16;
+    OrderedWindow<int, int> window(kCapacity);
+    std::atomic<int> put = 0;
+    std::thread reader([&] {
+        for (int job = 0; job < kJobs; ++job) {
+            ASSERT_TRUE(window.Put(job));
+            ++put;
+        }
+        window.Close();
+    });
+    std::vector<std::thread> workers;
+    workers.reserve(5);
+    for (int n = 0; n < 5; ++n) {
+        workers.emplace_back([&] {
+            while (auto job = window.Take()) {
+                std::this_thread::sleep_for(std::chrono::microseconds(20 * (job->second % 7 == 0 ? 7 : 1)));
+                window.Finish(job->first, job->second * 10);
+            }
+        });
+    }
+    std::vector<int> results;
+    while (true) {
+        const auto next = window.TakeResult(100ms);
+        if (next.ended) break;
+        if (!next.result) continue;
+        results.push_back(*next.result);
+        EXPECT_LE(put.load(), static_cast<int>(results.size() + kCapacity));
+    }
+    reader.join();
+    for (std::thread& worker : workers) worker.join();
+    ASSERT_EQ(results.size(), static_cast<std::size_t>(kJobs));
+    for (int n = 0; n < kJobs; ++n) EXPECT_EQ(results[static_cast<std::size_t>(n)], n * 10);
+}
+
+// The writer hears when everything put in has been written, which is when
+// answers to a slow producer are written out.
+TEST(OrderedWindow, DrainedWhenEveryJobPutInIsWritten) {
+    OrderedWindow<int, int> window(4);
+    EXPECT_TRUE(window.TakeResult(0ms).drained);
+    ASSERT_TRUE(window.Put(7));
+    const auto waiting = window.TakeResult(0ms);
+    EXPECT_FALSE(waiting.result);
+    EXPECT_FALSE(waiting.drained);
+    EXPECT_FALSE(waiting.ended);
+    const auto job = window.Take();
+    ASSERT_TRUE(job);
+    window.Finish(job->first, 70);
+    EXPECT_EQ(window.TakeResult(0ms).result, 70);
+    EXPECT_TRUE(window.TakeResult(0ms).drained);
+    window.Close();
+    EXPECT_TRUE(window.TakeResult(0ms).ended);
+    EXPECT_FALSE(window.Take());
+}
+
+// A reader waiting for room and workers waiting for jobs all return once
+// the window is stopped, as when the output has failed.
+TEST(OrderedWindow, StopReleasesEveryoneWhoWaits) {
+    OrderedWindow<int, int> window(2);
+    std::atomic<bool> readerRefused = false;
+    std::thread reader([&] {
+        for (int job = 0;; ++job) {
+            if (!window.Put(job)) break;
+        }
+        readerRefused = true;
+    });
+    std::thread idle([&] {
+        OrderedWindow<int, int> empty(2);
+        std::thread worker([&] { EXPECT_FALSE(empty.Take()); });
+        std::this_thread::sleep_for(20ms);
+        empty.Stop();
+        worker.join();
+    });
+    std::this_thread::sleep_for(20ms);
+    window.Stop();
+    reader.join();
+    idle.join();
+    EXPECT_TRUE(readerRefused);
+    EXPECT_TRUE(window.TakeResult(0ms).ended);
+    EXPECT_FALSE(window.Take());
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <poll.h>
+
+#include <chrono>
+#include <string>
+
+#include "cli/solve_command.h"
+#include "tests/cli/cli_fixtures.h"
+
+namespace {
+
+constexpr std::string_view kKeyed = "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk";
+constexpr std::string_view kAnswer = "Riešenie úlohy je:  1.  Pc6  (z pozície c5)";
+// Two kings: solved, without a key, in a few microseconds.
+constexpr std::string_view kKings = "k7/8/8/8/8/8/8/K7\n";
+// Far more than the program could ever need, far less than holding a
+// whole endless input.
+constexpr long kSmallMemory = 256L << 20;
+
+std::string Repeated(std::string_view line, std::size_t times) {
+    std::string text;
+    text.reserve(line.size() * times);
+    for (std::size_t n = 0; n < times; ++n) text += line;
+    return text;
+}
+
+// Writes kings without end, until the program closes its standard input.
+bool EndlessKings(int pipe) {
+    static const std::string chunk = Repeated(kKings, 4096);
+    return WriteAll(pipe, chunk);
+}
+
+// Feeds `lines` kings, then closes standard input.
+std::function<bool(int)> KingsFeed(std::size_t lines) {
+    return [lines, written = std::size_t{0}](int pipe) mutable {
+        const std::size_t now = std::min<std::size_t>(4096, lines - written);
+        written += now;
+        return now > 0 && WriteAll(pipe, Repeated(kKings, now)) && written < lines;
+    };
+}
+
+// The producer writes its next line only once the answer to the last one
+// has come, which must happen while the input is still open.
+TEST(Streaming, EachAnswerComesBeforeTheProducerWritesItsNextLine) {
+    TalkingBinary program({"-j", "2", "--format", "tsv", "-"});
+    std::string out;
+    for (std::size_t n = 1; n <= 3; ++n) {
+        ASSERT_TRUE(program.Write(std::string(kKeyed) + " w - - id \"p" + std::to_string(n) + "\";\n"));
+        out = program.ReadLines(n + 1, std::chrono::seconds(20));
+        ASSERT_EQ(LinesOf(out).size(), n + 1) << out;
+        EXPECT_TRUE(LinesOf(out).back().starts_with("p" + std::to_string(n) + "\t")) << out;
+    }
+    EXPECT_EQ(program.Finish(), kExitOk);
+}
+
+// Neither holds more than one line's limit; an input that is one endless
+// line is given up with the reason.
+TEST(Streaming, EndlessLinesEndWithAClearErrorInLittleMemory) {
+    const long limit = kSanitized ? 0 : kSmallMemory;
+    const BinaryRun zero =
+        RunBinary({.arguments = {"-j", "2", "/dev/zero", "--fen", std::string(kKeyed)}, .addressSpaceBytes = limit});
+    EXPECT_EQ(zero.status, kExitUsage) << zero.err;
+    EXPECT_EQ(zero.out, std::string(kAnswer) + '\n');
+    EXPECT_EQ(LinesOf(zero.err).at(0),
+              "vorlik-solve: /dev/zero:1: no line break in 1048576 bytes; the rest is not read");
+
+    const BinaryRun line = RunBinary({.arguments = {"-j", "2"},
+                                      .feed = [](int pipe) { return WriteAll(pipe, std::string(65536, 'x')); },
+                                      .addressSpaceBytes = limit});
+    EXPECT_EQ(line.status, kExitUsage) << line.err;
+    EXPECT_EQ(LinesOf(line.err).at(0), "vorlik-solve: <stdin>:1: no line break in 1048576 bytes; the rest is not read");
+}
+
+// Memory does not grow with the input: measured at ten thousand lines and
+// at a million, and held to a bound far below what holding them would take.
+TEST(Streaming, PeakMemoryStaysFlatWhateverTheLengthOfTheInput) {
+    const std::size_t many = kSanitized ? 20000 : 1000000;
+    long peaks[2] = {0, 0};
+    for (const std::size_t lines : {std::size_t{10000}, many}) {
+        const BinaryRun run =
+            RunBinary({.arguments = {"-j", "2"}, .feed = KingsFeed(lines), .outputFile = "/dev/null"});
+        ASSERT_EQ(run.status, kExitOk) << run.err;
+        EXPECT_NE(run.err.find(std::to_string(lines) + " positions: 0 solved, " + std::to_string(lines) + " unsolved"),
+                  std::string::npos)
+            << run.err;
+        peaks[lines == many ? 1 : 0] = run.peakKilobytes;
+    }
+    RecordProperty("peak_kilobytes_10000_lines", static_cast<int>(peaks[0]));
+    RecordProperty("peak_kilobytes_" + std::to_string(many) + "_lines", static_cast<int>(peaks[1]));
+    if (!kSanitized) {
+        EXPECT_LT(peaks[1], 100L * 1024) << "kilobytes at " << many << " lines";
+    }
+}
+
+struct FailedOutput {
+    std::string_view what;
+    BinarySetup setup;
+    std::string_view reason;
+};
+
+void PrintTo(const FailedOutput& c, std::ostream* os) { *os << c.what; }
+
+class FailedWrite : public testing::TestWithParam<FailedOutput> {};
+
+// Standard input never ends, so only a run that stops at the failed write
+// comes back at all.
+TEST_P(FailedWrite, StopsTheRunAtOnceWithTheReason) {
+    BinarySetup setup = GetParam().setup;
+    setup.arguments = {"-j", "2"};
+    setup.feed = EndlessKings;
+    const BinaryRun run = RunBinary(setup);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.status, kExitUsage) << run.err;
+    EXPECT_EQ(run.err, "vorlik-solve: standard output: " + std::string(GetParam().reason) + '\n');
+    EXPECT_LT(run.seconds, 20.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FailedWrite,
+    testing::Values(
+        FailedOutput{"full disk", {.outputFile = "/dev/full"}, "No space left on device"},
+        FailedOutput{"closed pipe", {.closedOutput = true}, "Broken pipe"},
+        FailedOutput{"closed pipe, SIGPIPE ignored", {.closedOutput = true, .ignoreBrokenPipe = true}, "Broken pipe"},
+        FailedOutput{
+            "read-only descriptor", {.outputFile = "/dev/null", .outputReadOnly = true}, "Bad file descriptor"}));
+
+// The producer writes nothing more and keeps its end of the pipe open, so
+// the run ends only if the failed write also wakes the waiting read.
+TEST(FailedWrite, StopsTheRunWhileItWaitsForInput) {
+    const auto silent = [](int pipe) {
+        pollfd closed{pipe, 0, 0};
+        poll(&closed, 1, 60000);
+        return false;
+    };
+    const BinaryRun run =
+        RunBinary({.arguments = {"--fen", std::string(kKeyed), "-"}, .feed = silent, .closedOutput = true});
+    EXPECT_EQ(run.status, kExitUsage) << run.err;
+    EXPECT_EQ(run.err, "vorlik-solve: standard output: Broken pipe\n");
+    EXPECT_LT(run.seconds, 20.0);
+}
+
+TEST(FailedWrite, HelpAndVersionCheckTheirWrites) {
+    for (const std::string option : {"--help", "--version"}) {
+        const BinaryRun run = RunBinary({.arguments = {option}, .outputFile = "/dev/full"});
+        EXPECT_EQ(run.status, kExitUsage) << option;
+        EXPECT_EQ(run.err, "vorlik-solve: standard output: No space left on device\n") << option;
+    }
+}
+
+}  // namespace
