@@ -94,5 +94,7 @@ PositionTextReading ReadPositionText(std::string_view line) {
     if (reading.position.toMove != Side::White) {
         return {GamePosition{}, "Black to move; only White to move is solved"};
     }
+    // Without a castling field the composers' convention gives the rights.
+    if (fields.size() < 3) reading.position.castling = CastlingByConvention(reading.position);
     return {reading.position, {}};
 }

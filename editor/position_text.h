@@ -18,4 +18,6 @@ std::string_view FirstPositionLine(std::string_view text);
 // Reads a position as vorlik-solve does: the placement alone, with or
 // without the fields after it up to the en-passant square, a six-field FEN,
 // or an EPD line (four fields and operations). Only White to move is read.
+// Without a castling field, castling is allowed wherever king and rook stand
+// at home.
 PositionTextReading ReadPositionText(std::string_view line);

@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GoodText{"placement alone", "8/5K2/7k/8/8/1Q6/1P6/8", "Kf7 Qb3 Pb2 kh6", "8/5K2/7k/8/8/1Q6/1P6/8 w - - 0 1",
                  true},
+        GoodText{"placement alone: castling by the composers' convention", "r3k2r/8/8/8/8/8/8/4K2R",
+                 "Ke1 Rh1 ke8 ra8 rh8", "r3k2r/8/8/8/8/8/8/4K2R w Kkq - 0 1", true},
         GoodText{"six fields with clocks", "4k3/8/8/8/8/8/8/4K2R w K - 3 40", "Ke1 Rh1 ke8",
                  "4k3/8/8/8/8/8/8/4K2R w K - 3 40", true},
         GoodText{"rights left out where the pieces stand at home", "r3k3/8/8/8/8/8/8/4K2R w - -", "Ke1 Rh1 ke8 ra8",
