@@ -3,9 +3,11 @@
 #include "texts/language_texts.h"
 #include "model/board.h"
 #include "widgets/filled_shape.h"
+#include "widgets/keep_on_screen.h"
 #include "widgets/piece_image.h"
 #include "widgets/piece_pictures.h"
 #include "widgets/text_label.h"
+#include "widgets/title_width.h"
 #include "widgets/twips.h"
 #include "widgets/ui_text.h"
 #include "widgets/window_font.h"
@@ -22,22 +24,29 @@ const QColor kYellow{255, 255, 0};
 const QColor kCyan{0, 255, 255};
 const QColor kVersionColour{192, 192, 255};
 
-// A label whose text is centred across its whole box.
-QLabel* SpanningLabel(QWidget* parent, const char* name, const QColor& colour, const QRect& box) {
+// A label whose text is centred across the whole width of the box.
+QLabel* SpanningLabel(QWidget* parent, const char* name, const QColor& colour, int top, int height) {
     QLabel* label = MakeTextLabel(parent, QLatin1String(name), QString(), colour);
-    label->setGeometry(box);
+    const QRect row = TwipsRect(0, top, kClientWidth, height);
+    label->setGeometry(0, row.y(), parent->width(), row.height());
     return label;
 }
 
 }  // namespace
 
 Form2::Form2(LangCode langCode, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      texts_(TextsFor(langCode.language()).about) {
     setObjectName(QStringLiteral("Form2"));
     setModal(true);
+    KeepOnScreen(*this);
     setWindowIcon(WindowIcon());
     setFont(MsSansSerif(8.25, true));
-    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    // As designed, unless the title would be cut; the design then stays in the middle.
+    const int designedWidth = TwipsToPixels(kClientWidth);
+    const int width = qMax(designedWidth, TitleBarWidth(UiText(texts_.caption)));
+    shift_ = (width - designedWidth) / 2;
+    setFixedSize(width, TwipsToPixels(kClientHeight));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
     palette.setColor(QPalette::WindowText, kYellow);
@@ -45,40 +54,43 @@ Form2::Form2(LangCode langCode, QWidget* parent)
     setAutoFillBackground(true);
 
     auto* panel = new FilledShape(this, QStringLiteral("Shape1"), QColor(0, 0, 128), QColor(0, 0, 192), true);
-    panel->setGeometry(TwipsRect(240, 240, 3375, 1215));
+    panel->setGeometry(Placed(240, 240, 3375, 1215));
 
     QLabel* version = MakeTextLabel(this, QStringLiteral("Label7"), UiText(kVersionLabel), kVersionColour);
-    version->move(TwipsToPixels(480), TwipsToPixels(120));
+    version->move(Placed(480, 120, 0, 0).topLeft());
     version->adjustSize();
 
     Label1_ = MakeTextLabel(this, QStringLiteral("Label1"), QString(), kYellow);
     Label1_->setFont(MsSansSerif(13.5, true));
     Label2_ = MakeTextLabel(this, QStringLiteral("Label2"), QString(), kYellow);
-    Label6_ = SpanningLabel(this, "Label6", kYellow, TwipsRect(0, 1080, kClientWidth, 255));
+    Label6_ = SpanningLabel(this, "Label6", kYellow, 1080, 255);
 
     auto* king = new PieceImage(this, QStringLiteral("Image1"));
     king->SetPicture(PiecePicture(MakePieceCode(White, King)));
-    king->setGeometry(TwipsRect(2775, 90, 480, 480));
+    king->setGeometry(Placed(2775, 90, 480, 480));
     auto* queen = new PieceImage(this, QStringLiteral("Image2"));
     queen->SetPicture(PiecePicture(MakePieceCode(White, Queen)));
-    queen->setGeometry(TwipsRect(3255, 270, 480, 480));
+    queen->setGeometry(Placed(3255, 270, 480, 480));
 
-    Label4_ = SpanningLabel(this, "Label4", kCyan, TwipsRect(0, 1680, kClientWidth, 195));
-    Label3_ = SpanningLabel(this, "Label3", kCyan, TwipsRect(0, 1920, kClientWidth, 195));
-    FormLoad(langCode);
+    Label4_ = SpanningLabel(this, "Label4", kCyan, 1680, 195);
+    Label3_ = SpanningLabel(this, "Label3", kCyan, 1920, 195);
+    FormLoad();
 }
 
-void Form2::FormLoad(LangCode langCode) {
-    const AboutTexts& texts = TextsFor(langCode.language()).about;
-    setWindowTitle(UiText(texts.caption));
-    Label1_->setText(UiText(texts.Label1));
-    Label2_->setText(UiText(texts.Label2));
-    Label6_->setText(UiText(texts.Label6));
-    Label4_->setText(UiText(texts.Label4));
-    Label3_->setText(UiText(texts.Label3));
+QRect Form2::Placed(int left, int top, int width, int height) const {
+    return TwipsRect(left, top, width, height).translated(shift_, 0);
+}
+
+void Form2::FormLoad() {
+    setWindowTitle(UiText(texts_.caption));
+    Label1_->setText(UiText(texts_.Label1));
+    Label2_->setText(UiText(texts_.Label2));
+    Label6_->setText(UiText(texts_.Label6));
+    Label4_->setText(UiText(texts_.Label4));
+    Label3_->setText(UiText(texts_.Label3));
     // The title and the first line stand on the window's centre line, within the panel.
-    CentreOnBox(*Label1_, TwipsRect(240, 360, 3375, 435));
-    CentreOnBox(*Label2_, TwipsRect(240, 840, 3375, 195));
+    CentreOnBox(*Label1_, Placed(240, 360, 3375, 435));
+    CentreOnBox(*Label2_, Placed(240, 840, 3375, 195));
     for (QLabel* line : {Label6_, Label4_, Label3_}) FitToWidth(*line, line->width());
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "texts/lang_code.h"
+#include "texts/language_texts.h"
 
 // The information window. Its texts follow the language each time it is created.
 class Form2 : public QDialog {
@@ -15,7 +16,12 @@ public:
     void PlaceOver(const QWidget& mainWindow);
 
 private:
-    void FormLoad(LangCode langCode);
+    void FormLoad();
+    // A designed place in twips, moved with the design when the box is wider.
+    QRect Placed(int left, int top, int width, int height) const;
+
+    const AboutTexts& texts_;
+    int shift_ = 0;
 
     QLabel* Label1_ = nullptr;
     QLabel* Label2_ = nullptr;

@@ -1,8 +1,8 @@
 #include "app/form4.h"
 
-#include <QPushButton>
-
 #include "widgets/centre_on_screen.h"
+#include "widgets/command_button.h"
+#include "widgets/keep_on_screen.h"
 #include "widgets/piece_pictures.h"
 #include "widgets/text_label.h"
 #include "widgets/twips.h"
@@ -41,14 +41,15 @@ Form4::Form4(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindow
     Option1_1_ = Option(this, "Option1_1", "Slovak (Slovenský jazyk)", TwipsRect(1020, 900, 2175, 315));
     Option1_0_ = Option(this, "Option1_0", "Hungarian (Magyar nyelv)", TwipsRect(1020, 1260, 2175, 315));
 
-    auto* command1 = new QPushButton(QStringLiteral("&O.K."), this);
+    auto* command1 = new CommandButton(QStringLiteral("&O.K."), this);
     command1->setObjectName(QStringLiteral("Command1"));
-    command1->setAutoDefault(false);
     command1->setGeometry(TwipsRect(1620, 1860, 975, 375));
     connect(command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 
     setTabOrder(Option1_1_, Option1_0_);
     setTabOrder(Option1_0_, command1);
+    // Nothing else of the program is on screen yet.
+    KeepOnScreen(*this);
     FormLoad();
 }
 

@@ -12,7 +12,7 @@ std::unique_ptr<Form1> Main(const LanguageSetting& setting, std::ostream& errors
             return dialog.choice();
         },
         errors);
-    auto mainWindow = std::make_unique<Form1>(langCode);
+    auto mainWindow = std::make_unique<Form1>(langCode, EditorSettings(setting.path()));
     mainWindow->show();
     // The board takes the keys and shortcuts at once, also where no window
     // manager activates a new window.

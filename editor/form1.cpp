@@ -10,6 +10,8 @@
 #include "editor/button_mask.h"
 #include "widgets/centre_on_screen.h"
 #include "editor/form1_layout.h"
+#include "editor/square_speech.h"
+#include "widgets/menu_bar_keys.h"
 #include "widgets/piece_pictures.h"
 #include "widgets/square_colours.h"
 #include "widgets/text_label.h"
@@ -36,11 +38,15 @@ int IndexIn(const std::array<Widget*, 64>& widgets, const QObject* watched) {
 
 }  // namespace
 
-Form1::Form1(LangCode langCode, QWidget* parent)
+Form1::Form1(LangCode langCode, QWidget* parent) : Form1(langCode, EditorSettings(), parent) {}
+
+Form1::Form1(LangCode langCode, EditorSettings settings, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       langCode_(langCode),
-      texts_(TextsFor(langCode.language())) {
+      texts_(TextsFor(langCode.language())),
+      editorTexts_(EditorTextsFor(langCode.language())),
+      settings_(std::move(settings)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(WindowIcon());
     QPalette palette = this->palette();
@@ -59,7 +65,14 @@ Form1::Form1(LangCode langCode, QWidget* parent)
     BuildCoordinateLabels();
     FormLoad();
     ConnectMenu();
+    if (settings_.FullRules()) {
+        rules_ = Rules::Full;
+        menu_.fullRules->setChecked(true);
+    }
+    FollowCheckPosition();
     WatchSquares();
+    GiveKeysBackAfterMenus(*menuBar());
+    setAcceptDrops(true);
     // The arrow keys work at once, without a click on the board first.
     Picture1_[0]->setFocus();
 }
@@ -80,6 +93,7 @@ void Form1::BuildSquares() {
         Picture1_[static_cast<std::size_t>(i)] = square;
         Image3_[static_cast<std::size_t>(i)] = new PieceImage(square, Indexed("Image3", i));
         SetSquareColour(i, SquareColor(i));
+        ShowPiece(i);
     }
 }
 
@@ -113,6 +127,7 @@ void Form1::BuildBars() {
         background->setGeometry(TwipsRect(0, design.top, kClientWidthTwips, kBarHeight));
         bars_[row] = new FilledShape(client_, QLatin1String(design.bar), QColor::fromRgb(design.barRgb), border);
         bars_[row]->setGeometry(TwipsRect(0, design.top, kBarStartWidth, kBarHeight));
+        bars_[row]->setAccessibleName(UiText(editorTexts_.board.bars[row]));
     }
 }
 
@@ -120,7 +135,7 @@ void Form1::FormLoad() {
     setWindowTitle(UiText(texts_.mainWindow.caption));
     // The design's font keeps the four Hungarian menu titles within the board's width.
     menuBar()->setFont(MsSansSerif(8.25, false));
-    menu_ = BuildMainMenu(*menuBar(), texts_.mainWindow);
+    menu_ = BuildMainMenu(*menuBar(), texts_.mainWindow, editorTexts_.menu);
     for (int i = 0; i < 64; ++i) {
         Image3_[static_cast<std::size_t>(i)]->setGeometry(Picture1_[static_cast<std::size_t>(i)]->contentsRect());
     }
@@ -134,6 +149,12 @@ void Form1::ConnectMenu() {
     connect(menu_.mnu03, &QAction::triggered, this, [this] { mnu03_Click(); });
     connect(menu_.mnu04, &QAction::triggered, this, [this] { mnu04_Click(); });
     connect(menu_.mnu21, &QAction::triggered, this, [this] { mnu21_Click(); });
+    connect(menu_.openPosition, &QAction::triggered, this, [this] { OpenPosition(); });
+    connect(menu_.savePosition, &QAction::triggered, this, [this] { SavePosition(); });
+    connect(menu_.copyPosition, &QAction::triggered, this, [this] { CopyPosition(); });
+    connect(menu_.pastePosition, &QAction::triggered, this, [this] { PastePosition(); });
+    connect(menu_.saveDiagram, &QAction::triggered, this, [this] { SaveDiagram(); });
+    connect(menu_.fullRules, &QAction::triggered, this, [this](bool checked) { ChooseRules(checked); });
     for (std::size_t i = 0; i < menu_.mnu11.size(); ++i) {
         connect(menu_.mnu11[i], &QAction::triggered, this, [this, i] { mnu11_Click(static_cast<int>(i)); });
     }
@@ -174,22 +195,59 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::PlaceCode(int squareIndex, PieceCode code) {
-    position_.PlaceCode(squareIndex, code);
-    ShowPiece(squareIndex);
+    readPosition_.reset();
+    EditSquare(squareIndex, code);
     FollowCheckPosition();
 }
 
 void Form1::EmptySquare(int squareIndex) {
-    position_.EmptySquare(squareIndex);
-    ShowPiece(squareIndex);
+    readPosition_.reset();
+    EditSquare(squareIndex, 0);
     FollowCheckPosition();
 }
 
-void Form1::ShowPiece(int squareIndex) {
-    Image3_[static_cast<std::size_t>(squareIndex)]->SetPicture(PiecePicture(position_.board().at(squareIndex)));
+void Form1::EditSquare(int squareIndex, PieceCode code) {
+    if (code == 0) {
+        position_.EmptySquare(squareIndex);
+    } else {
+        position_.PlaceCode(squareIndex, code);
+    }
+    ShowPiece(squareIndex);
 }
 
-void Form1::FollowCheckPosition() { menu_.mnu03->setEnabled(position_.CheckPosition() == 1); }
+void Form1::SetUpPosition(const GamePosition& position) {
+    const Board board = BoardOf(position);
+    for (int i = 0; i < 64; ++i) {
+        if (board.at(i) != position_.board().at(i)) EditSquare(i, board.at(i));
+    }
+    readPosition_ = position;
+    FollowCheckPosition();
+}
+
+GamePosition Form1::GamePositionNow() const {
+    if (readPosition_) return *readPosition_;
+    GamePosition position = GamePositionOf(position_.board());
+    position.castling = CastlingByConvention(position);
+    return position;
+}
+
+void Form1::ShowPiece(int squareIndex) {
+    const PieceCode code = position_.board().at(squareIndex);
+    Image3_[static_cast<std::size_t>(squareIndex)]->SetPicture(PiecePicture(code));
+    Picture1_[static_cast<std::size_t>(squareIndex)]->setAccessibleName(
+        SquareSpeech(squareIndex, code, editorTexts_.board));
+}
+
+std::optional<chess::Refusal> Form1::RefusalNow() const { return chess::FirstRefusal(GamePositionNow(), rules_); }
+
+void Form1::FollowCheckPosition() {
+    const std::optional<chess::Refusal> refusal = RefusalNow();
+    // Under the first rule set the tallies decide, as they always have.
+    const bool solvable = rules_ == Rules::Full ? !refusal : position_.CheckPosition() == 1;
+    menu_.mnu03->setEnabled(solvable);
+    menu_.mnu03->setToolTip(solvable || !refusal ? QString()
+                                                 : UiText(chess::WindowText(*refusal, langCode_.language())));
+}
 
 void Form1::SetSquareColour(int squareIndex, const QColor& colour) {
     QFrame* square = Picture1_[static_cast<std::size_t>(squareIndex)];

@@ -3,14 +3,23 @@
 #include <QColor>
 #include <QFrame>
 #include <QMainWindow>
+#include <QMimeData>
 
 #include <array>
+#include <optional>
+#include <string_view>
 
+#include "chess/rules.h"
+#include "chess/solvable.h"
+#include "texts/editor_texts.h"
 #include "texts/lang_code.h"
 #include "texts/language_texts.h"
 #include "widgets/filled_shape.h"
+#include "editor/diagram_dialog.h"
+#include "editor/editor_settings.h"
 #include "editor/main_menu.h"
 #include "widgets/piece_image.h"
+#include "model/game_position.h"
 #include "model/position.h"
 #include "solver/progress.h"
 
@@ -19,16 +28,30 @@
 class Form1 : public QMainWindow, public Progress {
 public:
     explicit Form1(LangCode langCode, QWidget* parent = nullptr);
+    Form1(LangCode langCode, EditorSettings settings, QWidget* parent = nullptr);
 
     LangCode langCode() const { return langCode_; }
     const MessageTexts& messages() const { return texts_.messages; }
     const Position& position() const { return position_; }
+    // The position as a game's: as read from a FEN until the board is next
+    // edited; after an edit White to move, castling by the composers'
+    // convention and no en passant.
+    GamePosition GamePositionNow() const;
 
     // Change a square through the position's edit rule; the square's picture
     // follows in the same step, and Find solution is enabled exactly when
     // the position may be solved.
     void PlaceCode(int squareIndex, PieceCode code);
     void EmptySquare(int squareIndex);
+    // Sets up a whole position, square by square through the same rule, and
+    // keeps its castling rights and en-passant square.
+    void SetUpPosition(const GamePosition& position);
+
+    // The rules Find solution solves by: the first version's unless the full
+    // rules are chosen in the menu.
+    Rules rules() const { return rules_; }
+    // Why the position is not solved under those rules, or nothing.
+    std::optional<chess::Refusal> RefusalNow() const;
 
     void SetSquareColour(int squareIndex, const QColor& colour);
 
@@ -38,6 +61,9 @@ public:
 protected:
     // The squares' mouse and key events reach the handlers below.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A FEN text or a position file dropped on the board sets it up.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Edit menu and mouse (editing modes, the remembered insert colour).
@@ -52,9 +78,27 @@ private:
     // New, Find solution, Exit, About.
     void mnu01_Click();
     void mnu03_Click();
+    void FindSolutionByFullRules();
+    void ChooseRules(bool full);
     void mnu04_Click();
     void mnu21_Click();
     void TakeBackKeyboard();
+
+    // Positions in and out: files, the clipboard, drops.
+    void OpenPosition();
+    void SavePosition();
+    void CopyPosition() const;
+    void PastePosition();
+    // Sets up the first position of a text, or says what is wrong and leaves the board alone.
+    void SetUpFromText(const QString& text);
+    void SetUpFromFile(const QString& path);
+    static bool TakesDrop(const QMimeData& dropped);
+    void SaveDiagram();
+    // The folder a file dialog starts in, and remembering the one a file was chosen in.
+    QString StartFolder() const;
+    void RememberFolderOf(const QString& path) const;
+    // A box in the window's language over the board; %1 in the text becomes the argument.
+    void Complain(std::string_view text, const QString& argument);
 
     void ConnectMenu();
     void WatchSquares();
@@ -64,11 +108,18 @@ private:
     void BuildBars();
     void FormLoad();
     void ShowPiece(int squareIndex);
+    void EditSquare(int squareIndex, PieceCode code);
     void FollowCheckPosition();
 
     LangCode langCode_;
     const LanguageTexts& texts_;
+    const EditorTexts& editorTexts_;
+    EditorSettings settings_;
+    DiagramChoice diagramChoice_;
+    Rules rules_ = Rules::Restricted;
     Position position_;
+    // The position last read, while the board still shows it unedited.
+    std::optional<GamePosition> readPosition_;
 
     QWidget* client_ = nullptr;
     std::array<QFrame*, 64> Picture1_{};

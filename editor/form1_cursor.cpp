@@ -51,5 +51,10 @@ void Form1::picture1_KeyDown(int, int keyCode) {
         }
     }
 
-    if (CursorShown_) SetSquareColour(CursorSquare(), CursorColor(CursorSquare()));
+    if (CursorShown_) {
+        SetSquareColour(CursorSquare(), CursorColor(CursorSquare()));
+        // The square under the cursor takes the focus, so that a screen reader
+        // says where the cursor went.
+        Picture1_[static_cast<std::size_t>(CursorSquare())]->setFocus(Qt::OtherFocusReason);
+    }
 }

@@ -41,10 +41,22 @@ std::array<QAction*, N> AddCheckItems(QMenu& menu, const char* name, const std::
 
 }  // namespace
 
-MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts) {
+MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts, const EditorMenuTexts& editorTexts) {
     MainMenu menu;
     menu.mnu0 = AddMenu(bar, "mnu0", texts.mnu0);
     menu.mnu01 = AddItem(*menu.mnu0, QStringLiteral("mnu01"), texts.mnu01);
+    AddSeparator(*menu.mnu0, "mnuxFiles");
+    menu.openPosition = AddItem(*menu.mnu0, QStringLiteral("mnuOpen"), editorTexts.openPosition);
+    menu.openPosition->setShortcut(Qt::CTRL | Qt::Key_O);
+    menu.savePosition = AddItem(*menu.mnu0, QStringLiteral("mnuSave"), editorTexts.savePosition);
+    menu.savePosition->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    AddSeparator(*menu.mnu0, "mnuxClipboard");
+    menu.copyPosition = AddItem(*menu.mnu0, QStringLiteral("mnuCopy"), editorTexts.copyPosition);
+    menu.copyPosition->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    menu.pastePosition = AddItem(*menu.mnu0, QStringLiteral("mnuPaste"), editorTexts.pastePosition);
+    menu.pastePosition->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    AddSeparator(*menu.mnu0, "mnuxDiagram");
+    menu.saveDiagram = AddItem(*menu.mnu0, QStringLiteral("mnuDiagram"), editorTexts.saveDiagram);
     AddSeparator(*menu.mnu0, "mnux0");
     menu.mnu04 = AddItem(*menu.mnu0, QStringLiteral("mnu04"), texts.mnu04);
 
@@ -52,6 +64,11 @@ MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts) {
     menu.mnu03 = AddItem(*menu.mnu4, QStringLiteral("mnu03"), texts.mnu03);
     menu.mnu03->setShortcut(Qt::CTRL | Qt::Key_R);
     menu.mnu03->setEnabled(false);
+    // A disabled Find solution says why in its tooltip.
+    menu.mnu4->setToolTipsVisible(true);
+    AddSeparator(*menu.mnu4, "mnuxRules");
+    menu.fullRules = AddItem(*menu.mnu4, QStringLiteral("mnuRules"), editorTexts.fullRules);
+    menu.fullRules->setCheckable(true);
 
     menu.mnu1 = AddMenu(bar, "mnu1", texts.mnu1);
     menu.mnu11 = AddCheckItems(*menu.mnu1, "mnu11", texts.mnu11, kMnu11Keys);

@@ -6,15 +6,22 @@
 
 #include <array>
 
+#include "texts/editor_texts.h"
 #include "texts/language_texts.h"
 
 // The main window's menu bar; the items the commands hang on.
 struct MainMenu {
     QMenu* mnu0 = nullptr;
     QAction* mnu01 = nullptr;
+    QAction* openPosition = nullptr;
+    QAction* savePosition = nullptr;
+    QAction* copyPosition = nullptr;
+    QAction* pastePosition = nullptr;
+    QAction* saveDiagram = nullptr;
     QAction* mnu04 = nullptr;
     QMenu* mnu4 = nullptr;
     QAction* mnu03 = nullptr;
+    QAction* fullRules = nullptr;
     QMenu* mnu1 = nullptr;
     std::array<QAction*, 3> mnu11{};
     std::array<QAction*, 6> mnu12{};
@@ -22,4 +29,4 @@ struct MainMenu {
     QAction* mnu21 = nullptr;
 };
 
-MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts);
+MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts, const EditorMenuTexts& editorTexts);

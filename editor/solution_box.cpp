@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "widgets/keep_on_screen.h"
+#include "widgets/title_width.h"
 #include "widgets/ui_text.h"
 
 void ShowSolutionBox(QWidget& parent, const MessageTexts& texts, std::string_view solution) {
@@ -10,5 +12,7 @@ void ShowSolutionBox(QWidget& parent, const MessageTexts& texts, std::string_vie
     box.setObjectName(QStringLiteral("SolutionBox"));
     // The solution's double blanks must stay as they are.
     box.setTextFormat(Qt::PlainText);
+    KeepTitleUncut(box);
+    KeepOnScreen(box);
     box.exec();
 }

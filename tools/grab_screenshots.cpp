@@ -1,13 +1,19 @@
-// Grabs the main window with a position on the board, the About box and the
-// whole-solution window to PNG files, for the README:
+// Grabs the windows to PNG files for the README: the main window with a
+// position on the board, its File and Process menus open, the About box, a
+// diagram of the position and the whole solution of a two-mover.
 // grab-screenshots OUTPUT_DIR [S|M]
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QToolTip>
 
 #include <iostream>
 #include <string_view>
 
 #include "about/form2.h"
+#include "diagram/diagram_files.h"
 #include "editor/form1.h"
 #include "model/game_fen.h"
 #include "solution_window/solution_window.h"
@@ -28,8 +34,56 @@ constexpr Placement kPosition[] = {
     {"f7", MakePieceCode(Black, Pawn)},   {"g7", MakePieceCode(Black, Pawn)},   {"h7", MakePieceCode(Black, Pawn)},
 };
 
-// A two-mover with a threat, defences, tries and set play.
-constexpr const char* kProblem = "5RK1/8/3p1N1p/3P3R/5k2/3r1r2/5P2/1B3Q2 w - - 0 1";
+// A mate in two from a game, Mason vs Lasker, London 1899 (gm017 of the
+// shared collection), for the diagram.
+constexpr auto kProblem = "2Q5/pr2qb2/k2p4/8/1PP4p/1K5P/2R5/8 w - - 0 1";
+
+// A two-mover with a threat, defences, tries and set play, for the
+// whole-solution window.
+constexpr auto kTwoMover = "5RK1/8/3p1N1p/3P3R/5k2/3r1r2/5P2/1B3Q2 w - - 0 1";
+
+int IndexOf(std::string_view square) { return SquareIndexFromChess(square[0] - 'a' + 1, square[1] - '0'); }
+
+// The window with one of its menus open, and the tooltip of the menu's
+// first item when it has one of its own, as the screen shows them.
+QPixmap WithMenuOpen(Form1& window, const char* name) {
+    auto* menu = window.findChild<QMenu*>(QLatin1String(name));
+    window.menuBar()->setActiveAction(menu->menuAction());
+    QCoreApplication::processEvents();
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    QRect whole(QPoint(0, 0), window.size());
+    const QRect menuPlace = menu->geometry().translated(-origin);
+    whole = whole.united(menuPlace);
+
+    QWidget* tip = nullptr;
+    QRect tipPlace;
+    QAction* first = menu->actions().first();
+    if (first->toolTip() != first->text().remove(QLatin1Char('&'))) {
+        const QRect item = menu->actionGeometry(first);
+        QToolTip::showText(menu->mapToGlobal(item.center() + QPoint(item.width() / 4, item.height() / 2)),
+                           first->toolTip(), menu);
+        QCoreApplication::processEvents();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+        }
+        if (tip != nullptr) {
+            tipPlace = tip->geometry().translated(-origin);
+            whole = whole.united(tipPlace);
+        }
+    }
+
+    QPixmap picture(whole.size());
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.translate(-whole.topLeft());
+    painter.drawPixmap(0, 0, window.grab());
+    painter.drawPixmap(menuPlace.topLeft(), menu->grab());
+    if (tip != nullptr) painter.drawPixmap(tipPlace.topLeft(), tip->grab());
+    painter.end();
+    QToolTip::hideText();
+    menu->hide();
+    return picture;
+}
 
 }  // namespace
 
@@ -43,25 +97,32 @@ int main(int argc, char* argv[]) {
     const QString letter = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("S");
     const LangCode langCode = LangCode::FromText(letter.toStdU32String());
     const QString suffix = langCode.language() == Language::Hungarian ? QStringLiteral("hu") : QStringLiteral("sk");
+    auto path = [&](const char* name) { return output.filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(name), suffix)); };
 
     Form1 mainWindow(langCode);
-    for (const Placement& placement : kPosition) {
-        mainWindow.PlaceCode(SquareIndexFromChess(placement.square[0] - 'a' + 1, placement.square[1] - '0'),
-                             placement.code);
-    }
+    for (const Placement& placement : kPosition) mainWindow.PlaceCode(IndexOf(placement.square), placement.code);
     mainWindow.SetBarWidth(Bar::Shape3, 3.0f);
     mainWindow.SetBarWidth(Bar::Shape4, 5.5f);
     mainWindow.SetBarWidth(Bar::Shape6, 1.5f);
     Form2 about(mainWindow.langCode());
+    bool written = mainWindow.grab().save(path("main-window")) && about.grab().save(path("about-box"));
+
+    mainWindow.show();
+    written = written && WithMenuOpen(mainWindow, "mnu0").save(path("file-menu"));
+    // Without Black's king Find solution is disabled and says why.
+    mainWindow.EmptySquare(IndexOf("g8"));
+    written = written && WithMenuOpen(mainWindow, "mnu4").save(path("process-menu"));
+
+    const Board problem = BoardOf(ReadGameFen(kProblem).position);
+    written = written && WriteDiagramPng(output.filePath(QStringLiteral("diagram.png")), problem, 400, DiagramStyle{true}) &&
+              WriteDiagramSvg(output.filePath(QStringLiteral("diagram.svg")), problem, DiagramStyle{true},
+                              QStringLiteral("Vorlik"));
     SolutionWindow solution(langCode.language(), nullptr);
     solution.show();
-    solution.Analyse(ReadGameFen(kProblem).position, Rules::Full);
+    solution.Analyse(ReadGameFen(kTwoMover).position, Rules::Full);
     while (solution.Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-
-    const QString mainPath = output.filePath(QStringLiteral("main-window-%1.png").arg(suffix));
-    const QString aboutPath = output.filePath(QStringLiteral("about-box-%1.png").arg(suffix));
-    const QString solutionPath = output.filePath(QStringLiteral("solution-window-%1.png").arg(suffix));
-    if (!mainWindow.grab().save(mainPath) || !about.grab().save(aboutPath) || !solution.grab().save(solutionPath)) {
+    written = written && solution.grab().save(path("solution-window"));
+    if (!written) {
         std::cerr << "grab-screenshots: cannot write into " << output.absolutePath().toStdString() << '\n';
         return 1;
     }

@@ -18,7 +18,8 @@
 // piece images, keys to the square that holds the focus, shortcuts.
 class BoardDriver {
 public:
-    explicit BoardDriver(const char32_t* langCode = U"S") : form_(LangCode::FromText(langCode)) {
+    explicit BoardDriver(const char32_t* langCode = U"S", EditorSettings settings = EditorSettings())
+        : form_(LangCode::FromText(langCode), std::move(settings)) {
         form_.show();
         form_.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));

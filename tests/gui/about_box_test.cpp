@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QTest>
 #include <QWindow>
 
 #include "about/about_box.h"
@@ -11,6 +12,7 @@
 #include "widgets/piece_pictures.h"
 #include "tests/gui/expected_texts.h"
 #include "tests/gui/modal_driver.h"
+#include "tests/gui/title_room.h"
 #include "tests/gui/twips_in_test.h"
 
 namespace {
@@ -18,6 +20,7 @@ namespace {
 struct AboutCase {
     const char32_t* langCode;
     const ExpectedTexts* texts;
+    bool widened;  // the designed width would cut the title
 };
 
 void PrintTo(const AboutCase& c, std::ostream* out) { *out << "LangCode " << static_cast<char>(c.langCode[0]); }
@@ -84,16 +87,33 @@ TEST_P(AboutBox, IsAModalChildWindowWithOnlyACloseButton) {
         EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_TRUE(box.findChildren<QAbstractButton*>().isEmpty());
         EXPECT_FALSE(box.windowIcon().isNull());
-        EXPECT_EQ(box.size(), QSize(Px(3855), Px(3495)));
+        EXPECT_EQ(box.height(), Px(3495));
+        EXPECT_EQ(box.width() > Px(3855), GetParam().widened);
         EXPECT_EQ(box.minimumSize(), box.maximumSize());
     });
+}
+
+// A minimised modal box would leave the board blocked with nothing to close.
+TEST_P(AboutBox, ComesBackWhenTheWindowSystemMinimisesIt) {
+    Open([](Form2& box) {
+        box.setWindowState(Qt::WindowMinimized);
+        EXPECT_TRUE(QTest::qWaitFor([&box] { return !box.isMinimized(); }, 1000));
+        EXPECT_TRUE(box.isVisible());
+    });
+}
+
+TEST_P(AboutBox, IsWideEnoughForItsTitle) {
+    Form2 box(langCode_);
+    EXPECT_GE(box.width(), TitleRoom(box.windowTitle())) << box.windowTitle().toStdString();
 }
 
 TEST_P(AboutBox, LayoutKeepsTitleAndFirstLineOnTheCentreLineOverThePanel) {
     Form2 box(langCode_);
     const int centre = box.width() / 2;
+    // A box widened for its title keeps the design in its middle.
+    const int shift = (box.width() - Px(3855)) / 2;
     const QRect panel = box.findChild<QWidget*>("Shape1")->geometry();
-    EXPECT_EQ(panel, PxRect(240, 240, 3375, 1215));
+    EXPECT_EQ(panel, PxRect(240, 240, 3375, 1215).translated(shift, 0));
     for (const char* name : {"Label1", "Label2"}) {
         const QRect place = box.findChild<QLabel*>(name)->geometry();
         EXPECT_LE(std::abs(place.center().x() - centre), 1) << name;
@@ -108,8 +128,8 @@ TEST_P(AboutBox, LayoutKeepsTitleAndFirstLineOnTheCentreLineOverThePanel) {
     const auto* king = box.findChild<PieceImage*>("Image1");
     const auto* queen = box.findChild<PieceImage*>("Image2");
     ASSERT_TRUE(king && queen);
-    EXPECT_EQ(king->geometry(), PxRect(2775, 90, 480, 480));
-    EXPECT_EQ(queen->geometry(), PxRect(3255, 270, 480, 480));
+    EXPECT_EQ(king->geometry(), PxRect(2775, 90, 480, 480).translated(shift, 0));
+    EXPECT_EQ(queen->geometry(), PxRect(3255, 270, 480, 480).translated(shift, 0));
     EXPECT_EQ(king->picture().toImage(), PiecePicture(MakePieceCode(White, King)).toImage());
     EXPECT_EQ(queen->picture().toImage(), PiecePicture(MakePieceCode(White, Queen)).toImage());
 
@@ -121,8 +141,8 @@ TEST_P(AboutBox, LayoutKeepsTitleAndFirstLineOnTheCentreLineOverThePanel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, AboutBox,
-    testing::Values(AboutCase{U"S", &kExpectedSlovak}, AboutCase{U"M", &kExpectedHungarian},
-                    AboutCase{U"m", &kExpectedSlovak}),
+    testing::Values(AboutCase{U"S", &kExpectedSlovak, false}, AboutCase{U"M", &kExpectedHungarian, true},
+                    AboutCase{U"m", &kExpectedSlovak, false}),
     [](const testing::TestParamInfo<AboutCase>& param) {
         return param.param.langCode[0] == U'M' ? std::string("Hungarian")
                                                : std::string("Slovak_") + static_cast<char>(param.param.langCode[0]);

@@ -56,6 +56,8 @@ TEST_F(Form1Board, SampleSquaresLieOnThePitchWithTheirColours) {
     };
     for (const Case& c : {Case{0, 360, 840, kLight}, Case{7, 3720, 840, kDark}, Case{9, 840, 1320, kLight},
                           Case{56, 360, 4200, kDark}, Case{63, 3720, 4200, kLight}}) {
+        // cppcheck takes the fixture's Square() for a cast to the model's square type.
+        // cppcheck-suppress AssignmentIntegerToAddress
         QWidget* square = Square(c.index);
         EXPECT_EQ(square->geometry(), PxRect(c.left, c.top, 495, 495)) << c.index;
         const QImage seen = Rendered(c.index);

@@ -32,8 +32,10 @@ TEST_P(Form1Menus, MenuBarHoldsTheFourMenusInOrderWithTheirItems) {
     const QMenuBar* bar = form_.menuBar();
     EXPECT_EQ(Names(bar->actions()), QStringList({"mnu0", "mnu4", "mnu1", "mnu2"}));
     const std::pair<const char*, QStringList> menus[] = {
-        {"mnu0", {"mnu01", "mnux0", "mnu04"}},
-        {"mnu4", {"mnu03"}},
+        {"mnu0",
+         {"mnu01", "mnuxFiles", "mnuOpen", "mnuSave", "mnuxClipboard", "mnuCopy", "mnuPaste", "mnuxDiagram",
+          "mnuDiagram", "mnux0", "mnu04"}},
+        {"mnu4", {"mnu03", "mnuxRules", "mnuRules"}},
         {"mnu1",
          {"mnu11_0", "mnu11_1", "mnu11_2", "mnux3", "mnu12_0", "mnu12_1", "mnu12_2", "mnu12_3", "mnu12_4", "mnu12_5"}},
         {"mnu2", {"mnu21"}},
@@ -43,7 +45,7 @@ TEST_P(Form1Menus, MenuBarHoldsTheFourMenusInOrderWithTheirItems) {
         ASSERT_NE(found, nullptr) << menu;
         EXPECT_EQ(Names(found->actions()), items) << menu;
     }
-    for (const char* separator : {"mnux0", "mnux3"}) {
+    for (const char* separator : {"mnux0", "mnux3", "mnuxFiles", "mnuxClipboard", "mnuxDiagram", "mnuxRules"}) {
         const auto* action = form_.findChild<QAction*>(separator);
         ASSERT_NE(action, nullptr);
         EXPECT_TRUE(action->isSeparator()) << separator;

@@ -176,3 +176,67 @@ TEST_F(StartupFlow, FirstRunDialogAsDesigned) {
 }
 
 }  // namespace
+
+namespace {
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
+class FirstRunKeys : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(FirstRunKeys, PressOnTheFocusedOkButtonPressesIt) {
+    const KeyCase& c = GetParam();
+    ModalDriver driver([&](QWidget& dialog) {
+        auto* hungarian = dialog.findChild<QRadioButton*>("Option1_0");
+        auto* ok = dialog.findChild<QPushButton*>("Command1");
+        ASSERT_TRUE(hungarian && ok);
+        QTest::mouseClick(hungarian, Qt::LeftButton);
+        ok->setFocus();
+        QTest::keyClick(ok, c.key, c.modifiers);
+    });
+    Form4 dialog;
+    dialog.exec();
+    EXPECT_FALSE(driver.leftOpen()) << "the key did not press O.K.";
+    EXPECT_EQ(dialog.choice(), LangCode::FromText(U"M"));
+}
+
+TEST_P(FirstRunKeys, PressOnAnOptionPressesNothing) {
+    const KeyCase& c = GetParam();
+    ModalDriver driver([&](QWidget& dialog) {
+        auto* slovak = dialog.findChild<QRadioButton*>("Option1_1");
+        ASSERT_NE(slovak, nullptr);
+        QTest::mouseClick(slovak, Qt::LeftButton);
+        QTest::keyClick(slovak, c.key, c.modifiers);
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    Form4 dialog;
+    dialog.exec();
+    EXPECT_TRUE(driver.leftOpen());
+    EXPECT_EQ(dialog.choice(), LangCode());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FirstRunKeys,
+                         testing::Values(KeyCase{"Return", Qt::Key_Return, Qt::NoModifier},
+                                         KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier}),
+                         [](const testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
+
+// The dialog is the only window of the program while it is open.
+TEST(FirstRunWindow, ComesBackWhenTheWindowSystemMinimisesIt) {
+    bool restored = false;
+    ModalDriver driver([&](QWidget& dialog) {
+        dialog.setWindowState(Qt::WindowMinimized);
+        restored = QTest::qWaitFor([&dialog] { return !dialog.isMinimized(); }, 1000) && dialog.isVisible();
+        dialog.findChild<QPushButton*>("Command1")->click();
+    });
+    Form4 dialog;
+    dialog.exec();
+    EXPECT_TRUE(restored);
+    EXPECT_FALSE(driver.leftOpen());
+}
+
+}  // namespace

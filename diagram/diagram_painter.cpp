@@ -1,0 +1,122 @@
+#include "diagram/diagram_painter.h"
+
+#include <QFont>
+
+#include "diagram/piece_outlines.h"
+
+namespace {
+
+// Measures in squares.
+constexpr qreal kMargin = 0.25;
+constexpr qreal kCoordinateBand = 0.45;
+constexpr qreal kCaptionBand = 0.8;
+constexpr qreal kFrameWidth = 0.06;
+// The frame stays a solid line in the smallest pictures.
+constexpr qreal kThinnestFrame = 2;
+constexpr qreal kPieceScale = 0.9;
+constexpr qreal kCoordinateText = 0.3;
+constexpr qreal kCaptionText = 0.42;
+// In piece-box units. Half the outline's pen lies under the fill.
+constexpr qreal kOutlinePen = 8;
+constexpr qreal kDetailWidth = 3;
+
+const QColor kInk(0, 0, 0);
+const QColor kPaper(255, 255, 255);
+const QColor kDarkSquare(168, 168, 168);
+
+constexpr auto kStipulation = "#2";
+
+qreal BoardLeft(const DiagramStyle& style) { return kMargin + (style.coordinates ? kCoordinateBand : 0); }
+
+QFont TextFont(qreal pixels) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(qMax(1, qRound(pixels)));
+    return font;
+}
+
+void PaintPiece(QPainter& painter, PieceCode code, const QRectF& square) {
+    const PieceOutline& outline = PieceOutlineOf(KindOf(code));
+    const bool white = ColourOf(code) == White;
+    painter.save();
+    const qreal side = square.width() * kPieceScale;
+    painter.translate(square.center() - QPointF(side / 2, side / 2));
+    painter.scale(side / kPieceBox, side / kPieceBox);
+    // Every part is outlined before any is filled, so that the fills cover
+    // the lines where parts overlap and only the silhouette's edge is left.
+    painter.setPen(QPen(kInk, kOutlinePen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    for (const QPainterPath& part : outline.parts) painter.drawPath(part);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(white ? kPaper : kInk);
+    for (const QPainterPath& part : outline.parts) painter.drawPath(part);
+    painter.setPen(QPen(white ? kInk : kPaper, kDetailWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline.details);
+    painter.restore();
+}
+
+void PaintCoordinates(QPainter& painter, qreal s, const DiagramStyle& style) {
+    painter.setFont(TextFont(s * kCoordinateText));
+    painter.setPen(kInk);
+    for (int i = 1; i <= 8; ++i) {
+        const QRectF file = DiagramSquare(i, 8, s, style).translated(0, s);
+        painter.drawText(QRectF(file.left(), file.top(), s, s * kCoordinateBand), Qt::AlignCenter,
+                         QString(QChar(u'a' + i - 1)));
+        const QRectF rank = DiagramSquare(1, i, s, style);
+        painter.drawText(QRectF(rank.left() - s * kCoordinateBand, rank.top(), s * kCoordinateBand, s),
+                         Qt::AlignCenter, QString::number(9 - i));
+    }
+}
+
+}  // namespace
+
+QString PieceCount(const Board& board) {
+    int white = 0;
+    int black = 0;
+    for (int i = 0; i < 64; ++i) {
+        const PieceCode code = board.at(i);
+        if (code < 1) continue;
+        ++(ColourOf(code) == White ? white : black);
+    }
+    return QStringLiteral("(%1+%2)").arg(white).arg(black);
+}
+
+QSizeF DiagramSize(qreal squareSize, const DiagramStyle& style) {
+    const qreal band = style.coordinates ? kCoordinateBand : 0;
+    return QSizeF(2 * kMargin + band + 8, 2 * kMargin + 8 + band + kCaptionBand) * squareSize;
+}
+
+qreal SquareSizeForWidth(qreal width, const DiagramStyle& style) { return width / DiagramSize(1, style).width(); }
+
+QRectF DiagramSquare(int x, int y, qreal squareSize, const DiagramStyle& style) {
+    return QRectF((BoardLeft(style) + x - 1) * squareSize, (kMargin + y - 1) * squareSize, squareSize, squareSize);
+}
+
+void PaintDiagram(QPainter& painter, const Board& board, qreal squareSize, const DiagramStyle& style) {
+    const qreal s = squareSize;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(QPointF(0, 0), DiagramSize(s, style)), kPaper);
+    for (int y = 1; y <= 8; ++y) {
+        for (int x = 1; x <= 8; ++x) {
+            const QRectF square = DiagramSquare(x, y, s, style);
+            if (!IsLightSquare(x, y)) painter.fillRect(square, kDarkSquare);
+            if (board(x, y) >= 1) PaintPiece(painter, board(x, y), square);
+        }
+    }
+    const QRectF edge = DiagramSquare(1, 1, s, style).united(DiagramSquare(8, 8, s, style));
+    const qreal frame = qMax(s * kFrameWidth, kThinnestFrame);
+    painter.setPen(QPen(kInk, frame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(edge.adjusted(-frame / 2, -frame / 2, frame / 2, frame / 2));
+    if (style.coordinates) PaintCoordinates(painter, s, style);
+
+    const qreal captionTop = edge.bottom() + (style.coordinates ? kCoordinateBand : 0) * s;
+    const QRectF caption(edge.left(), captionTop, edge.width(), kCaptionBand * s);
+    painter.setFont(TextFont(s * kCaptionText));
+    painter.setPen(kInk);
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(kStipulation));
+    painter.drawText(caption, Qt::AlignRight | Qt::AlignVCenter, PieceCount(board));
+    painter.restore();
+}

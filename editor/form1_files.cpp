@@ -1,0 +1,183 @@
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSaveFile>
+
+#include "diagram/diagram_files.h"
+#include "editor/form1.h"
+#include "editor/position_text.h"
+#include "model/game_fen.h"
+#include "widgets/keep_on_screen.h"
+#include "widgets/title_width.h"
+#include "widgets/ui_text.h"
+
+namespace {
+
+// A dialog's title from the menu item that opens it: no mnemonic, no ellipsis.
+QString DialogTitle(std::string_view item) {
+    return UiText(item).remove(QLatin1Char('&')).remove(QChar(0x2026)).trimmed();
+}
+
+// The file's name with the suffix of the chosen filter when it has none.
+QString WithSuffix(const QString& path, const QString& suffix) {
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
+}
+
+bool HasSuffix(const QString& path, const char* suffix) {
+    return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
+}
+
+// Position files are one line; anything much longer is not one.
+constexpr qint64 kLongestPositionFile = 1 << 20;
+
+// The first local file of a drop, if it is a position file.
+QString DroppedPositionFile(const QMimeData& data) {
+    for (const QUrl& url : data.urls()) {
+        QString path = url.toLocalFile();
+        if (!path.isEmpty() && (HasSuffix(path, "fen") || HasSuffix(path, "epd"))) return path;
+    }
+    return QString();
+}
+
+}  // namespace
+
+void Form1::SetUpFromText(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    const PositionTextReading reading = ReadPositionText(FirstPositionLine(bytes.toStdString()));
+    if (!reading.error.empty()) {
+        Complain(editorTexts_.files.badPosition, QString::fromStdString(reading.error));
+        return;
+    }
+    SetUpPosition(reading.position);
+}
+
+void Form1::SetUpFromFile(const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Complain(editorTexts_.files.cannotRead, shown);
+        return;
+    }
+    const QByteArray bytes = file.read(kLongestPositionFile);
+    const std::string_view line = FirstPositionLine(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (line.empty()) {
+        Complain(editorTexts_.files.noPosition, shown);
+        return;
+    }
+    const PositionTextReading reading = ReadPositionText(line);
+    if (!reading.error.empty()) {
+        Complain(editorTexts_.files.badPosition, QString::fromStdString(reading.error));
+        return;
+    }
+    SetUpPosition(reading.position);
+}
+
+void Form1::OpenPosition() {
+    const FileTexts& files = editorTexts_.files;
+    const QString path = QFileDialog::getOpenFileName(this, DialogTitle(editorTexts_.menu.openPosition), StartFolder(),
+                                                      UiText(files.positionFiles) + QStringLiteral(";;") +
+                                                          UiText(files.allFiles));
+    TakeBackKeyboard();
+    if (path.isEmpty()) return;
+    RememberFolderOf(path);
+    SetUpFromFile(path);
+}
+
+void Form1::SavePosition() {
+    const FileTexts& files = editorTexts_.files;
+    QString path = QFileDialog::getSaveFileName(this, DialogTitle(editorTexts_.menu.savePosition), StartFolder(),
+                                                UiText(files.positionFiles) + QStringLiteral(";;") +
+                                                    UiText(files.allFiles));
+    TakeBackKeyboard();
+    if (path.isEmpty()) return;
+    path = WithSuffix(path, QStringLiteral("fen"));
+    std::string fen = WriteGameFen(GamePositionNow());
+    // An EPD line is the FEN's first four fields; it needs no operation.
+    if (HasSuffix(path, "epd")) fen.resize(fen.rfind(' ', fen.rfind(' ') - 1));
+    QSaveFile file(path);
+    const QByteArray line = QByteArray::fromStdString(fen + '\n');
+    if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.commit()) {
+        Complain(files.cannotWrite, QDir::toNativeSeparators(path));
+        return;
+    }
+    RememberFolderOf(path);
+}
+
+void Form1::CopyPosition() const {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(WriteGameFen(GamePositionNow())));
+}
+
+void Form1::PastePosition() { SetUpFromText(QGuiApplication::clipboard()->text()); }
+
+// Files other than position files are not taken, nor their names as text.
+bool Form1::TakesDrop(const QMimeData& dropped) {
+    return dropped.hasUrls() ? !DroppedPositionFile(dropped).isEmpty() : dropped.hasText();
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+    if (TakesDrop(*event->mimeData())) event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+    const QMimeData& dropped = *event->mimeData();
+    if (!TakesDrop(dropped)) return;
+    const QString file = DroppedPositionFile(dropped);
+    event->acceptProposedAction();
+    activateWindow();
+    if (!file.isEmpty()) {
+        SetUpFromFile(file);
+    } else {
+        SetUpFromText(dropped.text());
+    }
+}
+
+QString Form1::StartFolder() const {
+    const QString folder = settings_.LastFolder();
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+void Form1::RememberFolderOf(const QString& path) const { settings_.SetLastFolder(QFileInfo(path).absolutePath()); }
+
+void Form1::Complain(std::string_view text, const QString& argument) {
+    QMessageBox box(QMessageBox::Warning, UiText(messages().TxtTitle), UiText(text).arg(argument), QMessageBox::Ok,
+                    this);
+    box.setObjectName(QStringLiteral("ComplaintBox"));
+    box.setTextFormat(Qt::PlainText);
+    KeepTitleUncut(box);
+    KeepOnScreen(box);
+    box.exec();
+    TakeBackKeyboard();
+}
+
+void Form1::SaveDiagram() {
+    const FileTexts& files = editorTexts_.files;
+    const QString png = UiText(files.pngFiles);
+    const QString svg = UiText(files.svgFiles);
+    QString filter = png;
+    QString path = QFileDialog::getSaveFileName(this, DialogTitle(editorTexts_.menu.saveDiagram), StartFolder(),
+                                                png + QStringLiteral(";;") + svg, &filter);
+    TakeBackKeyboard();
+    if (path.isEmpty()) return;
+    path = WithSuffix(path, filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+    const bool asSvg = HasSuffix(path, "svg");
+    if (!AskDiagramChoice(*this, editorTexts_.diagramDialog, !asSvg, diagramChoice_)) {
+        TakeBackKeyboard();
+        return;
+    }
+    TakeBackKeyboard();
+    const Board& board = position_.board();
+    const bool written = asSvg ? WriteDiagramSvg(path, board, diagramChoice_.style, windowTitle())
+                               : WriteDiagramPng(path, board, diagramChoice_.width, diagramChoice_.style);
+    if (!written) {
+        Complain(files.cannotWrite, QDir::toNativeSeparators(path));
+        return;
+    }
+    RememberFolderOf(path);
+}

@@ -1,0 +1,12 @@
+#include "editor/square_speech.h"
+
+#include "model/square.h"
+#include "widgets/ui_text.h"
+
+QString SquareSpeech(int squareIndex, PieceCode code, const BoardTexts& texts) {
+    const std::string name = SquareName(SquareAt(FileOf(squareIndex), RowOf(squareIndex)));
+    const std::string_view contents =
+        code >= 1 && code <= static_cast<PieceCode>(texts.pieces.size()) ? texts.pieces[static_cast<std::size_t>(code - 1)]
+                                                                           : texts.empty;
+    return QString::fromStdString(name) + QStringLiteral(", ") + UiText(contents);
+}

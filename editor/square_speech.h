@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+#include "model/board.h"
+#include "texts/editor_texts.h"
+
+// What a screen reader says of a square of the board: "e4, biely pešiak",
+// "e5, prázdne". The square is the board's index (a8 = 0).
+QString SquareSpeech(int squareIndex, PieceCode code, const BoardTexts& texts);

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+
+#include <array>
+#include <utility>
+
+#include "board_driver.h"
+
+namespace {
+
+QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+QString SpokenName(QObject* object) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(object);
+    return node != nullptr ? node->text(QAccessible::Name) : QString();
+}
+
+struct SpeechCase {
+    const char32_t* langCode;
+    const char8_t* whitePawnE4;
+    const char8_t* blackQueenD8;
+    const char8_t* blackKnightB1;
+    const char8_t* whiteBishopF1;
+    const char8_t* emptyE5;
+    std::array<const char8_t*, 3> bars;
+};
+
+void PrintTo(const SpeechCase& c, std::ostream* out) { *out << "LangCode " << static_cast<char>(c.langCode[0]); }
+
+class BoardSpeech : public testing::TestWithParam<SpeechCase> {
+protected:
+    BoardDriver driver_{GetParam().langCode};
+
+    QString Spoken(std::string_view square) const { return SpokenName(driver_.Square(BoardDriver::Index(square))); }
+};
+
+TEST_P(BoardSpeech, EverySquareSaysItsNameAndContents) {
+    const SpeechCase& c = GetParam();
+    driver_.Run("^P Le4 ^C ^D Ld8 ^J Lb1 ^B ^S Lf1");
+    EXPECT_EQ(Spoken("e4"), Utf8(c.whitePawnE4));
+    EXPECT_EQ(Spoken("d8"), Utf8(c.blackQueenD8));
+    EXPECT_EQ(Spoken("b1"), Utf8(c.blackKnightB1));
+    EXPECT_EQ(Spoken("f1"), Utf8(c.whiteBishopF1));
+    EXPECT_EQ(Spoken("e5"), Utf8(c.emptyE5));
+    int named = 0;
+    for (int i = 0; i < 64; ++i) {
+        const QString name = SpokenName(driver_.Square(i));
+        const QString square = QString(QChar(u'a' + FileOf(i) - 1)) + QString::number(9 - RowOf(i));
+        named += name.startsWith(square + ", ") ? 1 : 0;
+    }
+    EXPECT_EQ(named, 64);
+
+    driver_.Run("Re4");
+    EXPECT_EQ(Spoken("e4"), Utf8(c.emptyE5).replace("e5", "e4")) << "an emptied square says so";
+    driver_.Action("mnu01")->trigger();
+    EXPECT_EQ(Spoken("d8"), Utf8(c.emptyE5).replace("e5", "d8"));
+}
+
+// A screen reader follows the focus: Qt tells it of every change of focus and
+// of every changed name, and it asks the window for its focused child.
+TEST_P(BoardSpeech, TheCursorsSquareHoldsTheFocusWhereverItMoves) {
+    const SpeechCase& c = GetParam();
+    driver_.Run("^P Le4 Ld3");
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&driver_.form());
+    ASSERT_NE(window, nullptr);
+    const std::pair<const char*, const char*> steps[] = {
+        {"Up", "a1"}, {"Right", "b1"}, {"Right", "c1"}, {"Right", "d1"}, {"Right", "e1"}, {"Up", "e2"},
+        {"Up", "e3"}, {"Up", "e4"}, {"Left", "d4"}, {"Down", "d3"}, {"Down", "d2"},
+    };
+    for (const auto& [key, square] : steps) {
+        driver_.Run(key);
+        QAccessibleInterface* focused = window->focusChild();
+        ASSERT_NE(focused, nullptr) << key << " to " << square;
+        EXPECT_EQ(focused->text(QAccessible::Name), Spoken(square)) << key << " to " << square;
+        EXPECT_TRUE(focused->state().focused) << square;
+    }
+    driver_.Run("Up Up Right");
+    EXPECT_EQ(window->focusChild()->text(QAccessible::Name), Utf8(c.whitePawnE4));
+    driver_.Run("Del");
+    EXPECT_EQ(window->focusChild()->text(QAccessible::Name), Utf8(c.emptyE5).replace("e5", "e4"))
+        << "the square at the cursor says what the key did";
+}
+
+TEST_P(BoardSpeech, TheBarsHaveNames) {
+    const SpeechCase& c = GetParam();
+    const char* shapes[] = {"Shape3", "Shape4", "Shape6"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(SpokenName(driver_.form().findChild<QWidget*>(shapes[i])), Utf8(c.bars[i])) << shapes[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, BoardSpeech,
+    testing::Values(SpeechCase{U"S", u8"e4, biely pešiak", u8"d8, čierna dáma", u8"b1, čierny jazdec",
+                               u8"f1, biely strelec", u8"e5, prázdne",
+                               {u8"Hľadanie: skúšaná bábika", u8"Hľadanie: smer ťahu", u8"Hľadanie: dĺžka ťahu"}},
+                    SpeechCase{U"M", u8"e4, fehér gyalog", u8"d8, fekete királynő", u8"b1, fekete huszár",
+                               u8"f1, fehér futár", u8"e5, üres",
+                               {u8"Keresés: vizsgált bábu", u8"Keresés: a lépés iránya", u8"Keresés: a lépés hossza"}}),
+    [](const testing::TestParamInfo<SpeechCase>& param) {
+        return param.param.langCode[0] == U'M' ? std::string("Hungarian") : std::string("Slovak");
+    });
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QMenu>
+
+#include "board_driver.h"
+#include "solution_box_reader.h"
+#include "testkit/settings/settings_file.h"
+
+namespace {
+
+QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+class Rules : public testing::Test {
+protected:
+    explicit Rules(const char32_t* langCode = U"S", EditorSettings settings = EditorSettings())
+        : driver_(langCode, std::move(settings)) {}
+
+    void SetUp(const char* fen) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(fen));
+        driver_.Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    void ChooseFullRules(bool full) {
+        if (driver_.Action("mnuRules")->isChecked() != full) driver_.Action("mnuRules")->trigger();
+    }
+    QString Answer() {
+        const SolutionBoxSeen seen = ReadSolutionBox(driver_.form(), [this] { driver_.Shortcut(Qt::Key_R); });
+        EXPECT_EQ(seen.times, 1);
+        EXPECT_TRUE(seen.plain && seen.noIcon && seen.okOnly);
+        return seen.text;
+    }
+    QAction* FindSolution() const { return driver_.Action("mnu03"); }
+
+    BoardDriver driver_;
+};
+
+struct KeyCase {
+    const char* what;
+    const char* fen;
+    const char8_t* full;        // the answer under the full rules
+    const char8_t* restricted;  // and under the first version's
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.what; }
+
+class SpecialKeys : public Rules, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SpecialKeys, AreFoundUnderTheFullRulesOnly) {
+    const KeyCase& c = GetParam();
+    SetUp(c.fen);
+    EXPECT_FALSE(driver_.Action("mnuRules")->isChecked()) << "off at first";
+    EXPECT_EQ(Answer(), Utf8(c.restricted));
+    ChooseFullRules(true);
+    EXPECT_EQ(Answer(), Utf8(c.full));
+    EXPECT_EQ(Answer(), Utf8(c.full)) << "again the same";
+    ChooseFullRules(false);
+    EXPECT_EQ(Answer(), Utf8(c.restricted));
+    EXPECT_TRUE(driver_.ViewAndTalliesFollowBoard());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SpecialKeys,
+    testing::Values(KeyCase{"promotion", "8/5PBk/6R1/7K/5R2/8/8/8 w - - 0 1",
+                            u8"Riešenie úlohy je:  1.  Pf8=J  (z pozície f7)",
+                            u8"Riešenie úlohy je:  1.  Sf8  (z pozície g7)"},
+                    KeyCase{"castling", "3R4/4P3/8/8/4k3/8/8/4K2R w K - 0 1", u8"Riešenie úlohy je:  1.  0-0",
+                            u8"Úloha nemá riešenie !"},
+                    KeyCase{"en passant", "8/8/8/3Pp2Q/8/8/k1K5/8 w - e6 0 1",
+                            u8"Riešenie úlohy je:  1.  Pe6 e.p.  (z pozície d5)", u8"Úloha nemá riešenie !"}),
+    [](const testing::TestParamInfo<KeyCase>& param) {
+        std::string name = param.param.what;
+        for (char& ch : name) ch = ch == ' ' ? '_' : ch;
+        return name;
+    });
+
+TEST_F(Rules, AnEditEndsTheReadEnPassantRight) {
+    ChooseFullRules(true);
+    SetUp("8/8/8/3Pp2Q/8/8/k1K5/8 w - e6 0 1");
+    driver_.Run("Lh8 Rh8");
+    EXPECT_EQ(Answer(), Utf8(u8"Úloha nemá riešenie !"));
+}
+
+TEST(RulesHungarian, TheAnswerNamesTheStartSquareInHungarian) {
+    BoardDriver driver(U"M");
+    QGuiApplication::clipboard()->setText("8/5PBk/6R1/7K/5R2/8/8/8 w - - 0 1");
+    driver.Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    driver.Action("mnuRules")->trigger();
+    const SolutionBoxSeen seen = ReadSolutionBox(driver.form(), [&driver] { driver.Shortcut(Qt::Key_R); });
+    EXPECT_EQ(seen.title, Utf8(u8"Matt 2 lépésben"));
+    EXPECT_EQ(seen.text, Utf8(u8"A feladat megoldása:  1.  Pf8=J  (f7 helyről)"));
+}
+
+TEST_F(Rules, ASecondQueenIsSolvedUnderTheFullRulesOnly) {
+    SetUp("7k/8/6K1/8/8/8/Q7/1Q6 w - - 0 1");
+    EXPECT_FALSE(FindSolution()->isEnabled());
+    ChooseFullRules(true);
+    EXPECT_TRUE(FindSolution()->isEnabled()) << "the missing pawns account for a promoted queen";
+    EXPECT_TRUE(Answer().startsWith(Utf8(u8"Riešenie úlohy je:  1.  D")));
+}
+
+class RulesKept : public testing::Test, protected TemporarySettingsFile {};
+
+TEST_F(RulesKept, TheChoiceIsRememberedAndTheLanguageLeftAsItWas) {
+    Store("M");
+    {
+        BoardDriver driver(U"M", EditorSettings(path()));
+        EXPECT_FALSE(driver.Action("mnuRules")->isChecked());
+        driver.Action("mnuRules")->trigger();
+    }
+    EXPECT_EQ(Stored(), "M");
+    BoardDriver again(U"M", EditorSettings(path()));
+    EXPECT_TRUE(again.Action("mnuRules")->isChecked()) << "kept in the settings file";
+    EXPECT_EQ(again.form().rules(), ::Rules::Full);
+    again.Action("mnuRules")->trigger();
+    EXPECT_FALSE(BoardDriver(U"M", EditorSettings(path())).Action("mnuRules")->isChecked());
+}
+
+struct WhyCase {
+    const char* fen;
+    bool full;
+    const char8_t* slovak;  // the tooltip; empty when Find solution is enabled
+    const char8_t* hungarian;
+};
+
+void PrintTo(const WhyCase& c, std::ostream* out) { *out << c.fen << (c.full ? " full" : ""); }
+
+class WhyNot : public testing::TestWithParam<WhyCase> {};
+
+TEST_P(WhyNot, ADisabledFindSolutionSaysTheFirstReasonInTheWindowsLanguage) {
+    const WhyCase& c = GetParam();
+    for (const char32_t* letter : {U"S", U"M"}) {
+        BoardDriver driver(letter);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.fen));
+        driver.Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        if (c.full) driver.Action("mnuRules")->trigger();
+        QAction* findSolution = driver.Action("mnu03");
+        const QString expected = Utf8(letter[0] == U'M' ? c.hungarian : c.slovak);
+        EXPECT_EQ(findSolution->isEnabled(), expected.isEmpty());
+        if (expected.isEmpty()) {
+            EXPECT_EQ(findSolution->toolTip(), findSolution->text().remove('&')) << "no tooltip of its own";
+        } else {
+            EXPECT_EQ(findSolution->toolTip(), expected);
+        }
+        EXPECT_TRUE(driver.form().findChild<QMenu*>("mnu4")->toolTipsVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, WhyNot,
+    testing::Values(
+        WhyCase{"8/8/8/8/8/8/8/8", false, u8"Biely nemá kráľa", u8"Világosnak nincs királya"},
+        WhyCase{"4k3/8/8/8/8/8/8/3KK3", false, u8"Biely má dvoch kráľov", u8"Világosnak két királya van"},
+        WhyCase{"4k3/8/8/8/8/P7/PPPPPPPP/4K3", false, u8"Biely má viac ako 8 pešiakov",
+                u8"Világosnak 8-nál több gyalogja van"},
+        WhyCase{"8/8/8/8/8/8/8/4K3", false, u8"Čierny nemá kráľa", u8"Sötétnek nincs királya"},
+        WhyCase{"4k3/8/8/8/8/4B3/8/2B1K3", false, u8"Dvaja bieli strelci na rovnakej farbe polí",
+                u8"Két világos futó azonos színű mezőn"},
+        WhyCase{"3qk3/8/8/8/8/8/8/2QQK3", false, u8"Biely má viac ako jednu dámu",
+                u8"Világosnak egynél több vezére van"},
+        WhyCase{"rrr1k3/8/8/8/8/8/8/4K3", false, u8"Čierny má viac ako dve veže",
+                u8"Sötétnek kettőnél több bástyája van"},
+        WhyCase{"4k3/8/8/8/8/8/8/NNN1K3", false, u8"Biely má viac ako dvoch jazdcov",
+                u8"Világosnak kettőnél több huszárja van"},
+        WhyCase{"4k3/8/8/8/8/8/8/P3K3", false, u8"", u8""},
+        WhyCase{"4k3/8/8/8/8/8/8/P3K3", true, u8"Biely pešiak na prvom alebo poslednom rade",
+                u8"Világos gyalog az első vagy az utolsó soron"},
+        WhyCase{"4k3/4R3/8/8/8/8/8/4K3", true, u8"Čierny je v šachu, hoci biely je na ťahu",
+                u8"Sötét sakkban áll, pedig világos lép"},
+        WhyCase{"4k3/8/8/8/8/8/8/3KK3", true, u8"Biely má dvoch kráľov", u8"Világosnak két királya van"}),
+    [](const testing::TestParamInfo<WhyCase>& param) { return "case" + std::to_string(param.index); });
+
+}  // namespace

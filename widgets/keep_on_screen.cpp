@@ -1,0 +1,28 @@
+#include "widgets/keep_on_screen.h"
+
+#include <QEvent>
+
+namespace {
+
+class Restorer : public QObject {
+public:
+    explicit Restorer(QWidget& window) : QObject(&window), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::WindowStateChange && window_.isMinimized()) {
+            // Not while the state is still changing.
+            QMetaObject::invokeMethod(
+                this,
+                [this] { window_.setWindowState((window_.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive); },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+}  // namespace
+
+void KeepOnScreen(QWidget& window) { window.installEventFilter(new Restorer(window)); }
