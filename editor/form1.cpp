@@ -135,7 +135,7 @@ void Form1::FormLoad() {
     setWindowTitle(UiText(texts_.mainWindow.caption));
     // The design's font keeps the four Hungarian menu titles within the board's width.
     menuBar()->setFont(MsSansSerif(8.25, false));
-    menu_ = BuildMainMenu(*menuBar(), texts_.mainWindow, editorTexts_.menu);
+    menu_ = BuildMainMenu(*menuBar(), texts_.mainWindow, editorTexts_.menu, SolutionTextsFor(langCode_.language()));
     for (int i = 0; i < 64; ++i) {
         Image3_[static_cast<std::size_t>(i)]->setGeometry(Picture1_[static_cast<std::size_t>(i)]->contentsRect());
     }
@@ -147,6 +147,7 @@ void Form1::FormLoad() {
 void Form1::ConnectMenu() {
     connect(menu_.mnu01, &QAction::triggered, this, [this] { mnu01_Click(); });
     connect(menu_.mnu03, &QAction::triggered, this, [this] { mnu03_Click(); });
+    connect(menu_.wholeSolution, &QAction::triggered, this, [this] { ShowWholeSolution(); });
     connect(menu_.mnu04, &QAction::triggered, this, [this] { mnu04_Click(); });
     connect(menu_.mnu21, &QAction::triggered, this, [this] { mnu21_Click(); });
     connect(menu_.openPosition, &QAction::triggered, this, [this] { OpenPosition(); });
@@ -245,6 +246,11 @@ void Form1::FollowCheckPosition() {
     // Under the first rule set the tallies decide, as they always have.
     const bool solvable = rules_ == Rules::Full ? !refusal : position_.CheckPosition() == 1;
     menu_.mnu03->setEnabled(solvable);
+    menu_.wholeSolution->setEnabled(solvable);
+    if (solutionWindow_ != nullptr) {
+        solutionWindow_->MarkOlder();
+        solutionWindow_->SetRecomputeEnabled(solvable);
+    }
     menu_.mnu03->setToolTip(solvable || !refusal ? QString()
                                                  : UiText(chess::WindowText(*refusal, langCode_.language())));
 }

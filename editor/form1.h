@@ -22,6 +22,7 @@
 #include "model/game_position.h"
 #include "model/position.h"
 #include "solver/progress.h"
+#include "solution_window/solution_window.h"
 
 // The main window: the board, its coordinates, the progress bars and the
 // menus. It owns the position being set up; the widgets only show it.
@@ -79,6 +80,8 @@ private:
     void mnu01_Click();
     void mnu03_Click();
     void FindSolutionByFullRules();
+    // Opens the whole-solution window, or brings it up, on the board's position.
+    void ShowWholeSolution();
     void ChooseRules(bool full);
     void mnu04_Click();
     void mnu21_Click();
@@ -126,6 +129,8 @@ private:
     std::array<PieceImage*, 64> Image3_{};
     std::array<FilledShape*, 3> bars_{};
     MainMenu menu_;
+    // Made at the first Whole solution, then kept; it says when the board has changed.
+    SolutionWindow* solutionWindow_ = nullptr;
 
     // 0 insert white, 1 insert black, 2 delete.
     int EditColor_ = 0;

@@ -61,6 +61,17 @@ void Form1::mnu03_Click() {
     TakeBackKeyboard();
 }
 
+void Form1::ShowWholeSolution() {
+    if (solutionWindow_ == nullptr) {
+        solutionWindow_ = new SolutionWindow(langCode_.language(), this);
+        solutionWindow_->SetRecompute([this] { ShowWholeSolution(); });
+    }
+    solutionWindow_->SetRecomputeEnabled(menu_.wholeSolution->isEnabled());
+    solutionWindow_->Analyse(GamePositionNow(), rules_);
+    solutionWindow_->show();
+    solutionWindow_->raise();
+}
+
 void Form1::mnu04_Click() {
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);

@@ -41,7 +41,8 @@ std::array<QAction*, N> AddCheckItems(QMenu& menu, const char* name, const std::
 
 }  // namespace
 
-MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts, const EditorMenuTexts& editorTexts) {
+MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts, const EditorMenuTexts& editorTexts,
+                       const SolutionTexts& solutionTexts) {
     MainMenu menu;
     menu.mnu0 = AddMenu(bar, "mnu0", texts.mnu0);
     menu.mnu01 = AddItem(*menu.mnu0, QStringLiteral("mnu01"), texts.mnu01);
@@ -64,6 +65,11 @@ MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts, const Editor
     menu.mnu03 = AddItem(*menu.mnu4, QStringLiteral("mnu03"), texts.mnu03);
     menu.mnu03->setShortcut(Qt::CTRL | Qt::Key_R);
     menu.mnu03->setEnabled(false);
+    menu.wholeSolution = AddItem(*menu.mnu4, QStringLiteral("mnuWholeSolution"), solutionTexts.menuItem);
+    menu.wholeSolution->setShortcut(Qt::CTRL | Qt::Key_U);
+    // Also from the solution window, which takes the keys when it opens.
+    menu.wholeSolution->setShortcutContext(Qt::ApplicationShortcut);
+    menu.wholeSolution->setEnabled(false);
     // A disabled Find solution says why in its tooltip.
     menu.mnu4->setToolTipsVisible(true);
     AddSeparator(*menu.mnu4, "mnuxRules");

@@ -8,6 +8,7 @@
 
 #include "texts/editor_texts.h"
 #include "texts/language_texts.h"
+#include "texts/solution_texts.h"
 
 // The main window's menu bar; the items the commands hang on.
 struct MainMenu {
@@ -21,6 +22,7 @@ struct MainMenu {
     QAction* mnu04 = nullptr;
     QMenu* mnu4 = nullptr;
     QAction* mnu03 = nullptr;
+    QAction* wholeSolution = nullptr;
     QAction* fullRules = nullptr;
     QMenu* mnu1 = nullptr;
     std::array<QAction*, 3> mnu11{};
@@ -29,4 +31,5 @@ struct MainMenu {
     QAction* mnu21 = nullptr;
 };
 
-MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts, const EditorMenuTexts& editorTexts);
+MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts, const EditorMenuTexts& editorTexts,
+                       const SolutionTexts& solutionTexts);

@@ -24,6 +24,7 @@ Widget* Named(Widget* widget, const char* name) {
 
 SolutionWindow::SolutionWindow(Language language, QWidget* parent)
     : QWidget(parent, Qt::Window), texts_(SolutionTextsFor(language)) {
+    setObjectName(QStringLiteral("SolutionWindow"));
     setWindowTitle(UiText(texts_.title));
     verdict_ = Named(new QLabel(this), "verdict");
     QFont bold = verdict_->font();

@@ -35,7 +35,7 @@ TEST_P(Form1Menus, MenuBarHoldsTheFourMenusInOrderWithTheirItems) {
         {"mnu0",
          {"mnu01", "mnuxFiles", "mnuOpen", "mnuSave", "mnuxClipboard", "mnuCopy", "mnuPaste", "mnuxDiagram",
           "mnuDiagram", "mnux0", "mnu04"}},
-        {"mnu4", {"mnu03", "mnuxRules", "mnuRules"}},
+        {"mnu4", {"mnu03", "mnuWholeSolution", "mnuxRules", "mnuRules"}},
         {"mnu1",
          {"mnu11_0", "mnu11_1", "mnu11_2", "mnux3", "mnu12_0", "mnu12_1", "mnu12_2", "mnu12_3", "mnu12_4", "mnu12_5"}},
         {"mnu2", {"mnu21"}},

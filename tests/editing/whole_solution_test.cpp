@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+#include "board_driver.h"
+#include "solution_window/solution_window.h"
+
+namespace {
+
+QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+// Under the full rules 0-0 and Rf1 both threaten to promote with mate; the
+// first version's rules have neither castling nor promotion, and no key.
+constexpr const char* kCastling = "3R4/4P3/8/8/4k3/8/8/4K2R w K - 0 1";
+
+struct LanguageCase {
+    const char32_t* letter;
+    const char8_t* item;
+    const char8_t* title;
+    const char8_t* unsolved;  // the verdict line's start
+    const char8_t* cooked;
+    const char8_t* keys;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << (c.letter[0] == U'M' ? "Hungarian" : "Slovak"); }
+
+const LanguageCase kLanguages[] = {
+    {U"S", u8"Ú&plné riešenie", u8"Úplné riešenie", u8"Úloha nemá riešenie.", u8"Vedľajšie riešenie.",
+     u8"Kľúčový ťah:\n1.0-0! (2.e8=♕#, 2.e8=♖#)\n1.♖f1! (2.e8=♕#, 2.e8=♖#)\n"},
+    {U"M", u8"&Teljes megoldás", u8"Teljes megoldás", u8"A feladatnak nincs megoldása.", u8"Mellékmegoldás.",
+     u8"Kulcslépés:\n1.0-0! (2.e8=♕#, 2.e8=♖#)\n1.♖f1! (2.e8=♕#, 2.e8=♖#)\n"},
+};
+
+class WholeSolution : public testing::TestWithParam<LanguageCase> {
+protected:
+    BoardDriver driver_{GetParam().letter};
+
+    void SetUp(const char* fen) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(fen));
+        driver_.Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    // The class has no meta-object of its own, so it is found by its name.
+    SolutionWindow* Window() {
+        return dynamic_cast<SolutionWindow*>(driver_.form().findChild<QWidget*>(QStringLiteral("SolutionWindow")));
+    }
+    // The window once its analysis is done.
+    SolutionWindow& Shown() {
+        SolutionWindow* window = Window();
+        [&] { ASSERT_NE(window, nullptr); }();
+        EXPECT_TRUE(QTest::qWaitFor([window] { return !window->Running(); }, 5000));
+        return *window;
+    }
+    static QString Verdict(SolutionWindow& window) { return window.findChild<QLabel*>("verdict")->text(); }
+    static QString Text(SolutionWindow& window) { return window.findChild<QPlainTextEdit*>("solution")->toPlainText(); }
+    static bool Older(SolutionWindow& window) { return window.findChild<QLabel*>("older")->isVisibleTo(&window); }
+};
+
+TEST_P(WholeSolution, ItemBelowFindSolutionWithCtrlU) {
+    QAction* item = driver_.Action("mnuWholeSolution");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), Utf8(GetParam().item));
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
+    const QList<QAction*> process = driver_.form().findChild<QMenu*>("mnu4")->actions();
+    ASSERT_GE(process.size(), 2);
+    EXPECT_EQ(process[0]->objectName(), "mnu03");
+    EXPECT_EQ(process[1], item);
+}
+
+TEST_P(WholeSolution, EnabledExactlyWhenFindSolutionIs) {
+    QAction* findSolution = driver_.Action("mnu03");
+    QAction* item = driver_.Action("mnuWholeSolution");
+    const auto same = [&](const char* when) {
+        EXPECT_EQ(item->isEnabled(), findSolution->isEnabled()) << when;
+    };
+    same("empty board");
+    EXPECT_FALSE(item->isEnabled());
+    SetUp(kCastling);
+    same("a position");
+    EXPECT_TRUE(item->isEnabled());
+    driver_.Run("Re1");
+    same("without White's king");
+    EXPECT_FALSE(item->isEnabled());
+    SetUp("7k/8/6K1/8/8/8/Q7/1Q6 w - - 0 1");
+    same("two queens, first rules");
+    driver_.Action("mnuRules")->trigger();
+    same("two queens, full rules");
+    EXPECT_TRUE(item->isEnabled());
+}
+
+TEST_P(WholeSolution, OpensOnTheBoardUnderTheMainWindowsRules) {
+    SetUp(kCastling);
+    driver_.Shortcut(Qt::Key_U);
+    SolutionWindow& window = Shown();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), Utf8(GetParam().title));
+    EXPECT_TRUE(Verdict(window).startsWith(Utf8(GetParam().unsolved))) << Verdict(window).toStdString();
+
+    driver_.Action("mnuRules")->trigger();
+    EXPECT_TRUE(Older(window)) << "the rules changed";
+    // Ctrl+U works from the solution window too.
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(driver_.form().findChildren<QWidget*>(QStringLiteral("SolutionWindow")).size(), 1)
+        << "one window, brought up again";
+    Shown();
+    EXPECT_FALSE(Older(window));
+    EXPECT_TRUE(Verdict(window).startsWith(Utf8(GetParam().cooked))) << Verdict(window).toStdString();
+    EXPECT_TRUE(Text(window).contains(Utf8(GetParam().keys))) << Text(window).toStdString();
+}
+
+TEST_P(WholeSolution, AnEditSaysTheSolutionIsOlderUntilRecomputed) {
+    driver_.Action("mnuRules")->trigger();
+    SetUp(kCastling);
+    driver_.Shortcut(Qt::Key_U);
+    SolutionWindow& window = Shown();
+    const QString before = Text(window);
+    EXPECT_TRUE(before.contains(Utf8(GetParam().keys)));
+
+    driver_.Run("Rh1");
+    EXPECT_TRUE(Older(window));
+    EXPECT_EQ(Text(window), before) << "still the older position's, saying so";
+    auto* recompute = window.findChild<QAbstractButton*>("recompute");
+    EXPECT_TRUE(recompute->isEnabled());
+    QTest::mouseClick(recompute, Qt::LeftButton);
+    Shown();
+    EXPECT_FALSE(Older(window));
+    EXPECT_FALSE(Text(window).contains(QStringLiteral("0-0"))) << "no castling without the rook";
+
+    driver_.Run("Re1");
+    EXPECT_TRUE(Older(window));
+    EXPECT_FALSE(recompute->isEnabled()) << "no position to solve without White's king";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, WholeSolution, testing::ValuesIn(kLanguages));
+
+}  // namespace
