@@ -29,7 +29,9 @@ std::optional<Value> Lookup(const Named<Value> (&table)[N], std::string_view nam
     return std::nullopt;
 }
 
-enum class Option { Lang, Format, Rules, Jobs, Fen, All, Stats, Tree, Notation, Refutations, Quiet, Progress, Help, Version };
+enum class Option {
+    Lang, Format, Rules, Jobs, Fen, All, Stats, Tree, Notation, Refutations, Quiet, Progress, Help, Version
+};
 
 struct OptionName {
     std::string_view longName;

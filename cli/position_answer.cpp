@@ -12,8 +12,8 @@ std::string Where(const InputLine& input) { return EscapedText(input.source) + '
 // The whole solution, and its keys as the other modes name them.
 void SolveTree(const PositionLine& line, const OutputChoice& choice, PositionRecord& record) {
     const GamePosition position = choice.rules == Rules::Full ? line.game : GamePositionOf(line.position.board());
-    record.solution =
-        AnalyseSolution(position, {.rules = choice.rules, .maxRefutations = choice.tree->refutations, .onProgress = {}});
+    const AnalysisOptions options{.rules = choice.rules, .maxRefutations = choice.tree->refutations, .onProgress = {}};
+    record.solution = AnalyseSolution(position, options);
     for (const FirstMovePlay& key : record.solution->keys) record.search.keys.push_back(CoordinateText(key.move));
 }
 
@@ -37,12 +37,12 @@ Answer AnswerFor(const ReadItem& item, MateInTwoSolver& solver, const OutputChoi
     record.reason = input.error.empty() ? line.error : input.error;
     if (record.reason.empty()) {
         if (!line.id.empty()) record.name = line.id;
+        const SolutionWords words{choice.texts->TxtFromBefore, choice.texts->TxtFromAfter};
         if (choice.tree) {
             SolveTree(line, choice, record);
         } else {
-            record.search = choice.rules == Rules::Full
-                                ? SearchFullRulesKeys(line.game, {choice.texts->TxtFromBefore, choice.texts->TxtFromAfter})
-                                : SearchKeys(solver, line.position.board(), choice.allKeys);
+            record.search = choice.rules == Rules::Full ? SearchFullRulesKeys(line.game, words)
+                                                        : SearchKeys(solver, line.position.board(), choice.allKeys);
         }
         record.status = record.search.keys.empty() ? PositionStatus::Unsolved : PositionStatus::Solved;
         answer.ignoredRights = line.ignoredRights;

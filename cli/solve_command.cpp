@@ -232,7 +232,8 @@ private:
     StopSignal stop_;
     Window window_;
     std::optional<std::uint64_t> size_;
-    RunSummary summary_{options_.allKeys};
+    // The tree, like --all, knows every key.
+    RunSummary summary_{options_.allKeys || options_.tree};
     std::size_t written_ = 0;
     std::uint64_t consumed_ = 0;
     bool rightsNoted_ = false;

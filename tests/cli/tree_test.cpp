@@ -141,6 +141,15 @@ TEST(Tree, TextIsTheProblemColumnUnderItsName) {
               "\n");
 }
 
+TEST(Tree, TheSummaryCountsTheCookedPositions) {
+    // The second position has two keys, 0-0 and Rf1.
+    const CommandRun run =
+        SolveInProcess({"--tree", "--rules", "full", "--fen", kDual, "--fen", "3R4/4P3/8/8/4k3/8/8/4K2R w K - 0 1"});
+    EXPECT_TRUE(run.err.starts_with(
+        "vorlik-solve: 2 positions: 2 solved, 0 unsolved, 0 invalid, 1 with more than one key;"))
+        << run.err;
+}
+
 TEST(Tree, NotationFollowsTheLanguageUnlessGiven) {
     const std::string hungarian =
         "--fen:1: A feladat korrekt. Változatok: 2, Duál: 1, Cselek: 0\n"
