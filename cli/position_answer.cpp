@@ -37,12 +37,12 @@ Answer AnswerFor(const ReadItem& item, MateInTwoSolver& solver, const OutputChoi
     record.reason = input.error.empty() ? line.error : input.error;
     if (record.reason.empty()) {
         if (!line.id.empty()) record.name = line.id;
-        const SolutionWords words{choice.texts->TxtFromBefore, choice.texts->TxtFromAfter};
         if (choice.tree) {
             SolveTree(line, choice, record);
+        } else if (choice.rules == Rules::Full) {
+            record.search = SearchFullRulesKeys(line.game, {choice.texts->TxtFromBefore, choice.texts->TxtFromAfter});
         } else {
-            record.search = choice.rules == Rules::Full ? SearchFullRulesKeys(line.game, words)
-                                                        : SearchKeys(solver, line.position.board(), choice.allKeys);
+            record.search = SearchKeys(solver, line.position.board(), choice.allKeys);
         }
         record.status = record.search.keys.empty() ? PositionStatus::Unsolved : PositionStatus::Solved;
         answer.ignoredRights = line.ignoredRights;
