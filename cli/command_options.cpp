@@ -185,7 +185,7 @@ Options:
   --tree             the whole solution instead: the verdict, the keys with
                      their threats and every Black reply with all of White's
                      mates, the tries with their refutations, the set play
-                     and the short mates
+                     and the short mates (--all and --stats add nothing)
   --notation NOTATION  the tree's piece letters: sk (K D V S J), hu
                      (K V B F H), en (K Q R B N) or figurine; default the
                      --lang ones
