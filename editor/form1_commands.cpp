@@ -7,6 +7,7 @@
 #include "chess/key_text.h"
 #include "chess/mate_in_two.h"
 #include "editor/form1.h"
+#include "widgets/place_beside.h"
 #include "editor/solution_box.h"
 #include "widgets/square_colours.h"
 #include "solver/mate_in_two_solver.h"
@@ -65,6 +66,7 @@ void Form1::ShowWholeSolution() {
     if (solutionWindow_ == nullptr) {
         solutionWindow_ = new SolutionWindow(langCode_.language(), this);
         solutionWindow_->SetRecompute([this] { ShowWholeSolution(); });
+        PlaceBeside(*solutionWindow_, *this);
     }
     solutionWindow_->SetRecomputeEnabled(menu_.wholeSolution->isEnabled());
     solutionWindow_->Analyse(GamePositionNow(), rules_);

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QWidget>
+
+// Puts the window's outer frame next to the anchor's, on the right where the
+// screen has room for it, else on the left, else as far right as it fits; its
+// top edge level with the anchor's, so that neither hides the other.
+void PlaceBeside(QWidget& window, const QWidget& anchor);
