@@ -11,6 +11,7 @@
 #include "model/game_position.h"
 #include "solver/mate_in_two_solver.h"
 #include "testkit/collection/game_collection.h"
+#include "testkit/solver_match/solver_keys.h"
 #include "testkit/reference/random_positions.h"
 
 // Under the first version's rules the tree's keys are the first version's
@@ -18,17 +19,6 @@
 namespace {
 
 constexpr SolutionWords kWords{"z pozície ", ""};
-
-std::vector<std::string> SearchKeys(MateInTwoSolver& solver, const Board& board) {
-    std::vector<std::string> keys;
-    solver.PrepareSearch(board);
-    solver.WalkKeyCandidates([&](const KeyCandidate& candidate) {
-        const KeyMove key = solver.SquaresOf(candidate);
-        keys.push_back(SquareName(SquareAt(key.fromX, key.fromY)) + SquareName(SquareAt(key.toX, key.toY)));
-        return true;
-    });
-    return keys;
-}
 
 std::vector<std::string> TreeKeys(const Board& board) {
     const AnalysisOptions options{.rules = Rules::Restricted, .maxRefutations = 1, .onProgress = {}};
@@ -46,7 +36,7 @@ int ExpectSameKeys(const std::vector<Board>& boards, std::string_view set) {
     MateInTwoSolver solver(kWords, progress);
     int withKey = 0;
     for (std::size_t n = 0; n < boards.size(); ++n) {
-        const std::vector<std::string> expected = SearchKeys(solver, boards[n]);
+        const std::vector<std::string> expected = FirstVersionKeys(solver, boards[n]);
         EXPECT_EQ(TreeKeys(boards[n]), expected) << set << ' ' << n;
         if (!expected.empty()) ++withKey;
     }

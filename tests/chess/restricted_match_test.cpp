@@ -13,6 +13,7 @@
 #include "model/square.h"
 #include "solver/mate_in_two_solver.h"
 #include "testkit/collection/game_collection.h"
+#include "testkit/solver_match/solver_keys.h"
 #include "testkit/reference/mate_in_two.h"
 #include "testkit/reference/random_positions.h"
 #include "testkit/shared_figures.h"
@@ -22,17 +23,6 @@
 namespace {
 
 constexpr SolutionWords kWords{"z pozície ", ""};
-
-std::vector<std::string> SolverKeys(MateInTwoSolver& solver, const Board& board) {
-    std::vector<std::string> keys;
-    solver.PrepareSearch(board);
-    solver.WalkKeyCandidates([&](const KeyCandidate& candidate) {
-        const KeyMove key = solver.SquaresOf(candidate);
-        keys.push_back(SquareName(SquareAt(key.fromX, key.fromY)) + SquareName(SquareAt(key.toX, key.toY)));
-        return true;
-    });
-    return keys;
-}
 
 std::vector<std::string> CoreKeys(const Board& board) {
     chess::MoveList keys;
@@ -48,7 +38,7 @@ int ExpectSameKeys(const std::vector<Board>& boards, std::string_view set) {
     MateInTwoSolver solver(kWords, progress);
     int withKey = 0;
     for (std::size_t n = 0; n < boards.size(); ++n) {
-        const std::vector<std::string> expected = SolverKeys(solver, boards[n]);
+        const std::vector<std::string> expected = FirstVersionKeys(solver, boards[n]);
         EXPECT_EQ(CoreKeys(boards[n]), expected) << set << " " << n;
         const std::optional<chess::Move> first =
             chess::FirstMateInTwoKey(chess::GameState(GamePositionOf(boards[n])), Rules::Restricted);

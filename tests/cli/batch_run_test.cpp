@@ -23,17 +23,6 @@ std::string CoordinateName(const reference::Move& move) {
             static_cast<char>('a' + move.toFile - 1), static_cast<char>('0' + move.toRank)};
 }
 
-std::vector<QJsonObject> JsonLines(const std::string& out) {
-    std::vector<QJsonObject> objects;
-    for (const std::string& line : LinesOf(out)) {
-        QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
-        EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
-        objects.push_back(document.object());
-    }
-    return objects;
-}
-
 std::vector<std::string> Strings(const QJsonValue& value) {
     std::vector<std::string> strings;
     for (const auto& item : value.toArray()) strings.push_back(item.toString().toStdString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <chrono>
 #include <functional>
@@ -108,3 +109,7 @@ private:
 std::string PlacementOf(const Board& board);
 
 std::vector<std::string> LinesOf(const std::string& text);
+
+// Each line of a JSON Lines output as an object; a line that is not JSON
+// fails the test.
+std::vector<QJsonObject> JsonLines(const std::string& out);

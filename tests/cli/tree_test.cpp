@@ -23,17 +23,6 @@ const std::string kDual = "4r3/p2r1p1k/3q1Bpp/4P3/1PppR3/P5P1/5P1P/2Q3K1 w - - 0
 // The key takes en passant; set play, waiting tries and a checking one.
 const std::string kEnPassant = "7R/7p/5P1k/4PKpP/8/8/8/8 w - g6 0 1";
 
-std::vector<QJsonObject> JsonLines(const std::string& out) {
-    std::vector<QJsonObject> objects;
-    for (const std::string& line : LinesOf(out)) {
-        QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
-        EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
-        objects.push_back(document.object());
-    }
-    return objects;
-}
-
 std::vector<std::string> Sorted(const QJsonValue& value) {
     std::vector<std::string> strings;
     for (const auto& item : value.toArray()) strings.push_back(item.toString().toStdString());

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/board.h"
+#include "model/square.h"
+#include "solver/mate_in_two_solver.h"
+
+// Every key of the first version's search, in its candidate order, in
+// coordinates ("d1d8"): what the newer searches are held against.
+inline std::vector<std::string> FirstVersionKeys(MateInTwoSolver& solver, const Board& board) {
+    std::vector<std::string> keys;
+    solver.PrepareSearch(board);
+    solver.WalkKeyCandidates([&](const KeyCandidate& candidate) {
+        const KeyMove key = solver.SquaresOf(candidate);
+        keys.push_back(SquareName(SquareAt(key.fromX, key.fromY)) + SquareName(SquareAt(key.toX, key.toY)));
+        return true;
+    });
+    return keys;
+}
