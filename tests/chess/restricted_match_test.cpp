@@ -10,7 +10,6 @@
 #include "model/fen_placement.h"
 #include "model/game_position.h"
 #include "model/position.h"
-#include "model/square.h"
 #include "solver/mate_in_two_solver.h"
 #include "testkit/collection/game_collection.h"
 #include "testkit/solver_match/solver_keys.h"
