@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "cli/command_options.h"
-#include "cli/input_lines.h"
+#include "problem/collection.h"
 #include "cli/stop_signal.h"
 
 // One position line as read, or a source that could not be read.
 struct ReadItem {
-    InputLine line;
+    CollectionLine line;
     // "NAME: reason" for a file that cannot be opened or read to its end;
     // empty for a position line.
     std::string failure;
