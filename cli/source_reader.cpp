@@ -126,6 +126,11 @@ void ReadSources(const std::vector<InputSource>& sources, int standardInput, con
             if (!batcher.Add(std::move(item))) return;
             continue;
         }
+        if (source.text == "-" && standardInput < 0) {
+            const std::string failure = "standard input: " + std::string(std::strerror(EBADF));
+            if (!batcher.Add(ReadItem{.line = {}, .failure = failure, .consumed = consumed})) return;
+            continue;
+        }
         if (source.text == "-") {
             DescriptorSource bytes(standardInput, stop, handOn);
             if (!ReadOne(bytes, kStdinName, consumed, batcher)) return;

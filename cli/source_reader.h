@@ -31,7 +31,7 @@ inline constexpr std::size_t kBatchItems = 32;
 using ReadBatch = std::vector<ReadItem>;
 
 // Reads the sources in command-line order ("-" is the descriptor
-// `standardInput`) and hands the items to `put` in batches, and what it has
+// `standardInput`, -1 when closed) and hands the items to `put` in batches, and what it has
 // at once before it waits for a pipe or a terminal. Stops when put returns
 // false or the stop signal is raised. A file that cannot be read is handed
 // on as a failure, and the next one is read. The items name the sources by
