@@ -1,13 +1,13 @@
 #include "cli/output_format.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <cstdio>
 
 #include "cli/escaped_text.h"
+#include "cli/json_line.h"
 #include "cli/tree_format.h"
 
 namespace {
@@ -79,23 +79,35 @@ std::string JsonRecord(const PositionRecord& record, const OutputChoice& choice)
         object.insert("candidates", static_cast<qint64>(record.search.candidates));
         object.insert("ms", record.search.time.count());
     }
-    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + '\n';
+    return JsonLine(object);
+}
+
+std::string StatsLine(const PositionRecord& record, const OutputChoice& choice) {
+    const StatsTexts& words = *choice.statsTexts;
+    std::string line = std::string(words.heading) + ' ';
+    if (record.search.movesCounted) line += std::string(words.moves) + ' ' + std::to_string(record.search.moves) + ", ";
+    return line + std::string(words.candidates) + ' ' + std::to_string(record.search.candidates) + ", " +
+           Milliseconds(record.search) + " ms\n";
 }
 
 std::string TextRecord(const PositionRecord& record, const OutputChoice& choice) {
+    const std::string name = choice.named ? EscapedText(record.name) + ": " : std::string();
+    std::string lines;
     switch (record.status) {
         case PositionStatus::Invalid:
-            return {};
+            return choice.named ? EscapedText(record.where) + ": " + record.reason + '\n' : std::string();
         case PositionStatus::Unsolved:
-            return std::string(choice.texts->TxtUnsolved) + '\n';
-        case PositionStatus::Solved:
+            lines = name + std::string(choice.texts->TxtUnsolved) + '\n';
             break;
+        case PositionStatus::Solved: {
+            const std::size_t shown = choice.allKeys ? record.search.solutions.size() : 1;
+            for (std::size_t n = 0; n < shown; ++n) {
+                lines += name + std::string(choice.texts->TxtSolved) + record.search.solutions[n] + '\n';
+            }
+            break;
+        }
     }
-    std::string lines;
-    const std::size_t shown = choice.allKeys ? record.search.solutions.size() : 1;
-    for (std::size_t n = 0; n < shown; ++n) {
-        lines += std::string(choice.texts->TxtSolved) + record.search.solutions[n] + '\n';
-    }
+    if (choice.stats) lines += name + StatsLine(record, choice);
     return lines;
 }
 
@@ -110,7 +122,7 @@ std::string OutputHeader(const OutputChoice& choice) {
 }
 
 std::string FormatRecord(const PositionRecord& record, const OutputChoice& choice) {
-    if (choice.tree) return FormatTreeRecord(record, choice.format, *choice.tree);
+    if (choice.tree) return FormatTreeRecord(record, choice.format, *choice.tree, choice.named);
     switch (choice.format) {
         case OutputFormat::Tsv:
             return TsvRecord(record, choice);

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string Where(const CollectionLine& input) { return EscapedText(input.source) + ':' + std::to_string(input.number); }
+std::string Where(const CollectionLine& input) { return std::string(input.source) + ':' + std::to_string(input.number); }
 
 // The whole solution, and its keys as the other modes name them.
 void SolveTree(const PositionLine& line, const OutputChoice& choice, PositionRecord& record) {
@@ -32,7 +32,8 @@ Answer AnswerFor(const ReadItem& item, MateInTwoSolver& solver, const OutputChoi
     const CollectionLine& input = item.line;
     const PositionLine line = input.error.empty() ? ReadPositionLine(input.text, choice.rules) : PositionLine{};
     PositionRecord record;
-    record.name = input.id.empty() ? Where(input) : input.id;
+    record.where = Where(input);
+    record.name = input.id.empty() ? record.where : input.id;
     record.fen = line.fen;
     record.reason = input.error.empty() ? line.error : input.error;
     if (record.reason.empty()) {
@@ -47,7 +48,7 @@ Answer AnswerFor(const ReadItem& item, MateInTwoSolver& solver, const OutputChoi
         record.status = record.search.keys.empty() ? PositionStatus::Unsolved : PositionStatus::Solved;
         answer.ignoredRights = line.ignoredRights;
     } else {
-        answer.message = MessageLine(Where(input) + ": " + record.reason);
+        answer.message = MessageLine(EscapedText(record.where) + ": " + record.reason);
     }
     answer.status = record.status;
     answer.severalKeys = record.search.keys.size() > 1;

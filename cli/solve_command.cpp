@@ -125,6 +125,8 @@ public:
                   .allKeys = options.allKeys,
                   .stats = options.stats,
                   .texts = &texts_,
+                  .statsTexts = &StatsTextsFor(options.language),
+                  .named = !(options.sources.size() == 1 && options.sources.front().isFen),
                   .tree = TreeChoiceFor(options)},
           output_(TargetsFor(options, streams)),
           window_(kWindowBatches),

@@ -1,7 +1,6 @@
 #include "cli/tree_format.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -10,6 +9,7 @@
 
 #include "analysis/column_text.h"
 #include "cli/escaped_text.h"
+#include "cli/json_line.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ std::string JsonRecord(const PositionRecord& record, const TreeChoice& choice) {
     };
     if (!record.solution) {
         object.insert("reason", Utf8(record.reason));
-        return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + '\n';
+        return JsonLine(object);
     }
     const WholeSolution& solution = *record.solution;
     const Notation notation = choice.notation;
@@ -130,11 +130,11 @@ std::string JsonRecord(const PositionRecord& record, const TreeChoice& choice) {
     object.insert("tries", PlayArray(solution.tries, true, notation));
     object.insert("set_play_legal", solution.setPlayLegal);
     object.insert("set_play", setPlay);
-    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + '\n';
+    return JsonLine(object);
 }
 
-std::string TextRecord(const PositionRecord& record, const TreeChoice& choice) {
-    if (!record.solution) return {};
+std::string TextRecord(const PositionRecord& record, const TreeChoice& choice, bool named) {
+    if (!record.solution) return named ? EscapedText(record.where) + ": " + record.reason + '\n' : std::string();
     return EscapedText(record.name) + ": " + VerdictLine(*record.solution, *choice.texts) + '\n' +
            ColumnText(*record.solution, choice.notation, *choice.texts) + '\n';
 }
@@ -147,7 +147,8 @@ const std::string_view kTreeColumns =
     "position\tfen\tstatus\tverdict\tkeys\tkeys_text\tthreat\tthreat_text\tshort_mates\tvariations\tduals\ttries\t"
     "reason";
 
-std::string FormatTreeRecord(const PositionRecord& record, OutputFormat format, const TreeChoice& choice) {
+std::string FormatTreeRecord(const PositionRecord& record, OutputFormat format, const TreeChoice& choice,
+                             bool named) {
     switch (format) {
         case OutputFormat::Tsv:
             return TsvRecord(record, choice);
@@ -156,5 +157,5 @@ std::string FormatTreeRecord(const PositionRecord& record, OutputFormat format, 
         case OutputFormat::Text:
             break;
     }
-    return TextRecord(record, choice);
+    return TextRecord(record, choice, named);
 }

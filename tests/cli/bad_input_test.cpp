@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::string_view kGood = "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk w - - id \"good\";";
 constexpr std::string_view kGoodAnswer = "Riešenie úlohy je:  1.  Pc6  (z pozície c5)\n";
+// The answer to kGood in a batch, named by its id.
+const std::string kNamedGood = "good: " + std::string(kGoodAnswer);
 
 struct BadLine {
     std::string_view what;
@@ -33,7 +35,7 @@ TEST_P(BadInput, NamedByFileAndLineWhileTheRestIsAnswered) {
         folder.Write("problems.epd", std::string(kGood) + '\n' + GetParam().line + '\n' + std::string(kGood) + '\n');
     const CommandRun run = SolveInProcess({"--rules", "restricted", path});
     EXPECT_EQ(run.status, kExitInvalidLine);
-    EXPECT_EQ(run.out, std::string(kGoodAnswer) + std::string(kGoodAnswer));
+    EXPECT_EQ(run.out, kNamedGood + path + ":2: " + std::string(GetParam().message) + '\n' + kNamedGood);
     const std::vector<std::string> err = LinesOf(run.err);
     ASSERT_EQ(err.size(), 2u) << run.err;
     EXPECT_EQ(err[0], "vorlik-solve: " + path + ":2: " + std::string(GetParam().message));
@@ -94,7 +96,8 @@ TEST(BadInput, LinesUpToTheLimitAreRead) {
                                                            line(4097) + "\n" + std::string(kGood) + "\n");
     const CommandRun run = SolveInProcess({path});
     EXPECT_EQ(run.status, kExitInvalidLine);
-    EXPECT_EQ(run.out, std::string(kGoodAnswer) + std::string(kGoodAnswer) + std::string(kGoodAnswer));
+    EXPECT_EQ(run.out, kNamedGood + kNamedGood + path + ":3: line of 4097 bytes, more than 4096\n" + path +
+                           ":4: line of 4097 bytes, more than 4096\n" + kNamedGood);
     const std::vector<std::string> err = LinesOf(run.err);
     ASSERT_EQ(err.size(), 3u) << run.err;
     EXPECT_EQ(err[0], "vorlik-solve: " + path + ":3: line of 4097 bytes, more than 4096");
@@ -118,7 +121,7 @@ TEST(BadInput, BlankAndCommentLinesAreSkippedButCounted) {
                             std::string(kGood) + "\r\n");
     const CommandRun run = SolveInProcess({path});
     EXPECT_EQ(run.status, kExitInvalidLine);
-    EXPECT_EQ(run.out, std::string(kGoodAnswer) + std::string(kGoodAnswer));
+    EXPECT_EQ(run.out, kNamedGood + path + ":5: Black to move; only White to move is solved\n" + kNamedGood);
     EXPECT_EQ(LinesOf(run.err).at(0), "vorlik-solve: " + path + ":5: Black to move; only White to move is solved");
 }
 
@@ -127,7 +130,7 @@ TEST(BadInput, CastlingAndEnPassantAreNotedOnce) {
     const CommandRun run = SolveInProcess({"--rules", "restricted", "--fen", "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk w KQ - 0 1", "--fen",
                                            "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk w - e6 id \"x\";"});
     EXPECT_EQ(run.status, kExitOk);
-    EXPECT_EQ(run.out, std::string(kGoodAnswer) + std::string(kGoodAnswer));
+    EXPECT_EQ(run.out, "--fen:1: " + std::string(kGoodAnswer) + "x: " + std::string(kGoodAnswer));
     const std::vector<std::string> err = LinesOf(run.err);
     ASSERT_EQ(err.size(), 2u) << run.err;
     EXPECT_EQ(err[0],

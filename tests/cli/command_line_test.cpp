@@ -21,21 +21,23 @@ TEST(CommandLine, FenOptionsFilesAndStandardInputInCommandLineOrder) {
         SolveInProcess({"--fen", std::string(kKeyed), file, "-", "--fen", std::string(kNoKey)},
                        std::string(kKeyed) + "\n");
     EXPECT_EQ(run.status, kExitOk);
-    EXPECT_EQ(LinesOf(run.out), (std::vector<std::string>{std::string(kSlovakKey), std::string(kSlovakNoKey),
-                                                          std::string(kSlovakKey), std::string(kSlovakNoKey)}));
+    EXPECT_EQ(LinesOf(run.out), (std::vector<std::string>{"--fen:1: " + std::string(kSlovakKey),
+                                                          file + ":1: " + std::string(kSlovakNoKey),
+                                                          "<stdin>:1: " + std::string(kSlovakKey),
+                                                          "--fen:2: " + std::string(kSlovakNoKey)}));
 }
 
 TEST(CommandLine, StandardInputWhenNothingIsNamedInHungarian) {
     const CommandRun run = SolveInProcess({"--lang", "hu"}, std::string(kKeyed) + "\n" + std::string(kNoKey) + "\n");
     EXPECT_EQ(run.status, kExitOk);
-    EXPECT_EQ(run.out, "A feladat megoldása:  1.  Pc6  (c5 helyről)\nA feladatnak nincs megoldása !\n");
+    EXPECT_EQ(run.out, "<stdin>:1: A feladat megoldása:  1.  Pc6  (c5 helyről)\n<stdin>:2: A feladatnak nincs megoldása !\n");
     EXPECT_TRUE(run.err.starts_with("vorlik-solve: 2 positions: 1 solved, 1 unsolved, 0 invalid; ")) << run.err;
 }
 
 TEST(CommandLine, InvalidLinesFromStandardInputAndFenAreNamed) {
     const CommandRun run = SolveInProcess({"--fen", "8/8", "-"}, "\nk7/8/8/8/8/8/8/K7 b\n");
     EXPECT_EQ(run.status, kExitInvalidLine);
-    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.out, "--fen:1: only 2 ranks, not 8\n<stdin>:2: Black to move; only White to move is solved\n");
     const std::vector<std::string> err = LinesOf(run.err);
     ASSERT_EQ(err.size(), 3u) << run.err;
     EXPECT_EQ(err[0], "vorlik-solve: --fen:1: only 2 ranks, not 8");
@@ -94,7 +96,9 @@ TEST(CommandLine, FilesThatCannotBeReadAreNamedAndTheOthersAnswered) {
     const std::string directory = QFileInfo(QString::fromStdString(first)).path().toStdString();
     const CommandRun run = SolveWithBinary({first, missing, directory, last});
     EXPECT_EQ(run.status, kExitUsage);
-    EXPECT_EQ(LinesOf(run.out), (std::vector<std::string>{std::string(kSlovakKey), std::string(kSlovakNoKey)}));
+    EXPECT_EQ(LinesOf(run.out), (std::vector<std::string>{first + ":1: " + std::string(kSlovakKey),
+                                                          last + ":1: Black to move; only White to move is solved",
+                                                          last + ":2: " + std::string(kSlovakNoKey)}));
     const std::vector<std::string> err = LinesOf(run.err);
     ASSERT_EQ(err.size(), 4u) << run.err;
     EXPECT_EQ(err[0], "vorlik-solve: " + missing + ": No such file or directory");
@@ -127,7 +131,8 @@ TEST(CommandLine, BinaryExitStatusesLeaveTheInputAlone) {
 
     const CommandRun mixed = SolveWithBinary({"-j", "2", path});
     EXPECT_EQ(mixed.status, kExitInvalidLine);
-    EXPECT_EQ(mixed.out, std::string(kSlovakKey) + '\n');
+    EXPECT_EQ(mixed.out, path + ":1: " + std::string(kSlovakKey) + '\n' + path +
+                             ":2: Black to move; only White to move is solved\n");
     EXPECT_EQ(LinesOf(mixed.err).at(0), "vorlik-solve: " + path + ":2: Black to move; only White to move is solved");
 
     const CommandRun piped = SolveWithBinary({"--format", "tsv"}, path);

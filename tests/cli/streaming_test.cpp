@@ -61,7 +61,7 @@ TEST(Streaming, EndlessLinesEndWithAClearErrorInLittleMemory) {
     const BinaryRun zero =
         RunBinary({.arguments = {"-j", "2", "/dev/zero", "--fen", std::string(kKeyed)}, .addressSpaceBytes = limit});
     EXPECT_EQ(zero.status, kExitUsage) << zero.err;
-    EXPECT_EQ(zero.out, std::string(kAnswer) + '\n');
+    EXPECT_EQ(zero.out, "--fen:1: " + std::string(kAnswer) + '\n');
     EXPECT_EQ(LinesOf(zero.err).at(0),
               "vorlik-solve: /dev/zero:1: no line break in 1048576 bytes; the rest is not read");
 
