@@ -2,8 +2,11 @@
 
 Verdict VerdictOf(const ForcingSolution& solution) {
     if (!solution.shortest) return Verdict::Unsolved;
-    if (!solution.shortMates.empty() || *solution.shortest < solution.stipulation.moves) return Verdict::Short;
-    return solution.keys.size() > 1 ? Verdict::Cooked : Verdict::Sound;
+    if (*solution.shortest < solution.stipulation.moves) return Verdict::Short;
+    // In a #1 the mates at once are the solutions.
+    const std::size_t solutions =
+        solution.keys.size() + (solution.stipulation.moves == 1 ? solution.shortMates.size() : 0);
+    return solutions > 1 ? Verdict::Cooked : Verdict::Sound;
 }
 
 ForcingCounts CountsOf(const ForcingSolution& solution) {

@@ -79,15 +79,16 @@ using HelpLine = std::vector<SolutionMove>;
 // The solution of an h#n or h#n.5.
 struct HelpSolution {
     Stipulation stipulation;
-    // Every full-length line, in the core's candidate order move by move.
+    // Every full-length line, sorted by the moves' coordinate names.
     std::vector<HelpLine> solutions;
-    // Every line of a shorter length started by the same side, shortest first.
+    // Every line of a shorter length started by the same side, shortest
+    // first, each length sorted as above.
     std::vector<HelpLine> shortSolutions;
     Verdict verdict = Verdict::Unsolved;
 };
 
 // A forcing problem solved in fewer moves than asked is short; otherwise two
-// keys cook it.
+// solutions cook it (in a #1 the mates at once are the solutions).
 Verdict VerdictOf(const ForcingSolution& solution);
 ForcingCounts CountsOf(const ForcingSolution& solution);
 // A helpmate is unsolved without a full-length line and short when a shorter
