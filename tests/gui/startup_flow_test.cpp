@@ -240,6 +240,7 @@ TEST_P(FirstRunKeyboard, ArrowsChooseAndReturnPressesOk) {
     const KeyboardCase& c = GetParam();
     bool focusShown = false;
     ModalDriver driver([&](QWidget& dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         QStyleOption option;
