@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdio>
 
+#include "cli/board_diagram.h"
 #include "cli/escaped_text.h"
 #include "cli/json_line.h"
 #include "cli/tree_format.h"
@@ -122,6 +123,11 @@ std::string OutputHeader(const OutputChoice& choice) {
 }
 
 std::string FormatRecord(const PositionRecord& record, const OutputChoice& choice) {
+    if (choice.board && choice.format == OutputFormat::Text && record.status != PositionStatus::Invalid) {
+        OutputChoice without = choice;
+        without.board = false;
+        return BoardDiagram(record.fen.substr(0, record.fen.find(' '))) + FormatRecord(record, without);
+    }
     if (choice.tree) return FormatTreeRecord(record, choice.format, *choice.tree, choice.named);
     switch (choice.format) {
         case OutputFormat::Tsv:

@@ -28,6 +28,10 @@ struct PositionRecord {
 struct TreeChoice {
     Notation notation = Notation::Slovak;
     int refutations = 1;
+    // Parts of the text format's column left out.
+    bool noThreat = false;
+    bool noTries = false;
+    bool noSetPlay = false;
     const SolutionTexts* texts = nullptr;  // for the text format
 };
 
@@ -41,6 +45,7 @@ struct OutputChoice {
     // Text answers begin with the position's name ("FILE:LINE: ", the id),
     // and an invalid line gives its reason there too.
     bool named = false;
+    bool board = false;  // a diagram above each problem in text
     std::optional<TreeChoice> tree;       // with --tree: its records instead
 };
 

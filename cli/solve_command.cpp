@@ -110,7 +110,10 @@ int Tell(const StandardStreams& streams, std::string_view text) {
 std::optional<TreeChoice> TreeChoiceFor(const CommandOptions& options) {
     if (!options.tree) return std::nullopt;
     return TreeChoice{.notation = options.notation.value_or(NotationOf(options.language)),
-                      .refutations = options.refutations,
+                      .refutations = options.refutations.value_or(1),
+                      .noThreat = options.noThreat,
+                      .noTries = options.noTries,
+                      .noSetPlay = options.noSetPlay,
                       .texts = &SolutionTextsFor(options.language)};
 }
 
@@ -127,6 +130,7 @@ public:
                   .texts = &texts_,
                   .statsTexts = &StatsTextsFor(options.language),
                   .named = !(options.sources.size() == 1 && options.sources.front().isFen),
+                  .board = options.board,
                   .tree = TreeChoiceFor(options)},
           output_(TargetsFor(options, streams)),
           window_(kWindowBatches),

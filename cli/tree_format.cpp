@@ -135,8 +135,15 @@ std::string JsonRecord(const PositionRecord& record, const TreeChoice& choice) {
 
 std::string TextRecord(const PositionRecord& record, const TreeChoice& choice, bool named) {
     if (!record.solution) return named ? EscapedText(record.where) + ": " + record.reason + '\n' : std::string();
-    return EscapedText(record.name) + ": " + VerdictLine(*record.solution, *choice.texts) + '\n' +
-           ColumnText(*record.solution, choice.notation, *choice.texts) + '\n';
+    WholeSolution shown = *record.solution;
+    if (choice.noThreat) {
+        for (FirstMovePlay& key : shown.keys) key.threat.clear();
+        for (FirstMovePlay& attempt : shown.tries) attempt.threat.clear();
+    }
+    if (choice.noTries) shown.tries.clear();
+    if (choice.noSetPlay) shown.setPlay.clear();
+    return EscapedText(record.name) + ": " + VerdictLine(shown, *choice.texts) + '\n' +
+           ColumnText(shown, choice.notation, *choice.texts) + '\n';
 }
 
 }  // namespace

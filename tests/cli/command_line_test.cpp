@@ -73,7 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"-j"}, "vorlik-solve: --jobs needs a value"},
                       UsageCase{{"--fen"}, "vorlik-solve: --fen needs a value"},
                       UsageCase{{"--al"}, "vorlik-solve: unknown option --al"},
-                      UsageCase{{"-x\x1b[2J"}, "vorlik-solve: unknown option -x\\x1B[2J"}));
+                      UsageCase{{"-x\x1b[2J"}, "vorlik-solve: unknown option -x\\x1B[2J"},
+                      UsageCase{{"-q", "--progress"}, "vorlik-solve: --quiet and --progress exclude each other"},
+                      UsageCase{{"--notation", "en"}, "vorlik-solve: --notation needs --tree"},
+                      UsageCase{{"--refutations", "2"}, "vorlik-solve: --refutations needs --tree"},
+                      UsageCase{{"--tree", "--all"}, "vorlik-solve: --all adds nothing to --tree, which gives every key"},
+                      UsageCase{{"--stats", "--tree"}, "vorlik-solve: --stats adds nothing to --tree"},
+                      UsageCase{{"--no-threat"}, "vorlik-solve: --no-threat needs --tree"},
+                      UsageCase{{"--no-tries", "--format", "tsv"}, "vorlik-solve: --no-tries needs --tree"},
+                      UsageCase{{"--no-set-play"}, "vorlik-solve: --no-set-play needs --tree"},
+                      UsageCase{{"--tree", "--no-tries", "--format", "jsonl"},
+                                "vorlik-solve: --no-tries needs --format text"},
+                      UsageCase{{"--tree", "--format", "tsv", "--no-threat"},
+                                "vorlik-solve: --no-threat needs --format text"},
+                      UsageCase{{"--tree", "--format", "tsv", "--no-set-play"},
+                                "vorlik-solve: --no-set-play needs --format text"},
+                      UsageCase{{"--board", "--format", "tsv"}, "vorlik-solve: --board needs --format text"},
+                      UsageCase{{"--tree", "--board", "--format", "jsonl"}, "vorlik-solve: --board needs --format text"}));
 
 TEST(CommandLine, JobsInEveryForm) {
     for (const std::vector<std::string>& arguments :

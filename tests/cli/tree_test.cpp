@@ -229,7 +229,7 @@ TEST(Tree, MoreRefutationsMoreTries) {
 
 TEST(Tree, WrongValuesAreRefused) {
     for (const auto& [argument, message] :
-         {std::pair{"--notation=de", "--notation needs sk, hu, en or figurine, not 'de'"},
+         {std::pair{"--notation=de", "--notation needs sk, hu, en, figurine or long, not 'de'"},
           std::pair{"--refutations=0", "--refutations needs a number from 1 to 99, not '0'"},
           std::pair{"--refutations=100", "--refutations needs a number from 1 to 99, not '100'"},
           std::pair{"--refutations=2x", "--refutations needs a number from 1 to 99, not '2x'"}}) {
