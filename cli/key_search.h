@@ -13,6 +13,7 @@
 struct KeySearch {
     std::vector<std::string> keys;       // coordinate form, "d1d8"
     std::vector<std::string> solutions;  // as the solver words them
+    std::vector<std::string> shortMates;  // White's mates in one, coordinate form
     std::int64_t moves = 0;              // moves the search made; not counted under the full rules
     bool movesCounted = true;
     long candidates = 0;                 // candidate key moves judged

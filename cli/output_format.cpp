@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kStatusNames[] = {"solved", "unsolved", "invalid"};
 
-constexpr std::string_view kColumns = "position\tfen\tstatus\tkey\tsolution\treason";
+constexpr std::string_view kColumns = "position\tfen\tstatus\tkey\tsolution\tshort_mates\treason";
 constexpr std::string_view kStatsColumns = "\tmoves\tcandidates\tms";
 
 std::string Joined(const std::vector<std::string>& parts, std::size_t count) {
@@ -50,7 +50,9 @@ std::string TsvRecord(const PositionRecord& record, const OutputChoice& choice) 
     // The fen is escaped already, with the escapes of a TSV field.
     std::string line = EscapedText(record.name) + '\t' + record.fen + '\t' + std::string(StatusName(record.status)) +
                        '\t' + Joined(record.search.keys, shown) + '\t' +
-                       EscapedText(Joined(record.search.solutions, shown)) + '\t' + EscapedText(record.reason);
+                       EscapedText(Joined(record.search.solutions, shown)) + '\t' +
+                       Joined(record.search.shortMates, record.search.shortMates.size()) + '\t' +
+                       EscapedText(record.reason);
     if (choice.stats) {
         const bool searched = record.status != PositionStatus::Invalid;
         const bool counted = searched && record.search.movesCounted;
@@ -69,7 +71,11 @@ std::string JsonRecord(const PositionRecord& record, const OutputChoice& choice)
         {"key", FirstOrNull(record.search.keys)},
         {"solution", FirstOrNull(record.search.solutions)},
     };
-    if (record.status == PositionStatus::Invalid) object.insert("reason", Utf8(record.reason));
+    if (record.status == PositionStatus::Invalid) {
+        object.insert("reason", Utf8(record.reason));
+    } else {
+        object.insert("short_mates", Array(record.search.shortMates));
+    }
     if (choice.allKeys) {
         object.insert("keys", Array(record.search.keys));
         object.insert("solutions", Array(record.search.solutions));

@@ -4,6 +4,7 @@
 #include "cli/escaped_text.h"
 #include "cli/key_search.h"
 #include "cli/position_line.h"
+#include "cli/short_mates.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ Answer AnswerFor(const ReadItem& item, MateInTwoSolver& solver, const OutputChoi
         } else {
             record.search = SearchKeys(solver, line.position.board(), choice.allKeys);
         }
+        if (!choice.tree) {
+            const GamePosition position =
+                choice.rules == Rules::Full ? line.game : GamePositionOf(line.position.board());
+            record.search.shortMates = ShortMates(position, choice.rules);
+        }
         record.status = record.search.keys.empty() ? PositionStatus::Unsolved : PositionStatus::Solved;
         answer.ignoredRights = line.ignoredRights;
     } else {
@@ -52,6 +58,7 @@ Answer AnswerFor(const ReadItem& item, MateInTwoSolver& solver, const OutputChoi
     }
     answer.status = record.status;
     answer.severalKeys = record.search.keys.size() > 1;
+    answer.mateInOne = record.solution ? !record.solution->shortMates.empty() : !record.search.shortMates.empty();
     answer.out = FormatRecord(record, choice);
     return answer;
 }

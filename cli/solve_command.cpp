@@ -222,7 +222,7 @@ private:
         }
         if (!answer.message.empty()) output_.Message(answer.message);
         output_.Answer(answer.out);
-        summary_.Count(answer.status, answer.severalKeys);
+        summary_.Count(answer.status, answer.severalKeys, answer.mateInOne);
         ++written_;
     }
 

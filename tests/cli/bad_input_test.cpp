@@ -39,7 +39,7 @@ TEST_P(BadInput, NamedByFileAndLineWhileTheRestIsAnswered) {
     const std::vector<std::string> err = LinesOf(run.err);
     ASSERT_EQ(err.size(), 2u) << run.err;
     EXPECT_EQ(err[0], "vorlik-solve: " + path + ":2: " + std::string(GetParam().message));
-    EXPECT_TRUE(err[1].starts_with("vorlik-solve: 3 positions: 2 solved, 0 unsolved, 1 invalid; ")) << err[1];
+    EXPECT_TRUE(err[1].starts_with("vorlik-solve: 3 positions: 2 solved, 0 unsolved, 1 invalid, 2 with a mate in one; ")) << err[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(

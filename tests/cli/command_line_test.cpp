@@ -31,7 +31,7 @@ TEST(CommandLine, StandardInputWhenNothingIsNamedInHungarian) {
     const CommandRun run = SolveInProcess({"--lang", "hu"}, std::string(kKeyed) + "\n" + std::string(kNoKey) + "\n");
     EXPECT_EQ(run.status, kExitOk);
     EXPECT_EQ(run.out, "<stdin>:1: A feladat megoldása:  1.  Pc6  (c5 helyről)\n<stdin>:2: A feladatnak nincs megoldása !\n");
-    EXPECT_TRUE(run.err.starts_with("vorlik-solve: 2 positions: 1 solved, 1 unsolved, 0 invalid; ")) << run.err;
+    EXPECT_TRUE(run.err.starts_with("vorlik-solve: 2 positions: 1 solved, 1 unsolved, 0 invalid, 1 with a mate in one; ")) << run.err;
 }
 
 TEST(CommandLine, InvalidLinesFromStandardInputAndFenAreNamed) {
@@ -120,7 +120,7 @@ TEST(CommandLine, FilesThatCannotBeReadAreNamedAndTheOthersAnswered) {
     EXPECT_EQ(err[0], "vorlik-solve: " + missing + ": No such file or directory");
     EXPECT_EQ(err[1], "vorlik-solve: " + directory + ": is a directory");
     EXPECT_EQ(err[2], "vorlik-solve: " + last + ":1: Black to move; only White to move is solved");
-    EXPECT_TRUE(err[3].starts_with("vorlik-solve: 3 positions: 1 solved, 1 unsolved, 1 invalid; ")) << err[3];
+    EXPECT_TRUE(err[3].starts_with("vorlik-solve: 3 positions: 1 solved, 1 unsolved, 1 invalid, 1 with a mate in one; ")) << err[3];
 }
 
 TEST(CommandLine, HelpAndVersion) {

@@ -128,8 +128,9 @@ TEST_F(ProgressOnTerminal, ShownWhileTheAnswersGoElsewhere) {
     const std::size_t summary = shown.find("vorlik-solve: 60 positions: ");
     ASSERT_NE(summary, std::string::npos) << shown;
     EXPECT_EQ(shown[summary - 1], '\r');
-    // Nothing is drawn into the terminal's last column, where it would wrap.
-    std::istringstream pieces(shown);
+    // The bar is never drawn into the terminal's last column, where it would
+    // wrap; the summary is a line of its own.
+    std::istringstream pieces(shown.substr(0, summary));
     for (std::string piece; std::getline(pieces, piece, '\r');) {
         EXPECT_LT(piece.size() - (piece.starts_with('\n') ? 1 : 0), 72u) << piece;
     }

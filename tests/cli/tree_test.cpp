@@ -134,9 +134,9 @@ TEST(Tree, TheSummaryCountsTheCookedPositions) {
     // The second position has two keys, 0-0 and Rf1.
     const CommandRun run =
         SolveInProcess({"--tree", "--rules", "full", "--fen", kDual, "--fen", "3R4/4P3/8/8/4k3/8/8/4K2R w K - 0 1"});
-    EXPECT_TRUE(run.err.starts_with(
-        "vorlik-solve: 2 positions: 2 solved, 0 unsolved, 0 invalid, 1 with more than one key;"))
+    EXPECT_TRUE(run.err.starts_with("vorlik-solve: 2 positions: 2 solved, 0 unsolved, 0 invalid, "))
         << run.err;
+    EXPECT_NE(run.err.find(" with a mate in one, 1 with more than one key;"), std::string::npos) << run.err;
 }
 
 TEST(Tree, NotationFollowsTheLanguageUnlessGiven) {
