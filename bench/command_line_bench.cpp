@@ -67,7 +67,7 @@ std::vector<Cost> FastestInTurns(const std::vector<std::function<void()>>& runs)
 }
 
 std::function<void()> CommandLine(const std::string& path, std::string_view format, int none) {
-    return [arguments = std::vector<std::string_view>{"-j", "1", "-q", "--format", format, path}, none] {
+    return [arguments = std::vector<std::string_view>{"--rules", "restricted", "-j", "1", "-q", "--format", format, path}, none] {
         RunSolveCommand(arguments, {.in = none, .out = none, .err = none});
     };
 }
