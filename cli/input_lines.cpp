@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "cli/escaped_text.h"
+#include "problem/escaped_text.h"
 
 namespace {
 

@@ -9,8 +9,9 @@
 #include <optional>
 #include <string_view>
 
-#include "chess/rules.h"
-#include "chess/solvable.h"
+#include "model/rules.h"
+#include "problem/problem.h"
+#include "problem/validate.h"
 #include "texts/editor_texts.h"
 #include "texts/lang_code.h"
 #include "texts/language_texts.h"
@@ -21,7 +22,7 @@
 #include "widgets/piece_image.h"
 #include "model/game_position.h"
 #include "model/position.h"
-#include "solver/progress.h"
+#include "model/progress.h"
 #include "solution_window/solution_window.h"
 
 // The main window: the board, its coordinates, the progress bars and the
@@ -51,8 +52,10 @@ public:
     // The rules Find solution solves by: the first version's unless the full
     // rules are chosen in the menu.
     Rules rules() const { return rules_; }
+    // The position under those rules, as Find solution takes it.
+    Problem ProblemNow() const;
     // Why the position is not solved under those rules, or nothing.
-    std::optional<chess::Refusal> RefusalNow() const;
+    std::optional<ProblemRefusal> RefusalNow() const;
 
     void SetSquareColour(int squareIndex, const QColor& colour);
 
@@ -79,7 +82,6 @@ private:
     // New, Find solution, Exit, About.
     void mnu01_Click();
     void mnu03_Click();
-    void FindSolutionByFullRules();
     // Opens the whole-solution window, or brings it up, on the board's position.
     void ShowWholeSolution();
     void ChooseRules(bool full);
@@ -93,6 +95,7 @@ private:
     void CopyPosition() const;
     void PastePosition();
     // Sets up the first position of a text, or says what is wrong and leaves the board alone.
+    void SetUpFromLine(std::string_view line);
     void SetUpFromText(const QString& text);
     void SetUpFromFile(const QString& path);
     static bool TakesDrop(const QMimeData& dropped);

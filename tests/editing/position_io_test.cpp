@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct BadText {
     const char* what;
     const char* text;
-    const char* reason;  // a part of the reader's reason
+    const char8_t* reason;  // a part of the reader's reason, in the window's language
 };
 
 void PrintTo(const BadText& c, std::ostream* out) { *out << c.what; }
@@ -126,7 +126,7 @@ TEST_P(BadPastedText, IsRefusedWithTheReadersReasonAndLeavesTheBoardAlone) {
     SetClipboard(QString::fromUtf8(c.text));
     const QString complaint = Complaint([this] { Paste(); });
     EXPECT_TRUE(complaint.startsWith(Utf8(u8"Pozíciu sa nepodarilo prečítať: "))) << complaint.toStdString();
-    EXPECT_TRUE(complaint.contains(QString::fromUtf8(c.reason))) << complaint.toStdString();
+    EXPECT_TRUE(complaint.contains(Utf8(c.reason))) << complaint.toStdString();
     EXPECT_TRUE(Seen() == before) << "the board, its tallies, pictures or rights changed";
     EXPECT_EQ(driver_.Highlighted(), BoardDriver::Index("b1"));
     driver_.Run("Up");
@@ -135,13 +135,13 @@ TEST_P(BadPastedText, IsRefusedWithTheReadersReasonAndLeavesTheBoardAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, BadPastedText,
-    testing::Values(BadText{"empty clipboard", "", "no piece placement"},
-                    BadText{"words", "hello world", "is not a piece letter"},
-                    BadText{"a rank too long", "9/8/8/8/8/8/8/8 w - - 0 1", "9"},
-                    BadText{"Black to move", "4k3/8/8/8/8/8/8/4K3 b - - 0 1", "Black to move"},
-                    BadText{"castling without the rook", "4k3/8/8/8/8/8/8/4K3 w K - 0 1", "castling"},
-                    BadText{"EPD operation without opcode", "4k3/8/8/8/8/8/8/4K3 w - - 7 ;", "EPD operation"},
-                    BadText{"only comments", "# nothing here\n#\n", "no piece placement"}),
+    testing::Values(BadText{"empty clipboard", "", u8"chýba rozostavenie figúr"},
+                    BadText{"words", "hello world", u8"nie je písmeno figúry"},
+                    BadText{"a rank too long", "9/8/8/8/8/8/8/8 w - - 0 1", u8"9"},
+                    BadText{"Black to move", "4k3/8/8/8/8/8/8/4K3 b - - 0 1", u8"na ťahu je čierny"},
+                    BadText{"castling without the rook", "4k3/8/8/8/8/8/8/4K3 w K - 0 1", u8"pole rošády 'K'"},
+                    BadText{"EPD operation without opcode", "4k3/8/8/8/8/8/8/4K3 w - - ;", u8"operácia EPD"},
+                    BadText{"only comments", "# nothing here\n#\n", u8"chýba rozostavenie figúr"}),
     [](const testing::TestParamInfo<BadText>& param) { return "text" + std::to_string(param.index); });
 
 TEST_F(PositionIo, CopyThenPasteGivesTheSamePositionAndFen) {
