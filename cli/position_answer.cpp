@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Where(const InputLine& input) { return EscapedText(input.source) + ':' + std::to_string(input.number); }
+std::string Where(const CollectionLine& input) { return EscapedText(input.source) + ':' + std::to_string(input.number); }
 
 // The whole solution, and its keys as the other modes name them.
 void SolveTree(const Problem& problem, const OutputChoice& choice, PositionRecord& record) {
@@ -36,7 +36,7 @@ Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, const OutputChoice
         answer.message = MessageLine(item.failure);
         return answer;
     }
-    const InputLine& input = item.line;
+    const CollectionLine& input = item.line;
     const ProblemReading reading = input.error.empty() ? ReadProblem(input.text, choice.rules) : ProblemReading{};
     PositionRecord record;
     record.name = input.id.empty() ? Where(input) : input.id;

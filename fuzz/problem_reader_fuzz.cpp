@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/input_lines.h"
+#include "problem/collection.h"
+#include "problem/escaped_text.h"
 #include "problem/problem_reader.h"
 #include "problem/utf8_text.h"
 #include "problem/validate.h"
@@ -21,7 +22,8 @@ bool OneLine(std::string_view text) { return text.find_first_of("\r\n") == std::
 void CheckPositionLine(std::string_view text) {
     for (const Rules rules : {Rules::Restricted, Rules::Full}) {
         const ProblemReading reading = ReadProblem(text, rules);
-        Require(IsUtf8(reading.fen) && OneLine(reading.fen), "the FEN fields are not one line of UTF-8:", reading.fen);
+        const std::string fen = EscapedText(fen);
+        Require(IsUtf8(fen) && OneLine(fen), "the FEN fields as written out are not one line of UTF-8:", fen);
         if (!reading.problem) {
             for (const std::string& words : {EnglishText(reading.fault), WindowText(reading.fault, Language::Slovak),
                                              WindowText(reading.fault, Language::Hungarian)}) {
@@ -31,12 +33,12 @@ void CheckPositionLine(std::string_view text) {
         }
         const Problem& problem = *reading.problem;
         Require(problem.rules == rules && problem.game.toMove == Side::White, "a problem read under other terms:",
-                reading.fen);
+                fen);
         Require(IsUtf8(problem.name) && problem.game.fullmoveNumber >= 1, "a name or move number out of bounds:",
-                reading.fen);
+                fen);
         if (rules == Rules::Restricted) {
             Require(problem.game.castling == 0 && problem.game.enPassant == kNoSquare,
-                    "rights kept that the restricted rules do not play:", reading.fen);
+                    "rights kept that the restricted rules do not play:", fen);
         }
         if (const std::optional<ProblemRefusal> refusal = Validate(problem)) {
             Require(OneLine(EnglishText(*refusal)), "a refusal of more than one line:", EnglishText(*refusal));
@@ -52,10 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckPositionLine(bytes);
 
     std::istringstream in(bytes);
-    std::vector<InputLine> lines;
-    Require(ReadInputLines(in, "fuzz", lines), "reading a string stream failed");
+    const Collection collection = ReadCollection(in, "fuzz");
+    Require(!collection.failure || collection.failure->line > 0, "reading a string stream failed");
     long previous = 0;
-    for (const InputLine& line : lines) {
+    for (const CollectionLine& line : collection.lines) {
         Require(line.number > previous, "line numbers out of order");
         previous = line.number;
         Require(line.text.size() <= kLongestLine && line.text.find('\n') == std::string::npos,
