@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "cli/board_diagram.h"
-#include "cli/escaped_text.h"
 #include "cli/json_line.h"
+#include "problem/escaped_text.h"
 #include "cli/tree_format.h"
 
 namespace {
@@ -51,7 +51,7 @@ std::string TsvRecord(const PositionRecord& record, const OutputChoice& choice) 
     std::string line = EscapedText(record.name) + '\t' + record.fen + '\t' + std::string(StatusName(record.status)) +
                        '\t' + Joined(record.search.keys, shown) + '\t' +
                        EscapedText(Joined(record.search.solutions, shown)) + '\t' +
-                       Joined(record.search.shortMates, record.search.shortMates.size()) + '\t' +
+                       Joined(record.shortMates, record.shortMates.size()) + '\t' +
                        EscapedText(record.reason);
     if (choice.stats) {
         const bool searched = record.status != PositionStatus::Invalid;
@@ -74,7 +74,7 @@ std::string JsonRecord(const PositionRecord& record, const OutputChoice& choice)
     if (record.status == PositionStatus::Invalid) {
         object.insert("reason", Utf8(record.reason));
     } else {
-        object.insert("short_mates", Array(record.search.shortMates));
+        object.insert("short_mates", Array(record.shortMates));
     }
     if (choice.allKeys) {
         object.insert("keys", Array(record.search.keys));

@@ -9,7 +9,7 @@
 #include "texts/solution_texts.h"
 #include "texts/stats_texts.h"
 #include "cli/command_options.h"
-#include "cli/key_search.h"
+#include "problem/key_search.h"
 
 enum class PositionStatus { Solved, Unsolved, Invalid };
 
@@ -20,6 +20,7 @@ struct PositionRecord {
     std::string fen;   // as given, escaped (EscapedText)
     PositionStatus status = PositionStatus::Invalid;
     KeySearch search;    // empty unless solved
+    std::vector<std::string> shortMates;  // White's mates in one, coordinate form; not with --tree
     std::string reason;  // why it is invalid; UTF-8 in one line
     std::optional<WholeSolution> solution;  // with --tree, unless invalid
 };

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "analysis/column_text.h"
-#include "cli/escaped_text.h"
 #include "cli/json_line.h"
+#include "problem/escaped_text.h"
 
 namespace {
 
