@@ -38,6 +38,7 @@ Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, const OutputChoice
         return answer;
     }
     const CollectionLine& input = item.line;
+    answer.source = input.source;
     const ProblemReading reading = input.error.empty() ? ReadProblem(input.text, choice.rules) : ProblemReading{};
     PositionRecord record;
     record.where = Where(input);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/command_options.h"
+#include "cli/invalid_line_cap.h"
 #include "cli/ordered_window.h"
 #include "cli/output_buffer.h"
 #include "cli/output_format.h"
@@ -159,6 +160,7 @@ public:
             return kExitUsage;
         }
 
+        if (!output_.Failed()) Message(invalidCap_.Close());
         if (!output_.Failed() && !options_.quiet) {
             output_.Message(std::string(kProgram) + ": " + summary_.Text() + '\n');
         }
@@ -205,17 +207,23 @@ private:
         consumed_ = answer.consumed;
         if (answer.sourceFailed) {
             sourceFailed_ = true;
+            Message(invalidCap_.Close());
             output_.Message(answer.message);
             return;
         }
+        Message(invalidCap_.Enter(answer.source));
         if (answer.ignoredRights && !rightsNoted_) {
             rightsNoted_ = true;
             output_.Message(std::string(kProgram) + ": " + std::string(kRightsNote) + '\n');
         }
-        if (!answer.message.empty()) output_.Message(answer.message);
+        if (!answer.message.empty() && invalidCap_.Show()) output_.Message(answer.message);
         output_.Answer(answer.out);
         summary_.Count(answer.status, answer.severalKeys, answer.mateInOne);
         ++written_;
+    }
+
+    void Message(const std::string& line) {
+        if (!line.empty()) output_.Message(line);
     }
 
     std::optional<double> Share() const {
@@ -238,6 +246,7 @@ private:
     std::uint64_t consumed_ = 0;
     bool rightsNoted_ = false;
     bool sourceFailed_ = false;
+    InvalidLineCap invalidCap_;
 };
 
 }  // namespace

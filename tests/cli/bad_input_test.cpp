@@ -143,4 +143,29 @@ TEST(BadInput, CastlingAndEnPassantAreNotedOnce) {
               "neither castling nor en passant");
 }
 
+// A file of rubbish gives a hundred reasons and one line for the rest; the
+// summary counts them all, and each source is counted apart.
+TEST(BadInput, AHundredInvalidLinesPerSourceAreNamed) {
+    const InputFolder folder;
+    std::string rubbish;
+    for (int n = 0; n < 150; ++n) rubbish += "x\n";
+    const std::string first = folder.Write("first.fen", rubbish + std::string(kGood) + "\n");
+    const std::string second = folder.Write("second.fen", rubbish.substr(0, 2 * 101));
+    const CommandRun run = SolveInProcess({first, second, "-", first}, rubbish);
+    EXPECT_EQ(run.status, kExitInvalidLine);
+    const std::vector<std::string> err = LinesOf(run.err);
+    ASSERT_EQ(err.size(), 4u * 100 + 4 + 1) << run.err;
+    const std::string reason = ": rank 8: 'x' at character 1 is not a piece letter, a digit 1-8 or '/'";
+    EXPECT_EQ(err[0], "vorlik-solve: " + first + ":1" + reason);
+    EXPECT_EQ(err[99], "vorlik-solve: " + first + ":100" + reason);
+    EXPECT_EQ(err[100], "vorlik-solve: " + first + ": 50 more invalid lines");
+    EXPECT_EQ(err[201], "vorlik-solve: " + second + ": 1 more invalid line");
+    EXPECT_EQ(err[301], "vorlik-solve: <stdin>:100" + reason);
+    EXPECT_EQ(err[302], "vorlik-solve: <stdin>: 50 more invalid lines");
+    EXPECT_EQ(err[403], "vorlik-solve: " + first + ": 50 more invalid lines");
+    EXPECT_TRUE(err[404].starts_with("vorlik-solve: 553 positions: 2 solved, 0 unsolved, 551 invalid, ")) << err[404];
+    // Standard output names every one of them.
+    EXPECT_EQ(LinesOf(run.out).size(), 553u);
+}
+
 }  // namespace
