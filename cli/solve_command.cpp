@@ -24,6 +24,7 @@
 #include "cli/run_summary.h"
 #include "cli/source_reader.h"
 #include "cli/stop_signal.h"
+#include "cli/terminal_watch.h"
 #include "problem/key_search.h"
 #include "texts/language_texts.h"
 #include "texts/solution_texts.h"
@@ -62,20 +63,33 @@ bool SameFile(int one, int other) {
            first.st_ino == second.st_ino;
 }
 
+// Two descriptors on one terminal: the same character device, or both the
+// process's controlling terminal (which /dev/tty stands for).
+bool SameTerminal(int one, int other) {
+    if (isatty(one) != 1 || isatty(other) != 1) return false;
+    pid_t session = 0;
+    if (ioctl(one, TIOCGSID, &session) == 0 && ioctl(other, TIOCGSID, &session) == 0) return true;
+    struct stat first {};
+    struct stat second {};
+    return fstat(one, &first) == 0 && fstat(other, &second) == 0 && S_ISCHR(first.st_mode) &&
+           S_ISCHR(second.st_mode) && first.st_rdev == second.st_rdev;
+}
+
 OutputTargets TargetsFor(const CommandOptions& options, const StandardStreams& streams) {
-    OutputTargets targets{.out = streams.out, .err = streams.err, .sameFile = SameFile(streams.out, streams.err)};
-    const bool errTerminal = isatty(streams.err) == 1;
+    const bool sharedTerminal = SameTerminal(streams.out, streams.err);
+    OutputTargets targets{.out = streams.out,
+                          .err = streams.err,
+                          .sameFile = SameFile(streams.out, streams.err) || sharedTerminal};
+    targets.errTerminal = isatty(streams.err) == 1;
     // On the terminal of the answers the line would be drawn over them, on
     // that of the positions typed in over the typing.
-    const bool readsTerminal = isatty(streams.in) == 1 && SameFile(streams.in, streams.err) &&
-                               std::ranges::any_of(options.sources, [](const InputSource& source) {
-                                   return !source.isFen && source.text == "-";
-                               });
-    const bool shownByItself =
-        errTerminal && !(targets.sameFile && isatty(streams.out) == 1) && !readsTerminal;
+    const bool readsTerminal =
+        SameTerminal(streams.in, streams.err) && std::ranges::any_of(options.sources, [](const InputSource& source) {
+            return !source.isFen && source.text == "-";
+        });
+    const bool shownByItself = targets.errTerminal && !sharedTerminal && !readsTerminal;
     targets.progress = options.progress || (!options.quiet && shownByItself);
-    winsize size{};
-    if (errTerminal && ioctl(streams.err, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) targets.width = size.ws_col;
+    if (targets.errTerminal) targets.width = TerminalWidth(streams.err).value_or(targets.width);
     return targets;
 }
 
