@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -35,6 +37,9 @@ namespace {
 // number of threads: enough to keep every thread busy, few enough that
 // memory stays flat.
 constexpr std::size_t kWindowBatches = 4096 / kBatchItems;
+// Answers waiting to be written are held to about this much, however large
+// each is (a --tree with many refutations in JSON).
+constexpr std::size_t kWindowBytes = std::size_t{64} << 20;
 // How long gathered answers may wait for more before they are written out.
 constexpr auto kFlushDelay = std::chrono::milliseconds(50);
 // While every line read is answered, the writer still wakes this often, to
@@ -101,6 +106,11 @@ std::string WriteAll(int descriptor, std::string_view text) {
     return buffer.Failure();
 }
 
+void TellOutOfMemory(int descriptor) {
+    static constexpr std::string_view kMessage = "vorlik-solve: out of memory\n";
+    [[maybe_unused]] const ssize_t written = write(descriptor, kMessage.data(), kMessage.size());
+}
+
 int Refuse(const StandardStreams& streams, std::string_view error) {
     WriteAll(streams.err, std::string(kProgram) + ": " + std::string(error) + '\n' + std::string(kUsageText) + '\n');
     return kExitUsage;
@@ -140,7 +150,7 @@ public:
                   .board = options.board,
                   .tree = TreeChoiceFor(options)},
           output_(TargetsFor(options, streams)),
-          window_(kWindowBatches),
+          window_(kWindowBatches, kWindowBytes),
           size_(InputSize(options.sources, streams.in)) {}
 
     int Run() {
@@ -150,8 +160,12 @@ public:
         std::string threadFailure;
         try {
             reader = std::thread([this] {
-                ReadSources(options_.sources, streams_.in, stop_,
-                            [this](ReadBatch batch) { return window_.Put(std::move(batch)); });
+                try {
+                    ReadSources(options_.sources, streams_.in, stop_,
+                                [this](ReadBatch batch) { return window_.Put(std::move(batch)); });
+                } catch (const std::bad_alloc&) {
+                    OutOfMemory();
+                }
                 window_.Close();
             });
             for (std::size_t n = ThreadsFor(options_); n > 0; --n) workers.emplace_back([this] { Work(); });
@@ -161,8 +175,12 @@ public:
 
         const bool started = reader.joinable() && !workers.empty();
         if (started) {
-            output_.Answer(OutputHeader(choice_));
-            Write();
+            try {
+                output_.Answer(OutputHeader(choice_));
+                Write();
+            } catch (const std::bad_alloc&) {
+                OutOfMemory();
+            }
         }
 
         window_.Stop();
@@ -171,6 +189,12 @@ public:
         for (std::thread& worker : workers) worker.join();
         if (!started) {
             WriteAll(streams_.err, std::string(kProgram) + ": cannot start a thread: " + threadFailure + '\n');
+            return kExitUsage;
+        }
+        if (outOfMemory_) {
+            // The answers gathered are whole; the reason needs no memory of its own.
+            output_.Flush();
+            TellOutOfMemory(streams_.err);
             return kExitUsage;
         }
 
@@ -188,13 +212,32 @@ public:
     }
 
 private:
+    // Ends the run for every thread, as a failed write does.
+    void OutOfMemory() {
+        outOfMemory_ = true;
+        window_.Stop();
+        stop_.Raise();
+    }
+
     void Work() {
+        try {
+            Solve();
+        } catch (const std::bad_alloc&) {
+            OutOfMemory();
+        }
+    }
+
+    void Solve() {
         KeySearcher searcher(texts_);
         while (auto job = window_.Take()) {
             Answers answers;
             answers.reserve(job->second.size());
-            for (const ReadItem& item : job->second) answers.push_back(AnswerFor(item, searcher, choice_));
-            window_.Finish(job->first, std::move(answers));
+            std::size_t bytes = 0;
+            for (const ReadItem& item : job->second) {
+                answers.push_back(AnswerFor(item, searcher, choice_));
+                bytes += answers.back().out.size() + answers.back().message.size();
+            }
+            window_.Finish(job->first, std::move(answers), bytes);
         }
     }
 
@@ -261,11 +304,10 @@ private:
     bool rightsNoted_ = false;
     bool sourceFailed_ = false;
     InvalidLineCap invalidCap_;
+    std::atomic<bool> outOfMemory_ = false;
 };
 
-}  // namespace
-
-int RunSolveCommand(std::span<const std::string_view> arguments, const StandardStreams& streams) {
+int RunCommand(std::span<const std::string_view> arguments, const StandardStreams& streams) {
     const ParsedOptions parsed = ParseCommandOptions(arguments);
     if (!parsed.error.empty()) return Refuse(streams, parsed.error);
     const CommandOptions& options = parsed.options;
@@ -277,4 +319,15 @@ int RunSolveCommand(std::span<const std::string_view> arguments, const StandardS
     if (options.version) return Tell(streams, std::string(kProgram) + ' ' + std::string(kVersionLabel) + '\n');
     SolveRun run(options, streams);
     return run.Run();
+}
+
+}  // namespace
+
+int RunSolveCommand(std::span<const std::string_view> arguments, const StandardStreams& streams) {
+    try {
+        return RunCommand(arguments, streams);
+    } catch (const std::bad_alloc&) {
+        TellOutOfMemory(streams.err);
+        return kExitUsage;
+    }
 }
