@@ -16,6 +16,7 @@
 #include "texts/lang_code.h"
 #include "texts/language_texts.h"
 #include "widgets/filled_shape.h"
+#include "widgets/focus_outline.h"
 #include "editor/diagram_dialog.h"
 #include "editor/editor_settings.h"
 #include "editor/main_menu.h"
@@ -79,6 +80,11 @@ private:
     // Keyboard cursor; keyCode is a Windows virtual-key code.
     void picture1_KeyDown(int index, int keyCode);
     int CursorSquare() const;
+    // Tab and Shift+Tab take the shown cursor along, so that the square a
+    // screen reader names is the one Return and Delete edit.
+    void FollowFocus(int squareIndex);
+    void ShowCursor();
+    void HideCursor();
 
     // New, Find solution, Exit, About.
     void mnu01_Click();
@@ -133,6 +139,7 @@ private:
     std::array<QFrame*, 64> Picture1_{};
     std::array<PieceImage*, 64> Image3_{};
     std::array<FilledShape*, 3> bars_{};
+    FocusOutline* cursorOutline_ = nullptr;
     MainMenu menu_;
     // Made at the first Whole solution, then kept; it says when the board has changed.
     SolutionWindow* solutionWindow_ = nullptr;

@@ -14,8 +14,7 @@ void Form1::mnu01_Click() {
     readPosition_.reset();
     for (int i = 0; i < 64; ++i) ShowPiece(i);
     for (const Bar bar : {Bar::Shape3, Bar::Shape4, Bar::Shape6}) SetBarWidth(bar, 0);
-    if (CursorShown_) SetSquareColour(CursorSquare(), SquareColor(CursorSquare()));
-    CursorShown_ = false;
+    HideCursor();
     CursorFile_ = 0;
     CursorRank_ = 0;
     FollowCheckPosition();
