@@ -91,7 +91,7 @@ std::optional<Refusal> RestrictedRefusal(const PieceTallies& tallies) {
 }
 
 bool PawnOnFirstOrLastRank(const GamePosition& position, Side side) {
-    const PieceCode pawn = MakePieceCode(side == Side::White ? White : Black, Pawn);
+    const PieceCode pawn = MakePieceCode(side, Pawn);
     for (int file = 0; file < 8; ++file) {
         if (position.pieces[MakeSquare(file, 0)] == pawn || position.pieces[MakeSquare(file, 7)] == pawn) return true;
     }

@@ -37,7 +37,7 @@ QFont TextFont(qreal pixels) {
 
 void PaintPiece(QPainter& painter, PieceCode code, const QRectF& square) {
     const PieceOutline& outline = PieceOutlineOf(KindOf(code));
-    const bool white = ColourOf(code) == White;
+    const bool white = ColourOf(code) == Side::White;
     painter.save();
     const qreal side = square.width() * kPieceScale;
     painter.translate(square.center() - QPointF(side / 2, side / 2));
@@ -77,7 +77,7 @@ QString PieceCount(const Board& board) {
     for (int i = 0; i < 64; ++i) {
         const PieceCode code = board.at(i);
         if (code < 1) continue;
-        ++(ColourOf(code) == White ? white : black);
+        ++(ColourOf(code) == Side::White ? white : black);
     }
     return QStringLiteral("(%1+%2)").arg(white).arg(black);
 }
