@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "analysis/whole_solution.h"
-#include "chess/rules.h"
+#include "model/rules.h"
 #include "model/game_position.h"
 
 // One whole-solution analysis on a thread of its own, with a cancel flag that

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "analysis/whole_solution.h"
-#include "chess/rules.h"
+#include "model/rules.h"
 #include "model/game_position.h"
 #include "solution_window/analysis_job.h"
 #include "texts/language_texts.h"
