@@ -24,8 +24,6 @@ const QColor kInk(0, 0, 0);
 const QColor kPaper(255, 255, 255);
 const QColor kDarkSquare(168, 168, 168);
 
-constexpr auto kStipulation = "#2";
-
 qreal BoardLeft(const DiagramStyle& style) { return kMargin + (style.coordinates ? kCoordinateBand : 0); }
 
 QFont TextFont(qreal pixels) {
@@ -34,6 +32,21 @@ QFont TextFont(qreal pixels) {
     font.setPixelSize(qMax(1, qRound(pixels)));
     return font;
 }
+
+void PaintCoordinates(QPainter& painter, qreal s, const DiagramStyle& style) {
+    painter.setFont(TextFont(s * kCoordinateText));
+    painter.setPen(kInk);
+    for (int i = 1; i <= 8; ++i) {
+        const QRectF file = DiagramSquare(i, 8, s, style).translated(0, s);
+        painter.drawText(QRectF(file.left(), file.top(), s, s * kCoordinateBand), Qt::AlignCenter,
+                         QString(QChar(u'a' + i - 1)));
+        const QRectF rank = DiagramSquare(1, i, s, style);
+        painter.drawText(QRectF(rank.left() - s * kCoordinateBand, rank.top(), s * kCoordinateBand, s),
+                         Qt::AlignCenter, QString::number(9 - i));
+    }
+}
+
+}  // namespace
 
 void PaintPiece(QPainter& painter, PieceCode code, const QRectF& square) {
     const PieceOutline& outline = PieceOutlineOf(KindOf(code));
@@ -55,21 +68,6 @@ void PaintPiece(QPainter& painter, PieceCode code, const QRectF& square) {
     painter.drawPath(outline.details);
     painter.restore();
 }
-
-void PaintCoordinates(QPainter& painter, qreal s, const DiagramStyle& style) {
-    painter.setFont(TextFont(s * kCoordinateText));
-    painter.setPen(kInk);
-    for (int i = 1; i <= 8; ++i) {
-        const QRectF file = DiagramSquare(i, 8, s, style).translated(0, s);
-        painter.drawText(QRectF(file.left(), file.top(), s, s * kCoordinateBand), Qt::AlignCenter,
-                         QString(QChar(u'a' + i - 1)));
-        const QRectF rank = DiagramSquare(1, i, s, style);
-        painter.drawText(QRectF(rank.left() - s * kCoordinateBand, rank.top(), s * kCoordinateBand, s),
-                         Qt::AlignCenter, QString::number(9 - i));
-    }
-}
-
-}  // namespace
 
 QString PieceCount(const Board& board) {
     int white = 0;
@@ -116,7 +114,7 @@ void PaintDiagram(QPainter& painter, const Board& board, qreal squareSize, const
     const QRectF caption(edge.left(), captionTop, edge.width(), kCaptionBand * s);
     painter.setFont(TextFont(s * kCaptionText));
     painter.setPen(kInk);
-    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(kStipulation));
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, style.stipulation);
     painter.drawText(caption, Qt::AlignRight | Qt::AlignVCenter, PieceCount(board));
     painter.restore();
 }

@@ -64,8 +64,14 @@ void Form1::mnu03_Click() {
 
 void Form1::ShowWholeSolution() {
     if (solutionWindow_ == nullptr) {
-        solutionWindow_ = new SolutionWindow(langCode_.language(), this);
+        solutionWindow_ = new SolutionWindow(langCode_.language(), this, settings_.Path());
         solutionWindow_->SetRecompute([this] { ShowWholeSolution(); });
+        // One rule set for both windows: the one the main window keeps.
+        solutionWindow_->SetRulesChosen([this](Rules rules) {
+            menu_.fullRules->setChecked(rules == Rules::Full);
+            ChooseRules(rules == Rules::Full);
+            if (menu_.wholeSolution->isEnabled()) ShowWholeSolution();
+        });
         PlaceBeside(*solutionWindow_, *this);
     }
     solutionWindow_->SetRecomputeEnabled(menu_.wholeSolution->isEnabled());
