@@ -1,5 +1,7 @@
 #include "app/form4.h"
 
+#include <QKeyEvent>
+
 #include "widgets/centre_on_screen.h"
 #include "widgets/command_button.h"
 #include "widgets/keep_on_screen.h"
@@ -45,15 +47,56 @@ Form4::Form4(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindow
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(TwipsRect(1620, 1860, 975, 375));
     connect(command1, &QPushButton::clicked, this, &Form4::Command1_Click);
+    Command1_ = command1;
 
     setTabOrder(Option1_1_, Option1_0_);
     setTabOrder(Option1_0_, command1);
+    for (QWidget* control : std::initializer_list<QWidget*>{Option1_1_, Option1_0_, Command1_}) {
+        control->installEventFilter(this);
+    }
+
     // Nothing else of the program is on screen yet.
     KeepOnScreen(*this);
     FormLoad();
 }
 
 void Form4::FormLoad() { CentreOnScreen(*this); }
+
+bool Form4::eventFilter(QObject* watched, QEvent* event) {
+    // The focus shows from the start, not only after the first Tab.
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        // Slovak stands above Hungarian.
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            Choose(Option1_1_);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            Choose(Option1_0_);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Form4::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Command1_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form4::Choose(QRadioButton* option) {
+    option->setChecked(true);
+    option->setFocus(Qt::TabFocusReason);
+}
 
 void Form4::Command1_Click() {
     if (Option1_0_->isChecked()) choice_ = LangCode::FromText(U"M");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "texts/lang_code.h"
@@ -13,11 +14,18 @@ public:
     // "M" or "S" once O.K. was pressed with a choice, else still "#".
     LangCode choice() const { return choice_; }
 
+protected:
+    // Arrow keys choose a language wherever the focus is; Return and Enter press O.K.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void FormLoad();
+    void Choose(QRadioButton* option);
     void Command1_Click();
 
     QRadioButton* Option1_0_ = nullptr;
     QRadioButton* Option1_1_ = nullptr;
+    QPushButton* Command1_ = nullptr;
     LangCode choice_;
 };

@@ -2,6 +2,7 @@
 
 #include "app/form4.h"
 #include "app/language_startup.h"
+#include "app/qt_translation.h"
 
 std::unique_ptr<Form1> Main(const LanguageSetting& setting, std::ostream& errors) {
     const LangCode langCode = SettleLanguage(
@@ -12,6 +13,7 @@ std::unique_ptr<Form1> Main(const LanguageSetting& setting, std::ostream& errors
             return dialog.choice();
         },
         errors);
+    LoadQtTranslation(langCode.language());
     auto mainWindow = std::make_unique<Form1>(langCode, EditorSettings(setting.path()));
     mainWindow->show();
     // The board takes the keys and shortcuts at once, also where no window

@@ -153,7 +153,7 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
 }  // namespace
 
 const std::string_view kUsageText =
-    "usage: vorlik-solve [--rules restricted|full] [--lang sk|hu] [--format text|tsv|jsonl] [--all] [--stats] "
+    "usage: vorlik-solve [--rules full|restricted] [--lang sk|hu] [--format text|tsv|jsonl] [--all] [--stats] "
     "[--tree [--notation sk|hu|en|figurine] [--refutations N]] [-j N] [-q] [--progress] [--fen FEN]... [FILE]...";
 
 const std::string_view kHelpText =
@@ -166,16 +166,17 @@ line is a tab-separated header with a column named fen is read by that
 column, and by its id column when there is one. Only White to move is solved.
 An EPD id operation names the position in the output.
 
-The rules are the program's own move set by default (--rules restricted):
-no castling, no en passant, no double step and no promotion; castling and
-en-passant fields are accepted and not used. Under --rules full every rule
-of chess counts: a six-field FEN is taken as it stands, and a line without a
-castling field allows castling wherever king and rook stand at home.
+The rules are every rule of chess by default (--rules full): a six-field
+FEN is taken as it stands, and a line without a castling field allows
+castling wherever king and rook stand at home. Under --rules restricted the
+program's own move set counts, as in its window: no castling, no en passant,
+no double step and no promotion; castling and en-passant fields are accepted
+and not used.
 
 Options:
   --fen FEN          solve this position (may be repeated)
-  --rules RULES      restricted (default): the program's own move set;
-                     full: every rule of chess
+  --rules RULES      full (default): every rule of chess;
+                     restricted: the program's own move set
   --lang sk|hu       language of the text output (default sk)
   --format FORMAT    text (default), tsv or jsonl: one record per position,
                      in input order
@@ -212,10 +213,10 @@ written.
 
 Examples:
   vorlik-solve --fen 8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk
-  vorlik-solve --lang hu problems.epd
-  vorlik-solve --rules full --fen '7n/2p1Pp2/2PppRp1/2pk2P1/B1Np4/3Kp3/4P3/8 w - - 0 1'
+  vorlik-solve --fen '7n/2p1Pp2/2PppRp1/2pk2P1/B1Np4/3Kp3/4P3/8 w - - 0 1'
+  vorlik-solve --rules restricted --lang hu problems.epd
   vorlik-solve --all --format tsv games-mate2.tsv > keys.tsv
-  vorlik-solve --tree --rules full --notation figurine problems.epd
+  vorlik-solve --tree --notation figurine problems.epd
   cat problems.fen | vorlik-solve -j 4 --format jsonl --stats -
 )";
 

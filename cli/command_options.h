@@ -22,7 +22,7 @@ struct InputSource {
 struct CommandOptions {
     Language language = Language::Slovak;
     OutputFormat format = OutputFormat::Text;
-    Rules rules = Rules::Restricted;
+    Rules rules = Rules::Full;
     bool allKeys = false;
     bool stats = false;
     bool tree = false;                 // the whole solution of every position

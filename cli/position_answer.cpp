@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string Where(const InputLine& input) { return EscapedText(input.source) + ':' + std::to_string(input.number); }
+std::string Where(const CollectionLine& input) { return EscapedText(input.source) + ':' + std::to_string(input.number); }
 
 // The whole solution, and its keys as the other modes name them.
 void SolveTree(const PositionLine& line, const OutputChoice& choice, PositionRecord& record) {
@@ -29,7 +29,7 @@ Answer AnswerFor(const ReadItem& item, MateInTwoSolver& solver, const OutputChoi
         answer.message = MessageLine(item.failure);
         return answer;
     }
-    const InputLine& input = item.line;
+    const CollectionLine& input = item.line;
     const PositionLine line = input.error.empty() ? ReadPositionLine(input.text, choice.rules) : PositionLine{};
     PositionRecord record;
     record.name = input.id.empty() ? Where(input) : input.id;

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -246,6 +248,10 @@ int RunSolveCommand(std::span<const std::string_view> arguments, const StandardS
     const ParsedOptions parsed = ParseCommandOptions(arguments);
     if (!parsed.error.empty()) return Refuse(streams, parsed.error);
     const CommandOptions& options = parsed.options;
+    if (streams.out < 0) {
+        WriteAll(streams.err, std::string(kProgram) + ": standard output: " + std::strerror(EBADF) + '\n');
+        return kExitUsage;
+    }
     if (options.help) return Tell(streams, std::string(kUsageText) + "\n\n" + std::string(kHelpText));
     if (options.version) return Tell(streams, std::string(kProgram) + ' ' + std::string(kVersionLabel) + '\n');
     SolveRun run(options, streams);

@@ -7,6 +7,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitInvalidLine = 1;
 inline constexpr int kExitUsage = 2;
 
+// -1 for a standard input or output that was closed as the program started.
 struct StandardStreams {
     int in = 0;
     int out = 1;

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/byte_source.h"
+#include "cli/descriptor_source.h"
 #include "cli/escaped_text.h"
 
 namespace {
@@ -63,7 +63,7 @@ private:
 // Hands on every line of one source; false when the run is to stop.
 bool ReadOne(ByteSource& bytes, std::string_view name, std::uint64_t& consumed, Batcher& batcher) {
     const std::uint64_t before = consumed;
-    InputLineReader reader(bytes, name);
+    CollectionReader reader(bytes, name);
     ReadItem item;
     while (reader.Next(item.line)) {
         consumed = before + reader.Consumed();
@@ -72,8 +72,11 @@ bool ReadOne(ByteSource& bytes, std::string_view name, std::uint64_t& consumed, 
         item = ReadItem{};
     }
     consumed = before + reader.Consumed();
-    if (reader.Failure().empty()) return true;
-    return batcher.Add(ReadItem{.line = {}, .failure = reader.Failure(), .consumed = consumed});
+    const std::optional<CollectionFailure>& failure = reader.Failure();
+    if (!failure) return true;
+    std::string where = EscapedText(name);
+    if (failure->line > 0) where += ':' + std::to_string(failure->line);
+    return batcher.Add(ReadItem{.line = {}, .failure = where + ": " + failure->reason, .consumed = consumed});
 }
 
 std::optional<std::uint64_t> SizeOf(int descriptor) {
@@ -121,6 +124,11 @@ void ReadSources(const std::vector<InputSource>& sources, int standardInput, con
             item.line.text = source.text;
             item.consumed = consumed;
             if (!batcher.Add(std::move(item))) return;
+            continue;
+        }
+        if (source.text == "-" && standardInput < 0) {
+            const std::string failure = "standard input: " + std::string(std::strerror(EBADF));
+            if (!batcher.Add(ReadItem{.line = {}, .failure = failure, .consumed = consumed})) return;
             continue;
         }
         if (source.text == "-") {

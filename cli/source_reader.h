@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "cli/command_options.h"
-#include "cli/input_lines.h"
+#include "problem/collection.h"
 #include "cli/stop_signal.h"
 
 // One position line as read, or a source that could not be read.
 struct ReadItem {
-    InputLine line;
+    CollectionLine line;
     // "NAME: reason" for a file that cannot be opened or read to its end;
     // empty for a position line.
     std::string failure;
@@ -31,7 +31,7 @@ inline constexpr std::size_t kBatchItems = 32;
 using ReadBatch = std::vector<ReadItem>;
 
 // Reads the sources in command-line order ("-" is the descriptor
-// `standardInput`) and hands the items to `put` in batches, and what it has
+// `standardInput`, -1 when closed) and hands the items to `put` in batches, and what it has
 // at once before it waits for a pipe or a terminal. Stops when put returns
 // false or the stop signal is raised. A file that cannot be read is handed
 // on as a failure, and the next one is read. The items name the sources by

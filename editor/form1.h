@@ -64,6 +64,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A FEN text or a position file dropped on the board sets it up.
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -96,6 +97,7 @@ private:
     void SetUpFromText(const QString& text);
     void SetUpFromFile(const QString& path);
     static bool TakesDrop(const QMimeData& dropped);
+    static bool AcceptAsCopy(QDropEvent& event);
     void SaveDiagram();
     // The folder a file dialog starts in, and remembering the one a file was chosen in.
     QString StartFolder() const;

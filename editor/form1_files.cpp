@@ -3,7 +3,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -11,6 +10,7 @@
 #include <QSaveFile>
 
 #include "diagram/diagram_files.h"
+#include "editor/file_choice.h"
 #include "editor/form1.h"
 #include "editor/position_text.h"
 #include "model/game_fen.h"
@@ -60,6 +60,11 @@ void Form1::SetUpFromText(const QString& text) {
 
 void Form1::SetUpFromFile(const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
+    // A pipe or a device would hold the window until something is written into it.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        Complain(editorTexts_.files.notRegular, shown);
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         Complain(editorTexts_.files.cannotRead, shown);
@@ -81,9 +86,8 @@ void Form1::SetUpFromFile(const QString& path) {
 
 void Form1::OpenPosition() {
     const FileTexts& files = editorTexts_.files;
-    const QString path = QFileDialog::getOpenFileName(this, DialogTitle(editorTexts_.menu.openPosition), StartFolder(),
-                                                      UiText(files.positionFiles) + QStringLiteral(";;") +
-                                                          UiText(files.allFiles));
+    const QString path = AskFileName(*this, FileChoice::Open, DialogTitle(editorTexts_.menu.openPosition),
+                                     StartFolder(), {UiText(files.positionFiles), UiText(files.allFiles)});
     TakeBackKeyboard();
     if (path.isEmpty()) return;
     RememberFolderOf(path);
@@ -92,9 +96,8 @@ void Form1::OpenPosition() {
 
 void Form1::SavePosition() {
     const FileTexts& files = editorTexts_.files;
-    QString path = QFileDialog::getSaveFileName(this, DialogTitle(editorTexts_.menu.savePosition), StartFolder(),
-                                                UiText(files.positionFiles) + QStringLiteral(";;") +
-                                                    UiText(files.allFiles));
+    QString path = AskFileName(*this, FileChoice::Save, DialogTitle(editorTexts_.menu.savePosition), StartFolder(),
+                               {UiText(files.positionFiles), UiText(files.allFiles)});
     TakeBackKeyboard();
     if (path.isEmpty()) return;
     path = WithSuffix(path, QStringLiteral("fen"));
@@ -121,15 +124,22 @@ bool Form1::TakesDrop(const QMimeData& dropped) {
     return dropped.hasUrls() ? !DroppedPositionFile(dropped).isEmpty() : dropped.hasText();
 }
 
-void Form1::dragEnterEvent(QDragEnterEvent* event) {
-    if (TakesDrop(*event->mimeData())) event->acceptProposedAction();
+void Form1::dragEnterEvent(QDragEnterEvent* event) { AcceptAsCopy(*event); }
+
+void Form1::dragMoveEvent(QDragMoveEvent* event) { AcceptAsCopy(*event); }
+
+// A copy, whatever the source proposes: a move would let it delete what was dragged.
+bool Form1::AcceptAsCopy(QDropEvent& event) {
+    if (!TakesDrop(*event.mimeData()) || (event.possibleActions() & Qt::CopyAction) == 0) return false;
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+    return true;
 }
 
 void Form1::dropEvent(QDropEvent* event) {
+    if (!AcceptAsCopy(*event)) return;
     const QMimeData& dropped = *event->mimeData();
-    if (!TakesDrop(dropped)) return;
     const QString file = DroppedPositionFile(dropped);
-    event->acceptProposedAction();
     activateWindow();
     if (!file.isEmpty()) {
         SetUpFromFile(file);
@@ -161,8 +171,8 @@ void Form1::SaveDiagram() {
     const QString png = UiText(files.pngFiles);
     const QString svg = UiText(files.svgFiles);
     QString filter = png;
-    QString path = QFileDialog::getSaveFileName(this, DialogTitle(editorTexts_.menu.saveDiagram), StartFolder(),
-                                                png + QStringLiteral(";;") + svg, &filter);
+    QString path =
+        AskFileName(*this, FileChoice::Save, DialogTitle(editorTexts_.menu.saveDiagram), StartFolder(), {png, svg}, &filter);
     TakeBackKeyboard();
     if (path.isEmpty()) return;
     path = WithSuffix(path, filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/input_lines.h"
 #include "cli/position_line.h"
 #include "chess/solvable.h"
 #include "cli/utf8_text.h"
 #include "fuzz/fuzz_check.h"
+#include "problem/collection.h"
 
 namespace {
 
@@ -42,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckPositionLine(bytes);
 
     std::istringstream in(bytes);
-    std::vector<InputLine> lines;
-    Require(ReadInputLines(in, "fuzz", lines), "reading a string stream failed");
+    const Collection collection = ReadCollection(in, "fuzz");
+    Require(!collection.failure || collection.failure->line > 0, "reading a string stream failed");
     long previous = 0;
-    for (const InputLine& line : lines) {
+    for (const CollectionLine& line : collection.lines) {
         Require(line.number > previous, "line numbers out of order");
         previous = line.number;
         Require(line.text.size() <= kLongestLine && line.text.find('\n') == std::string::npos,

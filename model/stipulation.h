@@ -41,6 +41,7 @@ enum class StipulationFault : std::uint8_t {
     HalfNotHelp,     // ".5" after a stipulation other than h#
     TrailingText,    // something after the move count
 };
+inline constexpr int kStipulationFaultCount = 6;
 
 // Reads "#3", "h#2.5", "S#2" (blanks allowed anywhere, H and S in either case).
 std::variant<Stipulation, StipulationFault> ReadStipulation(std::string_view text);

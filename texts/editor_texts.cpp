@@ -30,6 +30,7 @@ constexpr EditorTexts kSlovak{
             .noPosition = "V súbore %1 nie je žiadna pozícia.",
             .cannotWrite = "Súbor %1 sa nepodarilo uložiť.",
             .badPosition = "Pozíciu sa nepodarilo prečítať: %1",
+            .notRegular = "%1 nie je obyčajný súbor.",
         },
     .diagramDialog =
         {
@@ -69,6 +70,7 @@ constexpr EditorTexts kHungarian{
             .noPosition = "A(z) %1 fájlban nincs állás.",
             .cannotWrite = "A(z) %1 fájlt nem sikerült menteni.",
             .badPosition = "Az állást nem sikerült beolvasni: %1",
+            .notRegular = "A(z) %1 nem közönséges fájl.",
         },
     .diagramDialog =
         {

@@ -35,6 +35,7 @@ struct FileTexts {
     std::string_view noPosition;
     std::string_view cannotWrite;
     std::string_view badPosition;
+    std::string_view notRegular;
 };
 
 struct DiagramDialogTexts {

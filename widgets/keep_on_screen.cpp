@@ -4,6 +4,8 @@
 
 namespace {
 
+void Restore(QWidget& window) { window.setWindowState(window.windowState() & ~Qt::WindowMinimized); }
+
 class Restorer : public QObject {
 public:
     explicit Restorer(QWidget& window) : QObject(&window), window_(window) {}
@@ -13,7 +15,13 @@ public:
             // Not while the state is still changing.
             QMetaObject::invokeMethod(
                 this,
-                [this] { window_.setWindowState((window_.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive); },
+                [this] {
+                    // A window manager may minimise the window it stands over with it.
+                    if (QWidget* owner = window_.parentWidget(); owner != nullptr && owner->window()->isMinimized()) {
+                        Restore(*owner->window());
+                    }
+                    window_.setWindowState((window_.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+                },
                 Qt::QueuedConnection);
         }
         return false;

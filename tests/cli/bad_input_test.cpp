@@ -31,7 +31,7 @@ TEST_P(BadInput, NamedByFileAndLineWhileTheRestIsAnswered) {
     const InputFolder folder;
     const std::string path =
         folder.Write("problems.epd", std::string(kGood) + '\n' + GetParam().line + '\n' + std::string(kGood) + '\n');
-    const CommandRun run = SolveInProcess({path});
+    const CommandRun run = SolveInProcess({"--rules", "restricted", path});
     EXPECT_EQ(run.status, kExitInvalidLine);
     EXPECT_EQ(run.out, std::string(kGoodAnswer) + std::string(kGoodAnswer));
     const std::vector<std::string> err = LinesOf(run.err);
@@ -124,7 +124,7 @@ TEST(BadInput, BlankAndCommentLinesAreSkippedButCounted) {
 
 // Castling and en passant are taken, and said once, not once per line.
 TEST(BadInput, CastlingAndEnPassantAreNotedOnce) {
-    const CommandRun run = SolveInProcess({"--fen", "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk w KQ - 0 1", "--fen",
+    const CommandRun run = SolveInProcess({"--rules", "restricted", "--fen", "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk w KQ - 0 1", "--fen",
                                            "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk w - e6 id \"x\";"});
     EXPECT_EQ(run.status, kExitOk);
     EXPECT_EQ(run.out, std::string(kGoodAnswer) + std::string(kGoodAnswer));

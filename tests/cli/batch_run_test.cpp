@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(GeneratedBatch, EightThreadsKeepTheInputOrderAndAllKeysMatchTheReference) {
-    const CommandRun run = SolveWithBinary({"--jobs", "8", "--all", "--format", "jsonl", path_});
+    const CommandRun run = SolveWithBinary({"--rules", "restricted", "--jobs", "8", "--all", "--format", "jsonl", path_});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     const std::vector<QJsonObject> records = JsonLines(run.out);
     ASSERT_EQ(records.size(), boards_.size());
@@ -108,7 +108,7 @@ TEST_F(GeneratedBatch, SameAnswersAndMessagesAtEveryThreadCount) {
 TEST(CollectionRun, EveryKeyOfTheGameCollection) {
     const std::vector<CollectionRow> rows = ReadGameCollection();
     ASSERT_EQ(rows.size(), kGameCollectionSize);
-    const CommandRun run = SolveWithBinary({"--all", "--format", "tsv", "--stats", GameCollectionPath()});
+    const CommandRun run = SolveWithBinary({"--rules", "restricted", "--all", "--format", "tsv", "--stats", GameCollectionPath()});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     const std::vector<std::string> lines = LinesOf(run.out);
     ASSERT_EQ(lines.size(), rows.size() + 1);
@@ -126,7 +126,7 @@ TEST(CollectionRun, EveryKeyOfTheGameCollection) {
 
 // The moves column adds up to the search's pinned signature for the collection.
 TEST(CollectionRun, StatsCountTheSearchsMoves) {
-    const CommandRun run = SolveWithBinary({"--format", "tsv", "--stats", "-j", "4", GameCollectionPath()});
+    const CommandRun run = SolveWithBinary({"--rules", "restricted", "--format", "tsv", "--stats", "-j", "4", GameCollectionPath()});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     const std::vector<std::string> lines = LinesOf(run.out);
     ASSERT_EQ(lines.size(), 222u);

@@ -142,6 +142,7 @@ BinaryRun RunBinary(const BinarySetup& setup) {
             setrlimit(RLIMIT_AS, &limit);
         }
         std::signal(SIGPIPE, setup.ignoreBrokenPipe ? SIG_IGN : SIG_DFL);
+        if (setup.closedDescriptor >= 0) close(setup.closedDescriptor);
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -54,6 +54,7 @@ struct BinarySetup {
     bool closedOutput = false;
     long addressSpaceBytes = 0;     // a limit on the program's memory, 0 for none
     bool ignoreBrokenPipe = false;  // SIGPIPE ignored as the program starts
+    int closedDescriptor = -1;      // 0, 1 or 2: closed as the program starts
 };
 
 struct BinaryRun {

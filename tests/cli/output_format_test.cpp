@@ -48,7 +48,7 @@ std::string AwkwardEpd() {
 TEST(OutputFormat, TsvParsesBackColumnByColumn) {
     const InputFolder folder;
     const std::string path = folder.Write("awkward.epd", AwkwardEpd());
-    const CommandRun run = SolveInProcess({"--format", "tsv", "--stats", path});
+    const CommandRun run = SolveInProcess({"--rules", "restricted", "--format", "tsv", "--stats", path});
     EXPECT_EQ(run.status, kExitInvalidLine);
     const std::vector<std::string> lines = LinesOf(run.out);
     ASSERT_EQ(lines.size(), kAwkwardIds.size() + 3);

@@ -121,7 +121,7 @@ protected:
 };
 
 TEST_F(ProgressOnTerminal, ShownWhileTheAnswersGoElsewhere) {
-    const std::string shown = OnTerminal({"-j", "1", many_});
+    const std::string shown = OnTerminal({"--rules", "restricted", "-j", "1", many_});
     EXPECT_NE(shown.find("\r["), std::string::npos) << shown;
     EXPECT_NE(shown.find(" done"), std::string::npos) << shown;
     // The bar is wiped before the summary, which starts a clean line.
@@ -137,7 +137,7 @@ TEST_F(ProgressOnTerminal, ShownWhileTheAnswersGoElsewhere) {
 
 // Drawn there, the bar would share its line with the answers.
 TEST_F(ProgressOnTerminal, NotOnTheTerminalOfTheAnswers) {
-    const std::string shown = OnTerminal({"-j", "1", many_}, Answers::OnTheTerminal);
+    const std::string shown = OnTerminal({"--rules", "restricted", "-j", "1", many_}, Answers::OnTheTerminal);
     EXPECT_EQ(shown.find('['), std::string::npos) << shown;
     EXPECT_NE(shown.find("Riešenie úlohy je:"), std::string::npos) << shown;
     EXPECT_NE(shown.find("vorlik-solve: 60 positions: "), std::string::npos) << shown;
@@ -147,17 +147,17 @@ TEST_F(ProgressOnTerminal, NotOnTheTerminalOfTheAnswers) {
 TEST_F(ProgressOnTerminal, NotOnTheTerminalThePositionsAreTypedOn) {
     std::string typed;
     for (int n = 0; n < 3; ++n) typed += "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk\n";
-    const std::string shown = OnTerminal({"-j", "1", "-"}, Answers::Elsewhere, typed + "\x04");
+    const std::string shown = OnTerminal({"--rules", "restricted", "-j", "1", "-"}, Answers::Elsewhere, typed + "\x04");
     EXPECT_NE(shown.find("vorlik-solve: 3 positions: 3 solved"), std::string::npos) << shown;
     EXPECT_EQ(shown.find(" done"), std::string::npos) << shown;
 }
 
 TEST_F(ProgressOnTerminal, QuietLeavesItOutAndProgressForcesIt) {
-    EXPECT_EQ(OnTerminal({"--quiet", many_}), "");
-    EXPECT_EQ(OnTerminal({one_}).find('['), std::string::npos);
-    EXPECT_EQ(SolveWithBinary({many_}).err.find('\r'), std::string::npos);
-    EXPECT_NE(SolveWithBinary({"--progress", many_}).err.find("\r["), std::string::npos);
-    EXPECT_NE(OnTerminal({"--progress", many_}, Answers::OnTheTerminal).find("\r["), std::string::npos);
+    EXPECT_EQ(OnTerminal({"--rules", "restricted", "--quiet", many_}), "");
+    EXPECT_EQ(OnTerminal({"--rules", "restricted", one_}).find('['), std::string::npos);
+    EXPECT_EQ(SolveWithBinary({"--rules", "restricted", many_}).err.find('\r'), std::string::npos);
+    EXPECT_NE(SolveWithBinary({"--rules", "restricted", "--progress", many_}).err.find("\r["), std::string::npos);
+    EXPECT_NE(OnTerminal({"--rules", "restricted", "--progress", many_}, Answers::OnTheTerminal).find("\r["), std::string::npos);
 }
 
 }  // namespace

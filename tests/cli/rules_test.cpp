@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         RulesCase{{"--rules", "full", "--fen", kPromotion}, "Riešenie úlohy je:  1.  Pe8=J  (z pozície e7)\n", ""},
         RulesCase{{"--rules", "full", "--lang", "hu", "--fen", kPromotion},
                   "A feladat megoldása:  1.  Pe8=J  (e7 helyről)\n", ""},
-        RulesCase{{"--fen", kPromotion}, "Úloha nemá riešenie !\n", ""},
+        RulesCase{{"--fen", kPromotion}, "Riešenie úlohy je:  1.  Pe8=J  (z pozície e7)\n", ""},
         RulesCase{{"--rules", "restricted", "--fen", kPromotion}, "Úloha nemá riešenie !\n", ""},
         RulesCase{{"--rules", "full", "--all", "--fen", kEnPassant},
                   "Riešenie úlohy je:  1.  Pf6 e.p.  (z pozície e5)\nRiešenie úlohy je:  1.  Jf6  (z pozície e4)\n", ""},
@@ -55,9 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         RulesCase{{"--rules", "full", "--lang", "hu", "--fen", kLongCastling}, "A feladat megoldása:  1.  0-0-0\n", ""},
         RulesCase{{"--rules", "full", "--fen", kLongCastling + " w - - 0 1"}, "Úloha nemá riešenie !\n", ""},
         RulesCase{{"--rules", "full", "--fen", kLongCastling + " w K - 0 1"}, "Úloha nemá riešenie !\n", ""},
-        RulesCase{{"--fen", kShortCastling}, "Úloha nemá riešenie !\n", ""},
+        RulesCase{{"--fen", kShortCastling}, "Riešenie úlohy je:  1.  0-0\n", ""},
+        RulesCase{{"--rules", "restricted", "--fen", kShortCastling}, "Úloha nemá riešenie !\n", ""},
         RulesCase{{"--rules", "full", "--fen", kTwoQueens}, "Riešenie úlohy je:  1.  Dg8  (z pozície a8)\n", ""},
-        RulesCase{{"--fen", kTwoQueens}, "", "white queens: 2, at most 1"},
+        RulesCase{{"--fen", kTwoQueens}, "Riešenie úlohy je:  1.  Dg8  (z pozície a8)\n", ""},
+        RulesCase{{"--rules", "restricted", "--fen", kTwoQueens}, "", "white queens: 2, at most 1"},
         RulesCase{{"--rules", "full", "--fen", "Q7/8/8/7k/8/8/PPPPPPPP/Q3K3 w - - 0 1"}, "",
                   "White has more promoted pieces than pawns missing"},
         RulesCase{{"--rules", "full", "--fen", "4k3/8/8/8/8/8/8/4K2R w Q - 0 1"}, "",
@@ -88,9 +90,9 @@ TEST(RuleSets, FullRulesGiveEveryKeyOfTheGameCollection) {
     }
 }
 
-TEST(RuleSets, RestrictedIsTheDefaultToTheByte) {
+TEST(RuleSets, FullIsTheDefaultToTheByte) {
     const std::vector<std::string> common = {"--all", "--format", "tsv", "-q", "-j", "2", GameCollectionPath()};
-    std::vector<std::string> restricted = {"--rules", "restricted"};
+    std::vector<std::string> restricted = {"--rules", "full"};
     restricted.insert(restricted.end(), common.begin(), common.end());
     const CommandRun byDefault = SolveInProcess(common);
     const CommandRun asked = SolveInProcess(restricted);

@@ -4,8 +4,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOption>
 #include <QTest>
 
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -205,25 +207,69 @@ TEST_P(FirstRunKeys, PressOnTheFocusedOkButtonPressesIt) {
     EXPECT_EQ(dialog.choice(), LangCode::FromText(U"M"));
 }
 
-TEST_P(FirstRunKeys, PressOnAnOptionPressesNothing) {
+TEST_P(FirstRunKeys, PressOnAnOptionPressesOk) {
     const KeyCase& c = GetParam();
     ModalDriver driver([&](QWidget& dialog) {
         auto* slovak = dialog.findChild<QRadioButton*>("Option1_1");
         ASSERT_NE(slovak, nullptr);
         QTest::mouseClick(slovak, Qt::LeftButton);
         QTest::keyClick(slovak, c.key, c.modifiers);
-        EXPECT_TRUE(dialog.isVisible());
     });
     Form4 dialog;
     dialog.exec();
-    EXPECT_TRUE(driver.leftOpen());
-    EXPECT_EQ(dialog.choice(), LangCode());
+    EXPECT_FALSE(driver.leftOpen()) << "the key did not press O.K.";
+    EXPECT_EQ(dialog.choice(), LangCode::FromText(U"S"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FirstRunKeys,
                          testing::Values(KeyCase{"Return", Qt::Key_Return, Qt::NoModifier},
                                          KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier}),
                          [](const testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
+
+struct KeyboardCase {
+    const char* keys;  // pressed on whatever holds the focus
+    const char32_t* choice;
+};
+
+void PrintTo(const KeyboardCase& c, std::ostream* out) { *out << c.keys; }
+
+class FirstRunKeyboard : public testing::TestWithParam<KeyboardCase> {};
+
+// The dialog from the keyboard alone, as it opens: the arrows choose, Return presses O.K.
+TEST_P(FirstRunKeyboard, ArrowsChooseAndReturnPressesOk) {
+    const KeyboardCase& c = GetParam();
+    bool focusShown = false;
+    ModalDriver driver([&](QWidget& dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QStyleOption option;
+        option.initFrom(focus);
+        focusShown = (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
+        for (const QString& key : QString::fromLatin1(c.keys).split(u' ')) {
+            static const std::map<QString, Qt::Key> kKeys = {
+                {"Tab", Qt::Key_Tab},   {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
+                {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},   {"Return", Qt::Key_Return},
+                {"Space", Qt::Key_Space}, {"Enter", Qt::Key_Enter},
+            };
+            ASSERT_TRUE(dialog.isVisible()) << "closed before " << key.toStdString();
+            QTest::keyClick(QApplication::focusWidget(), kKeys.at(key),
+                            key == "Enter" ? Qt::KeypadModifier : Qt::NoModifier);
+        }
+    });
+    Form4 dialog;
+    dialog.exec();
+    EXPECT_TRUE(focusShown) << "the focus is not drawn until a Tab";
+    EXPECT_FALSE(driver.leftOpen()) << "Return did not press O.K.";
+    EXPECT_EQ(dialog.choice(), LangCode::FromText(c.choice));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FirstRunKeyboard,
+                         testing::Values(KeyboardCase{"Down Return", U"M"}, KeyboardCase{"Tab Tab Down Return", U"M"},
+                                         KeyboardCase{"Right Enter", U"M"}, KeyboardCase{"Down Up Return", U"S"},
+                                         KeyboardCase{"Tab Tab Left Return", U"S"},
+                                         KeyboardCase{"Tab Down Up Tab Return", U"S"},
+                                         KeyboardCase{"Space Return", U"S"}, KeyboardCase{"Return", U"#"}));
 
 // The dialog is the only window of the program while it is open.
 TEST(FirstRunWindow, ComesBackWhenTheWindowSystemMinimisesIt) {

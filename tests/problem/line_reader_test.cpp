@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/line_reader.h"
+#include "problem/line_reader.h"
 
 namespace {
 

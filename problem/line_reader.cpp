@@ -1,4 +1,4 @@
-#include "cli/line_reader.h"
+#include "problem/line_reader.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/byte_source.h"
+#include "problem/byte_source.h"
 
 // Lines longer than this are refused rather than read as a position.
 inline constexpr std::size_t kLongestLine = 4096;

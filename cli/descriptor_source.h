@@ -2,20 +2,11 @@
 
 #include <cstddef>
 #include <functional>
-#include <istream>
 #include <string>
 
-class StopSignal;
+#include "problem/byte_source.h"
 
-// Where the lines of one input come from.
-class ByteSource {
-public:
-    virtual ~ByteSource() = default;
-    // Up to `size` bytes into `buffer`: their count, 0 at the end, -1 when
-    // the read failed (Failure says why).
-    virtual long Read(char* buffer, std::size_t size) = 0;
-    virtual std::string Failure() const = 0;
-};
+class StopSignal;
 
 // An open file descriptor, not closed here. Before a read that has to wait
 // for its bytes (a pipe, a terminal) `onStall` is called; such a read also
@@ -32,14 +23,4 @@ private:
     std::function<void()> onStall_;
     bool mayWait_;
     std::string failure_;
-};
-
-class StreamSource : public ByteSource {
-public:
-    explicit StreamSource(std::istream& in) : in_(in) {}
-    long Read(char* buffer, std::size_t size) override;
-    std::string Failure() const override { return "cannot be read to its end"; }
-
-private:
-    std::istream& in_;
 };

@@ -1,4 +1,4 @@
-#include "cli/byte_source.h"
+#include "cli/descriptor_source.h"
 
 #include <poll.h>
 #include <sys/stat.h>
@@ -47,10 +47,4 @@ long DescriptorSource::Read(char* buffer, std::size_t size) {
             return -1;
         }
     }
-}
-
-long StreamSource::Read(char* buffer, std::size_t size) {
-    in_.read(buffer, static_cast<std::streamsize>(size));
-    if (in_.bad()) return -1;
-    return static_cast<long>(in_.gcount());
 }

@@ -1,0 +1,284 @@
+#include "analysis/problem_search.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/move_description.h"
+#include "chess/candidate_order.h"
+#include "chess/forcing_search.h"
+#include "chess/game_state.h"
+#include "chess/help_search.h"
+#include "chess/move_generation.h"
+
+namespace {
+
+using chess::GameState;
+using chess::Move;
+using chess::MoveList;
+
+// The caller's table, or one taken for this problem alone.
+class TableFor {
+public:
+    explicit TableFor(const ProblemOptions& options) {
+        if (options.table == nullptr) own_ = std::make_unique<chess::SearchTable>(options.hashBytes);
+        table_ = options.table != nullptr ? options.table : own_.get();
+        table_->NewGeneration();
+    }
+    chess::SearchTable& operator*() const { return *table_; }
+
+private:
+    std::unique_ptr<chess::SearchTable> own_;
+    chess::SearchTable* table_ = nullptr;
+};
+
+// Builds the play of #n and s#n from the proof search's answers. A Black
+// move is followed by White's quickest continuations only: those that force
+// the goal in the least number of moves that does, the problemists' usual
+// reading of "the mate within the moves left".
+class ForcingAnalysis {
+public:
+    ForcingAnalysis(const ProblemOptions& options, chess::Goal goal, chess::SearchTable& table)
+        : rules_(options.rules), goal_(goal), search_(options.rules, goal, table, options.cancel) {}
+
+    chess::ForcingSearch& Search() { return search_; }
+
+    MoveList Legal(const GameState& state) const {
+        MoveList moves;
+        chess::GenerateLegalMoves(state, rules_, moves);
+        return moves;
+    }
+
+    // White to move after a Black move: whether that move reached a selfmate.
+    bool SelfMated(const GameState& state) const {
+        return goal_ == chess::Goal::SelfMate && chess::IsCheckmate(state, rules_);
+    }
+
+    // Black to move: the least k <= most White moves after its reply in which
+    // the goal is forced whatever it plays, or -1.
+    int LeastLoss(GameState& state, int most) {
+        for (int moves = 0; moves <= most; ++moves) {
+            if (search_.Loses(state, moves)) return moves;
+            if (search_.Cancelled()) return -1;
+        }
+        return -1;
+    }
+
+    // White to move after Black's move: whether the goal stays forced.
+    bool StillLost(GameState& state, int left) { return SelfMated(state) || (left > 0 && search_.Forces(state, left)); }
+
+    PlayVariation Variation(GameState& state, const SolutionMove& defence, int left) {
+        PlayVariation variation;
+        variation.defence = defence;
+        if (SelfMated(state)) {
+            variation.mate = true;
+            return variation;
+        }
+        const int quickest = search_.Least(state, left);
+        if (quickest == 0) return variation;
+        const MoveList legal = Legal(state);
+        for (const Move& move : legal) {
+            chess::Undo undo = state.Make(move);
+            const bool forces = search_.Loses(state, quickest - 1);
+            state.Unmake(move, undo);
+            if (!forces) continue;
+            PlayContinuation& continuation = variation.continuations.emplace_back();
+            continuation.move = DescribeMove(state, move, legal, rules_);
+            if (goal_ == chess::Goal::Mate && continuation.move.mate) continue;
+            undo = state.Make(move);
+            continuation.variations = Replies(state, quickest - 1);
+            state.Unmake(move, undo);
+        }
+        return variation;
+    }
+
+    // Black to move: every reply with its play.
+    std::vector<PlayVariation> Replies(GameState& state, int left) {
+        std::vector<PlayVariation> replies;
+        const MoveList legal = Legal(state);
+        for (const Move& reply : legal) {
+            const SolutionMove defence = DescribeMove(state, reply, legal, rules_);
+            const chess::Undo undo = state.Make(reply);
+            replies.push_back(Variation(state, defence, left));
+            state.Unmake(reply, undo);
+        }
+        return replies;
+    }
+
+    // White to move, after a quiet first move and Black's pass: the threat.
+    void Threat(const GameState& state, int mateIn, ForcingPlay& play) {
+        GamePosition passed = state.ToGamePosition();
+        passed.toMove = Side::White;
+        passed.enPassant = kNoSquare;
+        GameState afterPass(passed);
+        const int quickest = mateIn > 1 ? search_.Least(afterPass, mateIn - 1) : 0;
+        if (quickest == 0) return;
+        play.threatIn = quickest;
+        const MoveList legal = Legal(afterPass);
+        for (const Move& move : legal) {
+            const chess::Undo undo = afterPass.Make(move);
+            const bool forces = search_.Loses(afterPass, quickest - 1);
+            afterPass.Unmake(move, undo);
+            if (forces) play.threat.push_back(DescribeMove(afterPass, move, legal, rules_));
+        }
+    }
+
+    // The state stands after the first move, Black to move.
+    ForcingPlay KeyPlay(GameState& state, const SolutionMove& first, int mateIn, int left) {
+        ForcingPlay play;
+        play.move = first;
+        play.mateIn = mateIn;
+        if (!first.check) Threat(state, mateIn, play);
+        play.zugzwang = !first.check && play.threat.empty();
+        play.variations = Replies(state, left);
+        return play;
+    }
+
+    // The number of Black replies, to move in the state, that refute, up to
+    // one more than the limit.
+    int Refutations(GameState& state, int left, int limit) {
+        int refutations = 0;
+        for (const Move& reply : Legal(state)) {
+            const chess::Undo undo = state.Make(reply);
+            const bool lost = StillLost(state, left);
+            state.Unmake(reply, undo);
+            if (!lost && ++refutations > limit) break;
+        }
+        return refutations;
+    }
+
+    ForcingPlay TryPlay(GameState& state, const SolutionMove& first, int left) {
+        ForcingPlay play;
+        play.move = first;
+        if (!first.check) Threat(state, left + 1, play);
+        play.zugzwang = !first.check && play.threat.empty();
+        const MoveList legal = Legal(state);
+        for (const Move& reply : legal) {
+            const SolutionMove defence = DescribeMove(state, reply, legal, rules_);
+            const chess::Undo undo = state.Make(reply);
+            if (StillLost(state, left)) {
+                play.variations.push_back(Variation(state, defence, left));
+            } else {
+                play.refutations.push_back(defence);
+            }
+            state.Unmake(reply, undo);
+        }
+        return play;
+    }
+
+private:
+    Rules rules_;
+    chess::Goal goal_;
+    chess::ForcingSearch search_;
+};
+
+struct LineCollector final : chess::LineSink {
+    std::vector<std::vector<Move>> lines;
+    void Line(std::span<const Move> moves) override { lines.emplace_back(moves.begin(), moves.end()); }
+};
+
+HelpLine Describe(const GamePosition& position, const std::vector<Move>& moves, Rules rules) {
+    GameState state(position);
+    HelpLine line;
+    for (const Move& move : moves) {
+        MoveList legal;
+        chess::GenerateLegalMoves(state, rules, legal);
+        line.push_back(DescribeMove(state, move, legal, rules));
+        state.Make(move);
+    }
+    return line;
+}
+
+std::string LineKey(const std::vector<Move>& moves) {
+    std::string key;
+    for (const Move& move : moves) key += chess::CoordinateName(move) + ' ';
+    return key;
+}
+
+}  // namespace
+
+std::optional<ForcingSolution> SolveForcing(const GamePosition& position, const Stipulation& stipulation,
+                                            const ProblemOptions& options) {
+    const TableFor table(options);
+    const bool self = stipulation.genre == Genre::Self;
+    ForcingAnalysis analysis(options, self ? chess::Goal::SelfMate : chess::Goal::Mate, *table);
+    chess::ForcingSearch& search = analysis.Search();
+    const int n = stipulation.moves;
+
+    GameState state(position);
+    MoveList firstMoves = analysis.Legal(state);
+    chess::SortInCandidateOrder(state, firstMoves);
+    const int total = static_cast<int>(firstMoves.size());
+    const auto goOn = [&](int judged) {
+        return !search.Cancelled() && (!options.onProgress || options.onProgress(judged, total));
+    };
+
+    ForcingSolution solution;
+    solution.stipulation = stipulation;
+    int judged = 0;
+    for (const Move& first : firstMoves) {
+        if (!goOn(judged++)) return std::nullopt;
+        const SolutionMove described = DescribeMove(state, first, firstMoves, options.rules);
+        const chess::Undo undo = state.Make(first);
+        if (!chess::HasLegalMove(state, options.rules)) {
+            // A mate at once is a short mate in #n and a failure in s#n, as is a stalemate.
+            if (!self && described.mate) solution.shortMates.push_back(described);
+            state.Unmake(first, undo);
+            continue;
+        }
+        const int loss = analysis.LeastLoss(state, n - 1);
+        if (loss >= 0) {
+            if (self && loss == 0) solution.shortKeys.push_back(described);
+            if (options.keysOnly) {
+                ForcingPlay& key = solution.keys.emplace_back();
+                key.move = described;
+                key.mateIn = loss + 1;
+            } else {
+                solution.keys.push_back(analysis.KeyPlay(state, described, loss + 1, n - 1));
+            }
+        } else if (!options.keysOnly && (self || n > 1)) {
+            const int refutations = analysis.Refutations(state, n - 1, options.maxRefutations);
+            if (refutations >= 1 && refutations <= options.maxRefutations) {
+                solution.tries.push_back(analysis.TryPlay(state, described, n - 1));
+            }
+        }
+        state.Unmake(first, undo);
+    }
+    if (!goOn(total)) return std::nullopt;
+    if (!solution.shortMates.empty()) {
+        solution.shortest = 1;
+    } else if (!solution.keys.empty()) {
+        solution.shortest = std::ranges::min(solution.keys, {}, &ForcingPlay::mateIn).mateIn;
+    }
+    solution.verdict = VerdictOf(solution);
+    solution.counts = CountsOf(solution);
+    if (options.movesMade != nullptr) *options.movesMade += search.MovesMade();
+    return solution;
+}
+
+std::optional<HelpSolution> SolveHelp(const GamePosition& position, const Stipulation& stipulation,
+                                      const ProblemOptions& options) {
+    const TableFor table(options);
+    chess::HelpSearch search(options.rules, *table, options.cancel);
+    const int half = stipulation.half ? 1 : 0;
+    const int total = stipulation.moves + half;
+    HelpSolution solution;
+    solution.stipulation = stipulation;
+    int judged = 0;
+    // The full length last, after the shorter ones: h#n.5 counts h#0.5, a mate at once.
+    for (int moves = half != 0 ? 0 : 1; moves <= stipulation.moves; ++moves) {
+        if (options.onProgress && !options.onProgress(judged++, total)) return std::nullopt;
+        GameState state(position);
+        LineCollector collector;
+        search.Lines(state, 2 * moves + half, collector);
+        if (search.Cancelled()) return std::nullopt;
+        std::ranges::sort(collector.lines, {}, LineKey);
+        std::vector<HelpLine>& into = moves == stipulation.moves ? solution.solutions : solution.shortSolutions;
+        for (const std::vector<Move>& line : collector.lines) into.push_back(Describe(position, line, options.rules));
+    }
+    if (options.onProgress && !options.onProgress(total, total)) return std::nullopt;
+    solution.verdict = VerdictOf(solution);
+    if (options.movesMade != nullptr) *options.movesMade += search.MovesMade();
+    return solution;
+}

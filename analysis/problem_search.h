@@ -1,0 +1,40 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "analysis/problem_solution.h"
+#include "chess/rules.h"
+#include "chess/search_table.h"
+#include "model/game_position.h"
+#include "model/stipulation.h"
+
+struct ProblemOptions {
+    Rules rules = Rules::Full;
+    // #n, s#n: a first move is a try when 1 to this many Black replies refute it.
+    int maxRefutations = 1;
+    // #n, s#n: only the keys, short mates, short keys and shortest; no play, no tries.
+    bool keysOnly = false;
+    // A table to reuse from problem to problem; without one a table of
+    // hashBytes is taken for the problem and given back after it.
+    chess::SearchTable* table = nullptr;
+    std::size_t hashBytes = chess::SearchTable::kDefaultBytes;
+    // Hears how many first moves are judged, of how many; returning false stops.
+    std::function<bool(int judged, int total)> onProgress;
+    // Set from elsewhere, stops the search within a few thousand moves.
+    const std::atomic<bool>* cancel = nullptr;
+    // Where to add the moves the search made, when given.
+    std::uint64_t* movesMade = nullptr;
+};
+
+// The whole solution of a #n or s#n; the position must have White to move
+// and be playable. Nothing when stopped.
+std::optional<ForcingSolution> SolveForcing(const GamePosition& position, const Stipulation& stipulation,
+                                            const ProblemOptions& options);
+// Every solution of an h#n (Black to move) or h#n.5 (White to move), and
+// the short ones. Nothing when stopped.
+std::optional<HelpSolution> SolveHelp(const GamePosition& position, const Stipulation& stipulation,
+                                      const ProblemOptions& options);

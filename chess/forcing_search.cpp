@@ -1,0 +1,185 @@
+#include "chess/forcing_search.h"
+
+#include <algorithm>
+
+#include "chess/legal_moves.h"
+#include "chess/mate_finder.h"
+#include "chess/move_list.h"
+#include "chess/zobrist.h"
+
+namespace chess {
+namespace {
+
+// Keeps the entries of the goals and rule sets apart in one table.
+constexpr std::uint64_t Salt(Rules rules, Goal goal) {
+    return (rules == Rules::Full ? 0x6a09e667f3bcc908ull : 0xbb67ae8584caa73bull) ^
+           (goal == Goal::Mate ? 0x3c6ef372fe94f82bull : 0xa54ff53a5f1d36f1ull);
+}
+
+// Puts the hint first, then the checks, then the captures: the moves that
+// most often force.
+template <Side Us>
+void OrderAttacks(GameState& state, MoveList& moves, const Move& hint) {
+    if (state.Pieces(Opponent(Us), King) == 0) return;
+    const legal::CheckLines<Us> lines(state);
+    std::array<std::uint8_t, MoveList::kCapacity> rank{};
+    for (std::size_t n = 0; n < moves.size(); ++n) {
+        const Move& move = moves[n];
+        rank[n] = move == hint ? 0 : lines.GivesCheck(state, move) ? 1 : move.Is(kCapture) ? 2 : 3;
+    }
+    MoveList ordered;
+    for (std::uint8_t wanted = 0; wanted < 4; ++wanted) {
+        for (std::size_t n = 0; n < moves.size(); ++n) {
+            if (rank[n] == wanted) ordered.Add(moves[n]);
+        }
+    }
+    moves = ordered;
+}
+
+void PutFirst(MoveList& moves, const Move& hint) {
+    const auto found = std::ranges::find(moves, hint);
+    if (found != moves.end()) std::iter_swap(moves.begin(), found);
+}
+
+// Whether the side to move stands mated.
+template <Rules R, Side Us>
+bool Mated(const GameState& state) {
+    if (!state.KingAttacked(Us)) return false;
+    legal::AnySink any;
+    legal::Generate<R, Us>(state, any);
+    return !any.found;
+}
+
+}  // namespace
+
+ForcingSearch::ForcingSearch(Rules rules, Goal goal, SearchTable& table, const std::atomic<bool>* cancel)
+    : rules_(rules), goal_(goal), table_(table), cancel_(cancel) {}
+
+bool ForcingSearch::Poll() {
+    if ((++movesMade_ & 1023u) == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
+        cancelled_ = true;
+    }
+    return !cancelled_;
+}
+
+template <Rules R, Goal G, Side Us>
+bool ForcingSearch::ForcesBy(GameState& state, int moves) {
+    constexpr Side Them = Opponent(Us);
+    if (cancelled_) return false;
+    MoveList candidates;
+    legal::ListSink sink{candidates};
+    legal::Generate<R, Us>(state, sink);
+    Move& first = attackerFirst_[static_cast<std::size_t>(moves)];
+    if constexpr (G == Goal::Mate) {
+        if (moves == 1) {
+            movesMade_ += candidates.size();
+            return legal::FindMate<R, Us>(state, candidates, first);
+        }
+    }
+    const std::uint64_t key = ZobristKey(state) ^ Salt(R, G);
+    if (const TableEntry* entry = table_.Find(key)) {
+        if (entry->proven != 0 && entry->proven <= moves) return true;
+        if (entry->failed >= moves) return false;
+    }
+    OrderAttacks<Us>(state, candidates, first);
+    bool forced = false;
+    for (const Move& move : candidates) {
+        if (!Poll()) return false;
+        const Undo undo = state.Make(move);
+        forced = LosesBy<R, G, Them>(state, moves - 1);
+        state.Unmake(move, undo);
+        if (forced) {
+            first = move;
+            break;
+        }
+    }
+    if (cancelled_) return false;
+    TableEntry& entry = table_.Claim(key);
+    const auto depth = static_cast<std::uint8_t>(moves);
+    if (forced) {
+        if (entry.proven == 0 || entry.proven > depth) entry.proven = depth;
+    } else {
+        entry.failed = std::max(entry.failed, depth);
+    }
+    return forced;
+}
+
+template <Rules R, Goal G, Side Us>
+bool ForcingSearch::LosesBy(GameState& state, int moves) {
+    constexpr Side Them = Opponent(Us);
+    if (cancelled_) return false;
+    MoveList replies;
+    legal::ListSink sink{replies};
+    legal::Generate<R, Us>(state, sink);
+    if constexpr (G == Goal::Mate) {
+        if (replies.empty()) return state.KingAttacked(Us);
+        if (moves == 0) return false;
+    } else {
+        if (replies.empty()) return false;
+        if (moves == 0) {
+            // Every reply must mate, so every reply must check first.
+            if (state.Pieces(Them, King) == 0) return false;
+            const legal::CheckLines<Us> lines(state);
+            if (!std::ranges::all_of(replies, [&](const Move& reply) { return lines.GivesCheck(state, reply); })) {
+                return false;
+            }
+        }
+    }
+    Move& first = defenderFirst_[static_cast<std::size_t>(moves)];
+    PutFirst(replies, first);
+    for (const Move& reply : replies) {
+        if (!Poll()) return false;
+        const Undo undo = state.Make(reply);
+        bool lost = false;
+        if constexpr (G == Goal::SelfMate) {
+            lost = Mated<R, Them>(state) || (moves > 0 && ForcesBy<R, G, Them>(state, moves));
+        } else {
+            lost = ForcesBy<R, G, Them>(state, moves);
+        }
+        state.Unmake(reply, undo);
+        if (!lost) {
+            first = reply;
+            return false;
+        }
+    }
+    return !cancelled_;
+}
+
+template <Rules R, Goal G>
+bool ForcingSearch::Dispatch(GameState& state, int moves, bool attacker) {
+    if (state.ToMove() == Side::White) {
+        return attacker ? ForcesBy<R, G, Side::White>(state, moves) : LosesBy<R, G, Side::White>(state, moves);
+    }
+    return attacker ? ForcesBy<R, G, Side::Black>(state, moves) : LosesBy<R, G, Side::Black>(state, moves);
+}
+
+bool ForcingSearch::Forces(GameState& state, int moves) {
+    if (moves < 1) return false;
+    const int capped = std::min(moves, kMaxMoves);
+    if (rules_ == Rules::Full) {
+        return goal_ == Goal::Mate ? Dispatch<Rules::Full, Goal::Mate>(state, capped, true)
+                                   : Dispatch<Rules::Full, Goal::SelfMate>(state, capped, true);
+    }
+    return goal_ == Goal::Mate ? Dispatch<Rules::Restricted, Goal::Mate>(state, capped, true)
+                               : Dispatch<Rules::Restricted, Goal::SelfMate>(state, capped, true);
+}
+
+bool ForcingSearch::Loses(GameState& state, int moves) {
+    const int capped = std::clamp(moves, 0, kMaxMoves);
+    if (rules_ == Rules::Full) {
+        return goal_ == Goal::Mate ? Dispatch<Rules::Full, Goal::Mate>(state, capped, false)
+                                   : Dispatch<Rules::Full, Goal::SelfMate>(state, capped, false);
+    }
+    return goal_ == Goal::Mate ? Dispatch<Rules::Restricted, Goal::Mate>(state, capped, false)
+                               : Dispatch<Rules::Restricted, Goal::SelfMate>(state, capped, false);
+}
+
+int ForcingSearch::Least(GameState& state, int most) {
+    for (int moves = 1; moves <= most; ++moves) {
+        if (Forces(state, moves)) return moves;
+        if (cancelled_) return 0;
+    }
+    return 0;
+}
+
+}  // namespace chess

@@ -1,0 +1,78 @@
+#include "chess/help_search.h"
+
+#include <algorithm>
+
+#include "chess/legal_moves.h"
+#include "chess/mate_finder.h"
+#include "chess/move_list.h"
+#include "chess/zobrist.h"
+
+namespace chess {
+namespace {
+
+// Keeps the depths and rule sets apart, and apart from the forcing search.
+constexpr std::uint64_t Salt(Rules rules, int left) {
+    return (rules == Rules::Full ? 0x510e527fade682d1ull : 0x9b05688c2b3e6c1full) ^
+           (static_cast<std::uint64_t>(left) * 0x1f83d9abfb41bd6bull);
+}
+
+}  // namespace
+
+HelpSearch::HelpSearch(Rules rules, SearchTable& table, const std::atomic<bool>* cancel)
+    : rules_(rules), table_(table), cancel_(cancel) {}
+
+template <Rules R, Side Us>
+bool HelpSearch::LastMove(GameState& state, int ply) {
+    if (state.Pieces(Opponent(Us), King) == 0) return false;
+    MoveList moves;
+    legal::ListSink sink{moves};
+    legal::Generate<R, Us>(state, sink);
+    const legal::CheckLines<Us> lines(state);
+    bool found = false;
+    for (const Move& move : moves) {
+        if (!lines.GivesCheck(state, move)) continue;
+        ++movesMade_;
+        if (!legal::LeavesNoMove<R, Us>(state, move)) continue;
+        line_[static_cast<std::size_t>(ply)] = move;
+        sink_->Line(std::span<const Move>(line_.data(), static_cast<std::size_t>(ply) + 1));
+        found = true;
+    }
+    return found;
+}
+
+template <Rules R, Side Us>
+bool HelpSearch::Visit(GameState& state, int ply, int left) {
+    if (cancelled_) return false;
+    if (left == 1) return LastMove<R, Us>(state, ply);
+    const std::uint64_t key = ZobristKey(state) ^ Salt(R, left);
+    if (const TableEntry* entry = table_.Find(key); entry != nullptr && entry->failed != 0) return false;
+    MoveList moves;
+    legal::ListSink sink{moves};
+    legal::Generate<R, Us>(state, sink);
+    bool found = false;
+    for (const Move& move : moves) {
+        if ((++movesMade_ & 1023u) == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
+            cancelled_ = true;
+        }
+        if (cancelled_) return false;
+        line_[static_cast<std::size_t>(ply)] = move;
+        const Undo undo = state.Make(move);
+        found = Visit<R, Opponent(Us)>(state, ply + 1, left - 1) || found;
+        state.Unmake(move, undo);
+    }
+    if (!found && !cancelled_) table_.Claim(key).failed = 1;
+    return found;
+}
+
+bool HelpSearch::Lines(GameState& state, int plies, LineSink& sink) {
+    if (plies < 1 || plies > kMaxPlies) return false;
+    sink_ = &sink;
+    const bool white = state.ToMove() == Side::White;
+    if (rules_ == Rules::Full) {
+        return white ? Visit<Rules::Full, Side::White>(state, 0, plies) : Visit<Rules::Full, Side::Black>(state, 0, plies);
+    }
+    return white ? Visit<Rules::Restricted, Side::White>(state, 0, plies)
+                 : Visit<Rules::Restricted, Side::Black>(state, 0, plies);
+}
+
+}  // namespace chess

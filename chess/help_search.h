@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <span>
+
+#include "chess/game_state.h"
+#include "chess/move.h"
+#include "chess/rules.h"
+#include "chess/search_table.h"
+
+namespace chess {
+
+// Hears every line the helpmate search finds, first move first.
+class LineSink {
+public:
+    virtual void Line(std::span<const Move> moves) = 0;
+
+protected:
+    ~LineSink() = default;
+};
+
+// The exhaustive search of the helpmates: every line of a given number of
+// single moves in which both sides play any legal move and the last move
+// mates. A line cannot go on past a position without a legal move, so no
+// earlier move ends play. Positions found to hold no line at a depth go into
+// the table; the last move is looked for only among the checks. Nothing is
+// allocated; the state is played on and left as it was.
+class HelpSearch {
+public:
+    static constexpr int kMaxPlies = 13;
+
+    HelpSearch(Rules rules, SearchTable& table, const std::atomic<bool>* cancel = nullptr);
+
+    // Hands the sink every line of exactly `plies` (1 to kMaxPlies) moves from
+    // the state, in the generator's order move by move; whether there was one.
+    bool Lines(GameState& state, int plies, LineSink& sink);
+
+    // Once the cancel flag was seen set, the lines stop and mean nothing.
+    bool Cancelled() const { return cancelled_; }
+    std::uint64_t MovesMade() const { return movesMade_; }
+
+private:
+    template <Rules R, Side Us>
+    bool Visit(GameState& state, int ply, int left);
+    template <Rules R, Side Us>
+    bool LastMove(GameState& state, int ply);
+
+    Rules rules_;
+    SearchTable& table_;
+    const std::atomic<bool>* cancel_;
+    LineSink* sink_ = nullptr;
+    bool cancelled_ = false;
+    std::uint64_t movesMade_ = 0;
+    std::array<Move, kMaxPlies> line_{};
+};
+
+}  // namespace chess

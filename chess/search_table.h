@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace chess {
+
+// What the searches learnt of one position: the least number of moves known
+// to reach the goal and the largest known not to, under one key that also
+// names the search and the goal.
+struct TableEntry {
+    std::uint64_t key = 0;
+    std::uint32_t generation = 0;
+    std::uint8_t proven = 0;  // 0: nothing proven
+    std::uint8_t failed = 0;  // 0: nothing known to fail
+};
+
+// A transposition table that fills a byte budget, taken at construction and
+// never again. Each search starts a new generation, which makes the entries
+// of earlier ones unseen without touching the memory.
+class SearchTable {
+public:
+    static constexpr std::size_t kDefaultBytes = std::size_t{64} << 20;
+
+    explicit SearchTable(std::size_t bytes = kDefaultBytes);
+
+    std::size_t Bytes() const { return (mask_ + 1) * sizeof(TableEntry); }
+    void NewGeneration();
+
+    // The entry of the key in this generation, or nullptr.
+    const TableEntry* Find(std::uint64_t key) const;
+    // The key's entry to write, taken over from whatever held its slot.
+    TableEntry& Claim(std::uint64_t key);
+
+private:
+    struct Free {
+        void operator()(TableEntry* entries) const;
+    };
+    std::unique_ptr<TableEntry[], Free> entries_;
+    std::size_t mask_ = 0;
+    std::uint32_t generation_ = 1;
+};
+
+}  // namespace chess

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "chess/game_state.h"
+
+namespace chess {
+
+// A 64-bit key of everything that decides the position's moves: the men,
+// the side to move, the castling rights and the en-passant square. Equal
+// positions have equal keys; unequal ones almost never do.
+std::uint64_t ZobristKey(const GameState& state);
+
+}  // namespace chess

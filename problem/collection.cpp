@@ -1,0 +1,112 @@
+#include "problem/collection.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+
+std::vector<std::string_view> TabFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string_view::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+bool IsColumnName(std::string_view field, std::string_view name) {
+    const std::size_t start = field.find_first_not_of(' ');
+    if (start == std::string_view::npos) return false;
+    field = field.substr(start, field.find_last_not_of(' ') + 1 - start);
+    return std::ranges::equal(field, name, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+    });
+}
+
+std::optional<std::size_t> ColumnOf(const std::vector<std::string_view>& names, std::string_view name) {
+    const auto found = std::ranges::find_if(names, [name](std::string_view field) { return IsColumnName(field, name); });
+    if (found == names.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - names.begin());
+}
+
+}  // namespace
+
+CollectionReader::CollectionReader(ByteSource& source, std::string_view name)
+    : source_(source), lines_(source), name_(name) {}
+
+bool CollectionReader::TakeHeader(std::string_view text) {
+    const std::vector<std::string_view> names = TabFields(text);
+    const std::optional<std::size_t> fen = ColumnOf(names, "fen");
+    if (!fen) return false;
+    tsv_ = TsvColumns{.fen = *fen, .id = ColumnOf(names, "id")};
+    return true;
+}
+
+bool CollectionReader::Next(CollectionLine& line) {
+    while (true) {
+        const LineRead read = lines_.Next(raw_);
+        if (read == LineRead::End) return false;
+        ++number_;
+        if (read == LineRead::Failed) {
+            failure_ = CollectionFailure{.line = 0, .reason = "cannot be read to its end: " + source_.Failure()};
+            return false;
+        }
+        if (read == LineRead::Endless) {
+            failure_ = CollectionFailure{.line = number_,
+                                         .reason = "no line break in " + std::to_string(kLongestSkippedLine) +
+                                                   " bytes; the rest is not read"};
+            return false;
+        }
+        const std::string_view text = raw_.text;
+        const std::size_t start = text.find_first_not_of(kBlanks);
+        if (start == std::string_view::npos || text[start] == '#') continue;
+
+        const bool tooLong = raw_.length > kLongestLine;
+        if (first_) {
+            first_ = false;
+            if (!tooLong && text.find('\t') != std::string_view::npos) {
+                if (TakeHeader(text)) continue;
+                // A placement always holds a '/', a column name never.
+                if (text.find('/') == std::string_view::npos) {
+                    failure_ = CollectionFailure{.line = number_, .reason = "a TSV header without a fen column"};
+                    return false;
+                }
+            }
+        }
+
+        line.source = name_;
+        line.number = number_;
+        line.text.clear();
+        line.id.clear();
+        line.error.clear();
+        if (tooLong) {
+            line.error =
+                "line of " + std::to_string(raw_.length) + " bytes, more than " + std::to_string(kLongestLine);
+        } else if (!tsv_) {
+            line.text = text;
+        } else {
+            const std::vector<std::string_view> fields = TabFields(text);
+            if (tsv_->fen >= fields.size()) {
+                line.error = "no fen column: " + std::to_string(fields.size()) + " columns";
+            } else {
+                line.text = fields[tsv_->fen];
+                if (tsv_->id && *tsv_->id < fields.size()) line.id = fields[*tsv_->id];
+            }
+        }
+        return true;
+    }
+}
+
+Collection ReadCollection(std::istream& in, std::string_view name) {
+    StreamSource bytes(in);
+    CollectionReader reader(bytes, name);
+    Collection collection;
+    for (CollectionLine line; reader.Next(line);) collection.lines.push_back(line);
+    collection.failure = reader.Failure();
+    return collection;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The shared corpus of problems of other stipulations (stipulations.jsonl):
+// #3, #4, h#2, h#2.5, h#3 and s#2 under the full rules of chess. Moves are
+// coordinate text; move lists and lists of lines are sorted, the s#2 key
+// play by key and its variations by defence, whatever the file's order.
+// A field the record's genre does not have stays empty.
+namespace stipulation_corpus {
+
+struct SelfVariation {
+    std::string defence;
+    bool mate = false;                 // the reply mates White at once
+    std::vector<std::string> forcing;  // White's second moves after which every Black move mates
+    friend bool operator==(const SelfVariation&, const SelfVariation&) = default;
+};
+
+struct SelfKeyPlay {
+    std::string key;
+    std::vector<SelfVariation> variations;
+    friend bool operator==(const SelfKeyPlay&, const SelfKeyPlay&) = default;
+};
+
+using Line = std::vector<std::string>;
+
+struct Record {
+    std::string id;
+    std::string fen;
+    std::string stipulation;  // as written: "#3", "h#2.5", "s#2"
+    std::vector<std::string> keys;
+    std::vector<std::string> shortMates;
+    std::optional<int> shortest;
+    // #3: per key its threat, nullopt when the key checks.
+    std::map<std::string, std::optional<std::vector<std::string>>> threats;
+    bool hasThreats = false;
+    std::vector<Line> solutions;
+    std::vector<Line> shortSolutions;
+    std::vector<std::string> shortKeys;
+    std::vector<SelfKeyPlay> keyPlay;
+    bool hasKeyPlay = false;
+};
+
+// The records in the file's order; a line that is no record is left out, and
+// an unreadable file gives none.
+std::vector<Record> ReadStipulationCorpus();
+std::string StipulationCorpusPath();
+
+}  // namespace stipulation_corpus

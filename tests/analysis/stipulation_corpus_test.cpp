@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "analysis/notation.h"
+#include "analysis/problem_search.h"
+#include "model/game_fen.h"
+#include "model/stipulation.h"
+#include "testkit/stipulation_corpus/stipulation_corpus.h"
+
+namespace {
+
+using stipulation_corpus::Record;
+
+std::vector<std::string> Coordinates(const std::vector<SolutionMove>& moves) {
+    std::vector<std::string> texts;
+    for (const SolutionMove& move : moves) texts.push_back(CoordinateText(move));
+    std::ranges::sort(texts);
+    return texts;
+}
+
+std::vector<stipulation_corpus::Line> Lines(const std::vector<HelpLine>& lines) {
+    std::vector<stipulation_corpus::Line> texts;
+    for (const HelpLine& line : lines) {
+        stipulation_corpus::Line& moves = texts.emplace_back();
+        for (const SolutionMove& move : line) moves.push_back(CoordinateText(move));
+    }
+    std::ranges::sort(texts);
+    return texts;
+}
+
+std::vector<std::string> KeyCoordinates(const ForcingSolution& solution) {
+    std::vector<SolutionMove> keys;
+    for (const ForcingPlay& key : solution.keys) keys.push_back(key.move);
+    return Coordinates(keys);
+}
+
+// The s#2 key play in the corpus's shape.
+std::vector<stipulation_corpus::SelfKeyPlay> SelfKeyPlay(const ForcingSolution& solution) {
+    std::vector<stipulation_corpus::SelfKeyPlay> plays;
+    for (const ForcingPlay& key : solution.keys) {
+        stipulation_corpus::SelfKeyPlay& play = plays.emplace_back();
+        play.key = CoordinateText(key.move);
+        for (const PlayVariation& variation : key.variations) {
+            std::vector<SolutionMove> forcing;
+            for (const PlayContinuation& continuation : variation.continuations) forcing.push_back(continuation.move);
+            play.variations.push_back(
+                {.defence = CoordinateText(variation.defence), .mate = variation.mate, .forcing = Coordinates(forcing)});
+        }
+        std::ranges::sort(play.variations, {}, &stipulation_corpus::SelfVariation::defence);
+    }
+    std::ranges::sort(plays, {}, &stipulation_corpus::SelfKeyPlay::key);
+    return plays;
+}
+
+void ExpectForcing(const Record& record, const ForcingSolution& solution) {
+    EXPECT_EQ(KeyCoordinates(solution), record.keys);
+    if (solution.stipulation.genre == Genre::Direct) {
+        EXPECT_EQ(Coordinates(solution.shortMates), record.shortMates);
+        EXPECT_EQ(solution.shortest, record.shortest);
+    } else {
+        EXPECT_EQ(Coordinates(solution.shortKeys), record.shortKeys);
+    }
+    if (record.hasThreats) {
+        std::map<std::string, std::optional<std::vector<std::string>>> threats;
+        for (const ForcingPlay& key : solution.keys) {
+            std::optional<std::vector<std::string>> threat;
+            if (!key.move.check) threat = Coordinates(key.threat);
+            threats.emplace(CoordinateText(key.move), threat);
+        }
+        EXPECT_EQ(threats, record.threats);
+    }
+    if (record.hasKeyPlay) {
+        EXPECT_EQ(SelfKeyPlay(solution), record.keyPlay);
+    }
+}
+
+TEST(StipulationCorpus, EveryRecordIsAnsweredExactly) {
+    const std::vector<Record> records = stipulation_corpus::ReadStipulationCorpus();
+    ASSERT_EQ(records.size(), 354u) << "corpus not read from " << stipulation_corpus::StipulationCorpusPath();
+    chess::SearchTable table(std::size_t{8} << 20);
+    ProblemOptions options;
+    options.table = &table;
+    for (const Record& record : records) {
+        SCOPED_TRACE(record.id + ' ' + record.stipulation + ' ' + record.fen);
+        const GameFenReading reading = ReadGameFen(record.fen);
+        ASSERT_EQ(reading.error, "");
+        const auto read = ReadStipulation(record.stipulation);
+        ASSERT_TRUE(std::holds_alternative<Stipulation>(read));
+        const Stipulation stipulation = std::get<Stipulation>(read);
+        if (stipulation.genre == Genre::Help) {
+            const std::optional<HelpSolution> solution = SolveHelp(reading.position, stipulation, options);
+            ASSERT_TRUE(solution);
+            EXPECT_EQ(Lines(solution->solutions), record.solutions);
+            EXPECT_EQ(Lines(solution->shortSolutions), record.shortSolutions);
+            EXPECT_EQ(solution->verdict == Verdict::Unsolved, record.solutions.empty());
+        } else {
+            const std::optional<ForcingSolution> solution = SolveForcing(reading.position, stipulation, options);
+            ASSERT_TRUE(solution);
+            ExpectForcing(record, *solution);
+            EXPECT_EQ(solution->verdict == Verdict::Unsolved, record.keys.empty() && record.shortMates.empty());
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/solve_command.h"
+#include "tests/cli/cli_fixtures.h"
+
+namespace {
+
+const std::string kKeyed = "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk";
+const std::string kAnswer = "Riešenie úlohy je:  1.  Pc6  (z pozície c5)\n";
+
+struct ClosedCase {
+    const char* name;
+    int closed;
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class ClosedDescriptor : public testing::TestWithParam<ClosedCase> {};
+
+TEST_P(ClosedDescriptor, IsNoticedBeforeAnythingIsOpened) {
+    const ClosedCase& c = GetParam();
+    const BinaryRun run = RunBinary({.arguments = c.arguments, .closedDescriptor = c.closed});
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptors, ClosedDescriptor,
+    testing::Values(
+        ClosedCase{"InputRead", 0, {"-q"}, kExitUsage, "", "vorlik-solve: standard input: Bad file descriptor\n"},
+        ClosedCase{"InputReadAmongOthers", 0, {"-q", "--fen", kKeyed, "-", "--fen", kKeyed}, kExitUsage,
+                   kAnswer + kAnswer, "vorlik-solve: standard input: Bad file descriptor\n"},
+        ClosedCase{"InputNotRead", 0, {"-q", "--fen", kKeyed}, kExitOk, kAnswer, ""},
+        ClosedCase{"Output", 1, {"--fen", kKeyed}, kExitUsage, "", "vorlik-solve: standard output: Bad file descriptor\n"},
+        ClosedCase{"OutputForHelp", 1, {"--help"}, kExitUsage, "", "vorlik-solve: standard output: Bad file descriptor\n"},
+        ClosedCase{"Error", 2, {"--fen", kKeyed}, kExitOk, kAnswer, ""},
+        ClosedCase{"ErrorWithAnInvalidLine", 2, {"--fen", "8/8", "--fen", kKeyed}, kExitInvalidLine, kAnswer, ""},
+        ClosedCase{"ErrorOnAWrongCommandLine", 2, {"--bad"}, kExitUsage, "", ""}),
+    [](const testing::TestParamInfo<ClosedCase>& param) { return std::string(param.param.name); });
+
+}  // namespace

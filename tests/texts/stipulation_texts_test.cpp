@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string_view>
+
+#include "texts/stipulation_texts.h"
+
+namespace {
+
+TEST(StipulationTexts, EveryFaultHasItsOwnLineInEveryLanguage) {
+    std::set<std::string_view> seen;
+    int texts = 0;
+    for (int i = 0; i < kStipulationFaultCount; ++i) {
+        const RefusalTexts& row = StipulationFaultTexts(static_cast<StipulationFault>(i));
+        for (const std::string_view text : {row.english, row.slovak, row.hungarian}) {
+            EXPECT_FALSE(text.empty()) << "fault " << i;
+            EXPECT_EQ(text.find('\n'), std::string_view::npos) << text;
+            seen.insert(text);
+            ++texts;
+        }
+    }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(texts));
+}
+
+TEST(StipulationTexts, WordsTheReadersFault) {
+    const auto fault = std::get<StipulationFault>(ReadStipulation("#2.5"));
+    EXPECT_EQ(StipulationFaultText(fault, Language::Slovak), "pol ťahu má len pomocný mat (h#n.5)");
+    EXPECT_EQ(StipulationFaultText(fault, Language::Hungarian), "fél lépés csak segítőmattban lehet (h#n.5)");
+    EXPECT_EQ(StipulationFaultTexts(fault).english, "only a helpmate takes a half move (h#n.5)");
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "model/stipulation.h"
+#include "texts/language_texts.h"
+#include "texts/refusal_texts.h"
+
+// Why a text is no stipulation, in English for the command line and in the
+// window's languages.
+const RefusalTexts& StipulationFaultTexts(StipulationFault fault);
+std::string_view StipulationFaultText(StipulationFault fault, Language language);
