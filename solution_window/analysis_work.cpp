@@ -1,14 +1,35 @@
 #include "solution_window/analysis_work.h"
 
+#include "analysis/problem_search.h"
 #include "analysis/solution_search.h"
 
-std::optional<AnalysisWork> WorkFor(const GamePosition& position, Rules rules, const Stipulation& stipulation) {
-    const bool twoMover = stipulation == Stipulation{};
-    if (!twoMover || position.toMove != Side::White) return std::nullopt;
-    return [position, rules](const ProgressReport& progress) -> std::unique_ptr<const SolutionTree> {
-        const AnalysisOptions options{.rules = rules, .maxRefutations = 1, .onProgress = progress};
-        const std::optional<WholeSolution> solution = AnalyseSolution(position, options);
-        if (!solution) return nullptr;
-        return TreeOf(*solution);
+GamePosition PositionFor(const GamePosition& position, const Stipulation& stipulation) {
+    GamePosition set = position;
+    if (set.toMove != stipulation.FirstToMove()) {
+        set.toMove = stipulation.FirstToMove();
+        set.enPassant = kNoSquare;
+    }
+    return set;
+}
+
+AnalysisWork WorkFor(const GamePosition& position, Rules rules, const Stipulation& stipulation) {
+    const GamePosition problem = PositionFor(position, stipulation);
+    if (stipulation == Stipulation{}) {
+        return [problem, rules](const ProgressReport& progress) -> std::unique_ptr<const SolutionTree> {
+            const AnalysisOptions options{.rules = rules, .maxRefutations = 1, .onProgress = progress};
+            const std::optional<WholeSolution> solution = AnalyseSolution(problem, options);
+            return solution ? TreeOf(*solution) : nullptr;
+        };
+    }
+    return [problem, rules, stipulation](const ProgressReport& progress) -> std::unique_ptr<const SolutionTree> {
+        ProblemOptions options;
+        options.rules = rules;
+        options.onProgress = progress;
+        if (stipulation.genre == Genre::Help) {
+            const std::optional<HelpSolution> solution = SolveHelp(problem, stipulation, options);
+            return solution ? TreeOf(*solution) : nullptr;
+        }
+        const std::optional<ForcingSolution> solution = SolveForcing(problem, stipulation, options);
+        return solution ? TreeOf(*solution) : nullptr;
     };
 }

@@ -14,20 +14,45 @@ std::string_view SectionWord(const TreeItem& section, const ItemWords& words) {
         case SectionKind::Tries: return words.own.tries.For(count);
         case SectionKind::SetPlay: return words.own.setPlay;
         case SectionKind::Solutions: return words.own.solutions.For(count);
+        case SectionKind::ShortSolutions: return words.own.shortSolutions.For(count);
     }
     return {};
 }
 
 std::string Counted(CountedWord word, int count) { return std::string(word.For(count)) + ": " + std::to_string(count); }
 
+std::string Indent(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += kIndent;
+    return text;
+}
+
+// The item's children of a kind that end their line, joined: "2.Vc8#, 2.Vd8#".
 std::string Joined(const TreeItem& item, ItemKind kind, Notation notation) {
     std::string text;
     for (const TreeItem& child : item.children) {
-        if (child.kind != kind) continue;
+        if (child.kind != kind || !child.children.empty()) continue;
         if (!text.empty()) text += ", ";
         text += MovesText(child.moves, child.moveNumber, child.blackFirst, notation);
     }
     return text;
+}
+
+// A Black move with the White moves that end there on its line, and below
+// it the continuations that go on, each with its own Black moves.
+void ReplyLines(const TreeItem& reply, int depth, Notation notation, const ItemWords& words, std::string& lines) {
+    std::string line = Indent(depth) + MovesText(reply.moves, reply.moveNumber, reply.blackFirst, notation);
+    if (reply.kind == ItemKind::Refutation) line += '!';
+    const std::string ends = Joined(reply, ItemKind::Mate, notation);
+    if (!ends.empty()) line += ' ' + ends;
+    if (reply.dual) line += " (" + std::string(words.own.dualMark) + ')';
+    lines += line + '\n';
+    for (const TreeItem& continuation : reply.children) {
+        if (continuation.children.empty()) continue;
+        lines += Indent(depth + 1) +
+                 MovesText(continuation.moves, continuation.moveNumber, continuation.blackFirst, notation) + '\n';
+        for (const TreeItem& next : continuation.children) ReplyLines(next, depth + 2, notation, words, lines);
+    }
 }
 
 std::string FirstMoveLines(const TreeItem& first, Notation notation, const ItemWords& words) {
@@ -36,13 +61,7 @@ std::string FirstMoveLines(const TreeItem& first, Notation notation, const ItemW
     if (!threats.empty()) lines += " (" + threats + ')';
     lines += '\n';
     for (const TreeItem& reply : first.children) {
-        if (reply.kind == ItemKind::Threat) continue;
-        lines += std::string(kIndent) + MovesText(reply.moves, reply.moveNumber, reply.blackFirst, notation);
-        if (reply.kind == ItemKind::Refutation) lines += '!';
-        const std::string mates = Joined(reply, ItemKind::Mate, notation);
-        if (!mates.empty()) lines += ' ' + mates;
-        if (reply.dual) lines += " (" + std::string(words.own.dualMark) + ')';
-        lines += '\n';
+        if (reply.kind != ItemKind::Threat) ReplyLines(reply, 1, notation, words, lines);
     }
     return lines;
 }
@@ -71,6 +90,7 @@ std::string MovesText(const std::vector<SolutionMove>& moves, int number, bool b
 std::string ItemText(const TreeItem& item, Notation notation, const ItemWords& words) {
     if (item.kind == ItemKind::Section) return std::string(SectionWord(item, words));
     std::string text = MovesText(item.moves, item.moveNumber, item.blackFirst, notation);
+    if (item.kind == ItemKind::Solution) text = std::to_string(item.number) + ") " + text;
     switch (item.kind) {
         case ItemKind::Key: text += '!'; break;
         case ItemKind::Try: text += '?'; break;
@@ -86,8 +106,10 @@ std::string ItemText(const TreeItem& item, Notation notation, const ItemWords& w
 std::string WindowVerdictLine(const SolutionTree& tree, const ItemWords& words) {
     static constexpr std::string_view SolutionTexts::*kVerdictWords[] = {
         &SolutionTexts::sound, &SolutionTexts::cook, &SolutionTexts::shortMate, &SolutionTexts::unsolved};
+    const std::string verdict = std::string(words.shared.*kVerdictWords[static_cast<int>(tree.verdict)]) + ". ";
+    if (tree.help) return verdict + Counted(words.own.solutions, tree.solutions);
     const SolutionCounts& counts = tree.counts;
-    return std::string(words.shared.*kVerdictWords[static_cast<int>(tree.verdict)]) + ". " +
+    return verdict +
            Counted(words.own.variations, counts.variations) + ", " + Counted(words.own.duals, counts.duals) + ", " +
            Counted(words.own.tries, counts.tries);
 }
@@ -101,12 +123,15 @@ std::string TreeColumnText(const SolutionTree& tree, Notation notation, const It
                 text += FirstMoveLines(item, notation, words);
                 continue;
             }
-            if (item.blackFirst) text += kIndent;
-            text += MovesText(item.moves, item.moveNumber, item.blackFirst, notation);
-            const std::string mates = Joined(item, ItemKind::Mate, notation);
-            if (!mates.empty()) text += ' ' + mates;
-            if (item.dual) text += " (" + std::string(words.own.dualMark) + ')';
-            text += '\n';
+            if (item.kind == ItemKind::Solution) {
+                text += ItemText(item, notation, words) + '\n';
+                continue;
+            }
+            if (item.blackFirst) {
+                ReplyLines(item, 1, notation, words, text);
+                continue;
+            }
+            text += MovesText(item.moves, item.moveNumber, item.blackFirst, notation) + '\n';
         }
     }
     return text;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/problem_solution.h"
 #include "analysis/solution_move.h"
 #include "analysis/whole_solution.h"
 
@@ -14,7 +15,7 @@
 // thread may build it and the window only read it.
 enum class ItemKind : std::uint8_t { Section, Key, Try, Threat, Defence, Mate, Refutation, ShortMate, Solution };
 
-enum class SectionKind : std::uint8_t { Keys, ShortMates, Tries, SetPlay, Solutions };
+enum class SectionKind : std::uint8_t { Keys, ShortMates, Tries, SetPlay, Solutions, ShortSolutions };
 
 struct TreeItem {
     ItemKind kind = ItemKind::Section;
@@ -26,6 +27,7 @@ struct TreeItem {
     bool blackFirst = false;
     bool dual = false;
     bool zugzwang = false;
+    int number = 0;  // a helpmate's solution's, from 1
     // The moves from the diagram through the item's last, in the order played;
     // a threat follows its first move without a Black move between.
     std::vector<SolutionMove> line{};
@@ -37,6 +39,8 @@ struct TreeItem {
 struct SolutionTree {
     Verdict verdict = Verdict::Unsolved;
     SolutionCounts counts;
+    bool help = false;  // a helpmate's, which counts its solutions only
+    int solutions = 0;
     std::vector<TreeItem> sections;
 };
 
@@ -45,3 +49,8 @@ struct SolutionTree {
 // their defences and refutations, then the set play. Replies that do not
 // defend a threat are left out, as a problem column leaves them out.
 std::unique_ptr<const SolutionTree> TreeOf(const WholeSolution& solution);
+// A #n's or s#n's: the keys with their threats and the play below them down
+// to the mate, the short mates, then the tries with their play and refutations.
+std::unique_ptr<const SolutionTree> TreeOf(const ForcingSolution& solution);
+// A helpmate's: its solutions, each one item with its whole line, then the shorter ones.
+std::unique_ptr<const SolutionTree> TreeOf(const HelpSolution& solution);

@@ -17,6 +17,7 @@
 #include "solution_window/figurine_delegate.h"
 #include "solution_window/item_text.h"
 #include "solution_window/played_position.h"
+#include "texts/stipulation_texts.h"
 #include "widgets/ui_text.h"
 
 namespace {
@@ -75,6 +76,7 @@ void SolutionWindow::LayOut() {
     stipulationField_->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("h#8.5 ")) * 2);
     auto* stipulationLabel = new QLabel(UiText(own_.stipulationLabel), this);
     stipulationLabel->setBuddy(stipulationField_);
+    genre_ = Named(new QLabel(QString::fromStdString(GenreText(stipulation_, own_)), this), "genre");
     stipulationFault_ = Named(new QLabel(this), "stipulationFault");
     stipulationFault_->setStyleSheet(QStringLiteral("color: #a00000"));
     stipulationFault_->hide();
@@ -122,6 +124,7 @@ void SolutionWindow::LayOut() {
     auto* fields = new QHBoxLayout;
     fields->addWidget(stipulationLabel);
     fields->addWidget(stipulationField_);
+    fields->addWidget(genre_);
     fields->addSpacing(12);
     fields->addWidget(rulesLabel);
     fields->addWidget(rules_);
@@ -210,17 +213,11 @@ void SolutionWindow::StartJob() {
     UpdateOlder();
     model_->SetTree(nullptr);
     ChooseItem(QModelIndex());
-    std::optional<AnalysisWork> work = WorkFor(*analysed_, analysedRules_, stipulation_);
-    if (!work) {
-        SetBusy(false);
-        verdict_->setText(UiText(own_.notSolvedYet));
-        return;
-    }
     verdict_->setText(UiText(texts_.working));
     progress_->setRange(0, 0);
     SetBusy(true);
     job_ = std::make_unique<AnalysisJob>(
-        std::move(*work),
+        WorkFor(*analysed_, analysedRules_, stipulation_),
         AnalysisJob::Callbacks{.progressed =
                                    [this](int judged, int total) {
                                        if (total == 0) return;
@@ -303,7 +300,9 @@ void SolutionWindow::SetBusy(bool busy) {
 void SolutionWindow::ReadStipulationField() {
     const auto read = ReadStipulation(stipulationField_->text().toStdString());
     if (const auto* fault = std::get_if<StipulationFault>(&read)) {
-        stipulationFault_->setText(UiText(own_.stipulationFaults[static_cast<int>(*fault)]));
+        QString reason = UiText(StipulationFaultText(*fault, language_));
+        reason[0] = reason[0].toUpper();
+        stipulationFault_->setText(reason + QLatin1Char('.'));
         stipulationFault_->show();
         return;
     }
@@ -312,6 +311,7 @@ void SolutionWindow::ReadStipulationField() {
     stipulationField_->setText(QString::fromStdString(StipulationText(stipulation)));
     if (stipulation == stipulation_) return;
     stipulation_ = stipulation;
+    genre_->setText(QString::fromStdString(GenreText(stipulation_, own_)));
     if (!settingsPath_.isEmpty()) {
         QSettings(settingsPath_, QSettings::IniFormat)
             .setValue(kStipulationKey, QString::fromStdString(StipulationText(stipulation_)));
@@ -333,7 +333,7 @@ void SolutionWindow::ChooseRules(Rules rules) {
 void SolutionWindow::ChooseItem(const QModelIndex& index) {
     const TreeItem* item = SolutionModel::ItemAt(index);
     line_ = item != nullptr ? item->line : std::vector<SolutionMove>{};
-    positions_.assign(1, analysed_.value_or(GamePosition{}));
+    positions_.assign(1, PositionFor(analysed_.value_or(GamePosition{}), stipulation_));
     if (!line_.empty()) {
         // Set play starts with Black to move in the diagram.
         const PieceCode first = positions_[0].pieces[static_cast<std::size_t>(line_[0].from)];

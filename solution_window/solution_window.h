@@ -107,6 +107,7 @@ private:
     QLabel* sideToMove_ = nullptr;
     QLineEdit* stipulationField_ = nullptr;
     QLabel* stipulationFault_ = nullptr;
+    QLabel* genre_ = nullptr;
     QComboBox* rules_ = nullptr;
     QComboBox* notation_ = nullptr;
     QLabel* verdict_ = nullptr;

@@ -21,6 +21,7 @@ struct WorkbenchTexts {
     CountedWord tries;
     CountedWord shortMates;
     CountedWord solutions;
+    CountedWord shortSolutions;
     CountedWord variations;
     CountedWord duals;
     std::string_view setPlay;
@@ -35,7 +36,6 @@ struct WorkbenchTexts {
     std::string_view notationNames[4];  // by Notation: Slovak, Hungarian, English, Figurine
     std::string_view whiteToMove;
     std::string_view blackToMove;
-    std::string_view notSolvedYet;
     std::string_view progressName;
     std::string_view boardName;
     std::string_view treeName;
@@ -53,7 +53,6 @@ struct WorkbenchTexts {
     std::string_view skippedLine;  // "%1" the line's number, "%2" its reason
     std::string_view emptySquare;
     std::string_view pieceNames[2][6];  // by colour, then by PieceKindCode
-    std::string_view stipulationFaults[6];  // by StipulationFault
     std::string_view directGenre;  // "%1" the move count
     std::string_view helpGenre;
     std::string_view selfGenre;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "analysis/problem_search.h"
 #include "analysis/solution_search.h"
 #include "model/game_fen.h"
 #include "solution_window/item_text.h"
@@ -97,6 +98,63 @@ TEST_P(SolutionTreeTest, KeyPlayThenTriesThenSetPlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, SolutionTreeTest, testing::ValuesIn(kCases));
+
+struct ProblemCase {
+    const char* name;
+    const char* fen;
+    const char* stipulation;
+    int sections;           // how many of the tree's sections are compared
+    const char8_t* items;   // in English letters
+    const char8_t* verdict; // in Slovak, its start
+};
+
+void PrintTo(const ProblemCase& c, std::ostream* out) { *out << c.name; }
+
+const ProblemCase kProblems[] = {
+    // After 1.Nh3 Black has only 1...gxh3; 2.Kf2 leaves only 2...h2, and 3.Ng3 mates.
+    {"three-mover with nested play", "8/8/8/8/5Np1/6K1/8/5N1k w - - 0 1", "#3", 1,
+     u8"Kľúčový ťah\n"
+     u8"  1.Nh3! (Nevýhoda ťahu)\n"
+     u8"    1...gxh3\n"
+     u8"      2.Kf2\n"
+     u8"        2...h2\n"
+     u8"          3.Ng3#\n",
+     u8"Úloha je korektná. Variant: 1, Duály: 0, "},
+    {"helpmate with two solutions", "8/7k/8/4K3/8/8/1p6/R7 b - - 0 1", "h#2", 1,
+     u8"Riešenia\n"
+     u8"  1) 1.Kg8 Kf6 2.Kf8 Ra8#\n"
+     u8"  2) 1.Kh6 Kf5 2.Kh5 Rh1#\n",
+     u8"Úloha je korektná. Riešenia: 2"},
+};
+
+class ProblemTreeTest : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(ProblemTreeTest, ShowsThePlayDownToTheMate) {
+    const ProblemCase& c = GetParam();
+    const Stipulation stipulation = std::get<Stipulation>(ReadStipulation(c.stipulation));
+    const GamePosition position = ReadGameFen(c.fen).position;
+    const ProblemOptions options;
+    std::shared_ptr<const SolutionTree> tree;
+    if (stipulation.genre == Genre::Help) {
+        tree = TreeOf(*SolveHelp(position, stipulation, options));
+    } else {
+        tree = TreeOf(*SolveForcing(position, stipulation, options));
+    }
+    const ItemWords words{SolutionTextsFor(Language::Slovak), WorkbenchTextsFor(Language::Slovak)};
+    SolutionModel model(words, Notation::English, nullptr);
+    model.SetTree(tree);
+    ASSERT_GE(model.rowCount(QModelIndex()), c.sections);
+    std::string items;
+    for (int row = 0; row < c.sections; ++row) {
+        const QModelIndex section = model.index(row, 0, QModelIndex());
+        items += model.data(section, Qt::DisplayRole).toString().toStdString() + '\n';
+        Dump(model, section, 1, items);
+    }
+    EXPECT_EQ(items, Utf8(c.items));
+    EXPECT_TRUE(WindowVerdictLine(*tree, words).starts_with(Utf8(c.verdict))) << WindowVerdictLine(*tree, words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stipulations, ProblemTreeTest, testing::ValuesIn(kProblems));
 
 TEST(SolutionModelTest, AScreenReaderHearsLettersWhereTheViewShowsFigurines) {
     const std::optional<WholeSolution> solution =

@@ -77,6 +77,27 @@ TEST_F(WorkbenchTest, ChoosingAnItemPlaysItsLineOnTheBoard) {
     }
 }
 
+TEST_F(WorkbenchTest, AHelpmatesSolutionIsPlayedFromBlacksFirstMove) {
+    auto& field = Child<QLineEdit>("stipulation");
+    field.setText(QStringLiteral("h#2"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    // The board's side is White's; the stipulation gives Black the first move.
+    Solve("8/7k/8/4K3/8/8/1p6/R7 w - - 0 1");
+    EXPECT_EQ(Child<QLabel>("verdict").text(), Utf8(u8"Úloha je korektná. Riešenia: 2"));
+    EXPECT_EQ(Text(At({0})), QStringLiteral("Riešenia"));
+    EXPECT_EQ(Text(At({0, 0})), QStringLiteral("1) 1.Kg8 Kf6 2.Kf8 Va8#"));
+    EXPECT_EQ(Text(At({0, 1})), QStringLiteral("2) 1.Kh6 Kf5 2.Kh5 Vh1#"));
+    Tree().setFocus();
+    Tree().setCurrentIndex(At({0, 0}));
+    EXPECT_EQ(BoardFen(), "R4k2/8/5K2/8/8/8/1p6/8 b - - 4 3");
+    const char* back[] = {"5k2/8/5K2/8/8/8/1p6/R7 w - - 3 3", "6k1/8/5K2/8/8/8/1p6/R7 b - - 2 2",
+                          "6k1/8/8/4K3/8/8/1p6/R7 w - - 1 2", "8/7k/8/4K3/8/8/1p6/R7 b - - 0 1"};
+    for (const char* fen : back) {
+        Press(Qt::Key_Left);
+        EXPECT_EQ(BoardFen(), fen);
+    }
+}
+
 TEST_F(WorkbenchTest, LeftRightHomeAndEndWalkAlongTheChosenLine) {
     Solve(kWaiting);
     Tree().setFocus();
@@ -130,13 +151,14 @@ TEST_F(WorkbenchTest, TheStipulationFieldRefusesWithTheReasonAndRemembersWhatItT
     auto& field = Child<QLineEdit>("stipulation");
     auto& fault = Child<QLabel>("stipulationFault");
     EXPECT_EQ(field.text(), QStringLiteral("#2"));
+    EXPECT_EQ(Child<QLabel>("genre").text(), QStringLiteral("mat 2. ťahom"));
     const StipulationCase cases[] = {
-        {"", u8"Podmienka je prázdna.", ""},
-        {"h2", u8"Chýba znak matu '#'.", "h2"},
+        {"", u8"Zadanie je prázdne.", ""},
+        {"h2", u8"Zadanie sa píše #n, h#n, h#n.5 alebo s#n.", "h2"},
         {"#", u8"Za '#' chýba počet ťahov.", "#"},
-        {"#9", u8"Počet ťahov je mimo rozsahu: #1 až #8, h#1 až h#6, s#1 až s#5.", "#9"},
-        {"#2.5", u8"Pol ťahu navyše má len pomocný mat.", "#2.5"},
-        {"#3x", u8"Za počtom ťahov je ešte text.", "#3x"},
+        {"#9", u8"Počet ťahov musí byť 1 až 8 pre #n, 1 až 6 pre h#n a 1 až 5 pre s#n.", "#9"},
+        {"#2.5", u8"Pol ťahu má len pomocný mat (h#n.5).", "#2.5"},
+        {"#3x", u8"Za počtom ťahov je nečakaný text.", "#3x"},
         {"H # 2.5", nullptr, "h#2.5"},
         {"#2", nullptr, "#2"},
         {"s#3", nullptr, "s#3"},
@@ -150,6 +172,7 @@ TEST_F(WorkbenchTest, TheStipulationFieldRefusesWithTheReasonAndRemembersWhatItT
         }
         EXPECT_EQ(field.text(), QString::fromLatin1(c.shown));
     }
+    EXPECT_EQ(Child<QLabel>("genre").text(), QStringLiteral("samomat 3. ťahom"));
     EXPECT_EQ(QSettings(settings_, QSettings::IniFormat).value("workbench/stipulation").toString(), QStringLiteral("s#3"));
     EXPECT_EQ(SolutionWindow(Language::Slovak, nullptr, settings_).CurrentStipulation(),
               (Stipulation{.genre = Genre::Self, .moves = 3}));
