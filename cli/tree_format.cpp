@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis/column_text.h"
-#include "cli/escaped_text.h"
+#include "problem/escaped_text.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "widgets/centre_on_screen.h"
 #include "editor/form1_layout.h"
 #include "editor/square_speech.h"
+#include "widgets/accessible_roles.h"
 #include "widgets/menu_bar_keys.h"
 #include "widgets/piece_pictures.h"
 #include "widgets/square_colours.h"
@@ -63,6 +64,7 @@ Form1::Form1(LangCode langCode, EditorSettings settings, QWidget* parent)
     BuildBars();
     BuildSquares();
     BuildCoordinateLabels();
+    cursorOutline_ = new FocusOutline(client_);
     FormLoad();
     ConnectMenu();
     if (settings_.FullRules()) {
@@ -85,6 +87,7 @@ void Form1::BuildSquares() {
         square->setLineWidth(1);
         square->setFocusPolicy(Qt::StrongFocus);
         square->setAutoFillBackground(true);
+        SpeakAsButton(*square);
         QPalette palette = square->palette();
         palette.setColor(QPalette::WindowText, kSquareBorder);
         square->setPalette(palette);
@@ -147,6 +150,7 @@ void Form1::FormLoad() {
 void Form1::ConnectMenu() {
     connect(menu_.mnu01, &QAction::triggered, this, [this] { mnu01_Click(); });
     connect(menu_.mnu03, &QAction::triggered, this, [this] { mnu03_Click(); });
+    DescribeByStatusTip(*menu_.mnu03);
     connect(menu_.wholeSolution, &QAction::triggered, this, [this] { ShowWholeSolution(); });
     connect(menu_.mnu04, &QAction::triggered, this, [this] { mnu04_Click(); });
     connect(menu_.mnu21, &QAction::triggered, this, [this] { mnu21_Click(); });
@@ -179,6 +183,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         if (const int index = IndexIn(Image3_, watched); index >= 0) {
             image3_mousedown(index, ToButtonMask(static_cast<QMouseEvent*>(event)->button()));
             return true;
+        }
+        break;
+    case QEvent::FocusIn:
+        if (const int index = IndexIn(Picture1_, watched); index >= 0) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) FollowFocus(index);
         }
         break;
     case QEvent::KeyPress:
@@ -239,20 +249,23 @@ void Form1::ShowPiece(int squareIndex) {
         SquareSpeech(squareIndex, code, editorTexts_.board));
 }
 
-std::optional<chess::Refusal> Form1::RefusalNow() const { return chess::FirstRefusal(GamePositionNow(), rules_); }
+Problem Form1::ProblemNow() const { return Problem{.game = GamePositionNow(), .rules = rules_, .stipulation = {}, .name = {}}; }
+
+std::optional<ProblemRefusal> Form1::RefusalNow() const { return Validate(ProblemNow()); }
 
 void Form1::FollowCheckPosition() {
-    const std::optional<chess::Refusal> refusal = RefusalNow();
-    // Under the first rule set the tallies decide, as they always have.
-    const bool solvable = rules_ == Rules::Full ? !refusal : position_.CheckPosition() == 1;
+    const std::optional<ProblemRefusal> refusal = RefusalNow();
+    const bool solvable = !refusal;
     menu_.mnu03->setEnabled(solvable);
     menu_.wholeSolution->setEnabled(solvable);
     if (solutionWindow_ != nullptr) {
         solutionWindow_->FollowBoard(GamePositionNow(), rules_);
         solutionWindow_->SetRecomputeEnabled(solvable);
     }
-    menu_.mnu03->setToolTip(solvable || !refusal ? QString()
-                                                 : UiText(chess::WindowText(*refusal, langCode_.language())));
+    // Also where a screen reader and the status bar look for it.
+    const QString reason = solvable || !refusal ? QString() : UiText(WindowText(*refusal, langCode_.language()));
+    menu_.mnu03->setToolTip(reason);
+    menu_.mnu03->setStatusTip(reason);
 }
 
 void Form1::SetSquareColour(int squareIndex, const QColor& colour) {

@@ -9,19 +9,21 @@
 #include <optional>
 #include <string_view>
 
-#include "chess/rules.h"
-#include "chess/solvable.h"
+#include "model/rules.h"
+#include "problem/problem.h"
+#include "problem/validate.h"
 #include "texts/editor_texts.h"
 #include "texts/lang_code.h"
 #include "texts/language_texts.h"
 #include "widgets/filled_shape.h"
+#include "widgets/focus_outline.h"
 #include "editor/diagram_dialog.h"
 #include "editor/editor_settings.h"
 #include "editor/main_menu.h"
 #include "widgets/piece_image.h"
 #include "model/game_position.h"
 #include "model/position.h"
-#include "solver/progress.h"
+#include "model/progress.h"
 #include "solution_window/solution_window.h"
 
 // The main window: the board, its coordinates, the progress bars and the
@@ -51,8 +53,10 @@ public:
     // The rules Find solution solves by: the first version's unless the full
     // rules are chosen in the menu.
     Rules rules() const { return rules_; }
+    // The position under those rules, as Find solution takes it.
+    Problem ProblemNow() const;
     // Why the position is not solved under those rules, or nothing.
-    std::optional<chess::Refusal> RefusalNow() const;
+    std::optional<ProblemRefusal> RefusalNow() const;
 
     void SetSquareColour(int squareIndex, const QColor& colour);
 
@@ -76,11 +80,15 @@ private:
     // Keyboard cursor; keyCode is a Windows virtual-key code.
     void picture1_KeyDown(int index, int keyCode);
     int CursorSquare() const;
+    // Tab and Shift+Tab take the shown cursor along, so that the square a
+    // screen reader names is the one Return and Delete edit.
+    void FollowFocus(int squareIndex);
+    void ShowCursor();
+    void HideCursor();
 
     // New, Find solution, Exit, About.
     void mnu01_Click();
     void mnu03_Click();
-    void FindSolutionByFullRules();
     // Opens the whole-solution window, or brings it up, on the board's position.
     void ShowWholeSolution();
     void ChooseRules(bool full);
@@ -94,6 +102,7 @@ private:
     void CopyPosition() const;
     void PastePosition();
     // Sets up the first position of a text, or says what is wrong and leaves the board alone.
+    void SetUpFromLine(std::string_view line);
     void SetUpFromText(const QString& text);
     void SetUpFromFile(const QString& path);
     static bool TakesDrop(const QMimeData& dropped);
@@ -130,6 +139,7 @@ private:
     std::array<QFrame*, 64> Picture1_{};
     std::array<PieceImage*, 64> Image3_{};
     std::array<FilledShape*, 3> bars_{};
+    FocusOutline* cursorOutline_ = nullptr;
     MainMenu menu_;
     // Made at the first Whole solution, then kept; it says when the board has changed.
     SolutionWindow* solutionWindow_ = nullptr;

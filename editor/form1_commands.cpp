@@ -3,22 +3,18 @@
 #include <QScopeGuard>
 
 #include "about/about_box.h"
-#include "chess/game_state.h"
-#include "chess/key_text.h"
-#include "chess/mate_in_two.h"
 #include "editor/form1.h"
 #include "widgets/place_beside.h"
 #include "editor/solution_box.h"
 #include "widgets/square_colours.h"
-#include "solver/mate_in_two_solver.h"
+#include "problem/solve.h"
 
 void Form1::mnu01_Click() {
     position_.Clear();
     readPosition_.reset();
     for (int i = 0; i < 64; ++i) ShowPiece(i);
     for (const Bar bar : {Bar::Shape3, Bar::Shape4, Bar::Shape6}) SetBarWidth(bar, 0);
-    if (CursorShown_) SetSquareColour(CursorSquare(), SquareColor(CursorSquare()));
-    CursorShown_ = false;
+    HideCursor();
     CursorFile_ = 0;
     CursorRank_ = 0;
     FollowCheckPosition();
@@ -30,35 +26,16 @@ void Form1::ChooseRules(bool full) {
     FollowCheckPosition();
 }
 
-void Form1::FindSolutionByFullRules() {
-    std::string solution;
-    {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        const GamePosition game = GamePositionNow();
-        if (const std::optional<chess::Move> key = chess::FirstMateInTwoKey(chess::GameState(game), Rules::Full)) {
-            solution = chess::KeySolutionText(game.pieces[key->from], *key,
-                                              SolutionWords{messages().TxtFromBefore, messages().TxtFromAfter});
-        }
-    }
-    ShowSolutionBox(*this, messages(), solution);
-    TakeBackKeyboard();
-}
-
 void Form1::mnu03_Click() {
-    if (rules_ == Rules::Full) {
-        FindSolutionByFullRules();
-        return;
-    }
-    MateInTwoSolver solver(SolutionWords{messages().TxtFromBefore, messages().TxtFromAfter}, *this);
+    std::string solution;
     {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
         // Synchronous on purpose: no other event runs until the answer is known;
         // only the progress bars repaint meanwhile.
-        solver.SetUpSearch(position_.board());
+        solution = Solve(ProblemNow(), messages(), *this);
     }
-    ShowSolutionBox(*this, messages(), solver.Solution());
+    ShowSolutionBox(*this, messages(), solution);
     TakeBackKeyboard();
 }
 

@@ -51,10 +51,28 @@ void Form1::picture1_KeyDown(int, int keyCode) {
         }
     }
 
-    if (CursorShown_) {
-        SetSquareColour(CursorSquare(), CursorColor(CursorSquare()));
-        // The square under the cursor takes the focus, so that a screen reader
-        // says where the cursor went.
-        Picture1_[static_cast<std::size_t>(CursorSquare())]->setFocus(Qt::OtherFocusReason);
-    }
+    if (CursorShown_) ShowCursor();
+}
+
+void Form1::ShowCursor() {
+    QFrame* square = Picture1_[static_cast<std::size_t>(CursorSquare())];
+    SetSquareColour(CursorSquare(), CursorColor(CursorSquare()));
+    cursorOutline_->Surround(square->geometry());
+    // The square under the cursor takes the focus, so that a screen reader
+    // says where the cursor went.
+    square->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::HideCursor() {
+    if (CursorShown_) SetSquareColour(CursorSquare(), SquareColor(CursorSquare()));
+    cursorOutline_->hide();
+    CursorShown_ = false;
+}
+
+void Form1::FollowFocus(int squareIndex) {
+    if (!CursorShown_ || squareIndex == CursorSquare()) return;
+    SetSquareColour(CursorSquare(), SquareColor(CursorSquare()));
+    CursorFile_ = FileOf(squareIndex);
+    CursorRank_ = 9 - RowOf(squareIndex);
+    ShowCursor();
 }

@@ -33,10 +33,7 @@ void Form1::mnu12_Click(int index) {
 
 void Form1::image3_mousedown(int index, int button) {
     if ((button & LeftButtonMask) != 0) {
-        if (CursorShown_) {
-            SetSquareColour(CursorSquare(), SquareColor(CursorSquare()));
-            CursorShown_ = false;
-        }
+        HideCursor();
         if (EditColor_ < kDeleteMode) {
             PlaceCode(index, MakePieceCode(EditColor_, EditPiece_));
         } else if (position_.board().at(index) < 1) {

@@ -1,7 +1,7 @@
 #include "solution_window/analysis_work.h"
 
 #include "analysis/problem_search.h"
-#include "analysis/solution_search.h"
+#include "problem/solve.h"
 
 GamePosition PositionFor(const GamePosition& position, const Stipulation& stipulation) {
     GamePosition set = position;
@@ -17,7 +17,7 @@ AnalysisWork WorkFor(const GamePosition& position, Rules rules, const Stipulatio
     if (stipulation == Stipulation{}) {
         return [problem, rules](const ProgressReport& progress) -> std::unique_ptr<const SolutionTree> {
             const AnalysisOptions options{.rules = rules, .maxRefutations = 1, .onProgress = progress};
-            const std::optional<WholeSolution> solution = AnalyseSolution(problem, options);
+            const std::optional<WholeSolution> solution = Analyse(Problem{.game = problem, .rules = rules, .stipulation = {}, .name = {}}, options);
             return solution ? TreeOf(*solution) : nullptr;
         };
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chess/rules.h"
+#include "model/rules.h"
 #include "model/game_position.h"
 #include "model/stipulation.h"
 #include "solution_window/analysis_job.h"

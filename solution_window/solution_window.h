@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "chess/rules.h"
+#include "model/rules.h"
 #include "model/game_position.h"
 #include "model/stipulation.h"
 #include "solution_window/analysis_job.h"

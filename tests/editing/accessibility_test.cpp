@@ -3,6 +3,8 @@
 #include <QAccessible>
 
 #include <array>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "board_driver.h"
@@ -80,6 +82,43 @@ TEST_P(BoardSpeech, TheCursorsSquareHoldsTheFocusWhereverItMoves) {
     driver_.Run("Del");
     EXPECT_EQ(window->focusChild()->text(QAccessible::Name), Utf8(c.emptyE5).replace("e5", "e4"))
         << "the square at the cursor says what the key did";
+}
+
+TEST_P(BoardSpeech, SquaresAreButtonsNotFrames) {
+    for (int i = 0; i < 64; ++i) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(driver_.Square(i));
+        ASSERT_NE(node, nullptr) << i;
+        EXPECT_EQ(node->role(), QAccessible::Button) << i;
+        EXPECT_TRUE(node->state().focusable) << i;
+    }
+}
+
+struct TabCase {
+    const char* script;
+    std::vector<Qt::Key> tabs;  // pressed after the script
+    const char* edited;         // the square Enter places the king on, where the focus is
+};
+
+// What the screen reader names after a Tab is what Enter then edits.
+TEST_P(BoardSpeech, TabTakesTheShownCursorAlong) {
+    const TabCase cases[] = {
+        {"Up", {Qt::Key_Tab}, "b1"},
+        {"Up", {Qt::Key_Tab, Qt::Key_Tab}, "c1"},
+        {"Up Up", {Qt::Key_Backtab}, "h3"},
+        {"Up Right Up", {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}, "a2"},
+    };
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&driver_.form());
+    for (const TabCase& c : cases) {
+        driver_.Action("mnu01")->trigger();
+        driver_.Run(c.script);
+        for (const Qt::Key key : c.tabs) driver_.Press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        const int square = BoardDriver::Index(c.edited);
+        EXPECT_EQ(window->focusChild()->text(QAccessible::Name), Spoken(c.edited)) << c.script;
+        EXPECT_EQ(driver_.Highlighted(), square) << c.script;
+        driver_.Run("Enter");
+        EXPECT_EQ(driver_.board(), BoardDriver::BoardOf(std::string("K") + c.edited)) << c.script;
+        EXPECT_EQ(window->focusChild()->text(QAccessible::Name), Spoken(c.edited)) << c.script;
+    }
 }
 
 TEST_P(BoardSpeech, TheBarsHaveNames) {

@@ -1,8 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "board_driver.h"
 
 namespace {
+
+// The contrast ratio of the Web Content Accessibility Guidelines, 1 to 21.
+double Contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 struct CursorCase {
     const char* what;
@@ -63,6 +76,41 @@ TEST_F(Cursor, HighlightColoursFollowTheSquareAndTheOwnColourComesBack) {
     driver_.Run("Up");
     EXPECT_EQ(driver_.Colour(a2), QColor(255, 255, 0));
     EXPECT_EQ(driver_.Colour(a1), DarkSquareColor);
+}
+
+// Non-text contrast asks for 3:1 against what lies beside the outline.
+TEST_F(Cursor, AnOutlineShowsTheCursorAgainstBothSquareColoursAndGoesWithIt) {
+    QWidget& board = *driver_.form().centralWidget();
+    const QImage before = board.grab().toImage();
+    for (const char* square : {"a1", "a2", "h8", "d5"}) {
+        driver_.Action("mnu01")->trigger();
+        driver_.Run("Up");
+        for (char file = 'a'; file < square[0]; ++file) driver_.Run("Right");
+        for (char rank = '1'; rank < square[1]; ++rank) driver_.Run("Up");
+        const int index = BoardDriver::Index(square);
+        ASSERT_EQ(driver_.Highlighted(), index);
+        const QImage seen = board.grab().toImage();
+        const QRect box = driver_.Square(index)->geometry();
+        const QPoint middles[] = {{box.center().x(), box.top()}, {box.center().x(), box.bottom()},
+                                  {box.left(), box.center().y()}, {box.right(), box.center().y()}};
+        for (const QPoint& edge : middles) {
+            const QPoint inwards((box.center().x() - edge.x()) / std::max(1, std::abs(box.center().x() - edge.x())),
+                                 (box.center().y() - edge.y()) / std::max(1, std::abs(box.center().y() - edge.y())));
+            double againstSquare = 1;
+            double againstHighlight = 1;
+            for (int step = 0; step < 5; ++step) {
+                const QColor pixel = seen.pixelColor(edge + inwards * step);
+                againstSquare = std::max(againstSquare, Contrast(pixel, SquareColor(index)));
+                againstHighlight = std::max(againstHighlight, Contrast(pixel, CursorColor(index)));
+            }
+            EXPECT_GE(againstSquare, 3.0) << square << " at " << edge.x() << "," << edge.y();
+            EXPECT_GE(againstHighlight, 3.0) << square << " at " << edge.x() << "," << edge.y();
+        }
+        EXPECT_EQ(driver_.Colour(index), CursorColor(index)) << "the highlight keeps its colour";
+    }
+    driver_.Click("c3");
+    driver_.Action("mnu01")->trigger();
+    EXPECT_EQ(board.grab().toImage(), before) << "nothing is left of the outline once the cursor is gone";
 }
 
 TEST_F(Cursor, PiecePlacedByEnterShowsOnTheHighlight) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
 
@@ -141,7 +142,19 @@ TEST_P(WhyNot, ADisabledFindSolutionSaysTheFirstReasonInTheWindowsLanguage) {
         } else {
             EXPECT_EQ(findSolution->toolTip(), expected);
         }
-        EXPECT_TRUE(driver.form().findChild<QMenu*>("mnu4")->toolTipsVisible());
+        auto* menu = driver.form().findChild<QMenu*>("mnu4");
+        EXPECT_TRUE(menu->toolTipsVisible());
+        EXPECT_EQ(findSolution->statusTip(), expected);
+        // As a screen reader finds the item: through the menu.
+        QAccessibleInterface* menuNode = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_NE(menuNode, nullptr);
+        QAccessibleInterface* item = menuNode->child(static_cast<int>(menu->actions().indexOf(findSolution)));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::MenuItem);
+        EXPECT_EQ(item->text(QAccessible::Name), findSolution->text().remove('&'));
+        EXPECT_EQ(item->text(QAccessible::Description), expected);
+        EXPECT_EQ(item->state().disabled, !expected.isEmpty());
+        EXPECT_EQ(item->parent()->object(), menu);
     }
 }
 
@@ -156,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         WhyCase{"4k3/8/8/8/8/4B3/8/2B1K3", false, u8"Dvaja bieli strelci na rovnakej farbe polí",
                 u8"Két világos futó azonos színű mezőn"},
         WhyCase{"3qk3/8/8/8/8/8/8/2QQK3", false, u8"Biely má viac ako jednu dámu",
-                u8"Világosnak egynél több vezére van"},
+                u8"Világosnak egynél több királynője van"},
         WhyCase{"rrr1k3/8/8/8/8/8/8/4K3", false, u8"Čierny má viac ako dve veže",
                 u8"Sötétnek kettőnél több bástyája van"},
         WhyCase{"4k3/8/8/8/8/8/8/NNN1K3", false, u8"Biely má viac ako dvoch jazdcov",
