@@ -49,6 +49,13 @@ void Form1::ShowWholeSolution() {
             ChooseRules(rules == Rules::Full);
             if (menu_.wholeSolution->isEnabled()) ShowWholeSolution();
         });
+        // A collection's positions are set up on the board and solved from there.
+        solutionWindow_->SetPositionChosen([this](const GamePosition& position) {
+            SetUpPosition(position);
+            if (!menu_.wholeSolution->isEnabled()) return false;
+            ShowWholeSolution();
+            return true;
+        });
         PlaceBeside(*solutionWindow_, *this);
     }
     solutionWindow_->SetRecomputeEnabled(menu_.wholeSolution->isEnabled());

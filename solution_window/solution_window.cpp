@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +13,8 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
+
+#include <fstream>
 
 #include "solution_window/analysis_work.h"
 #include "solution_window/figurine_delegate.h"
@@ -37,6 +40,14 @@ QString Bare(std::string_view label) {
     text.remove(QLatin1Char('&'));
     if (text.endsWith(QLatin1Char(':'))) text.chop(1);
     return text;
+}
+
+bool OneKingEach(const GamePosition& position) {
+    int kings[2] = {0, 0};
+    for (const PieceCode code : position.pieces) {
+        if (code != 0 && KindOf(code) == King) ++kings[ColourOf(code)];
+    }
+    return kings[0] == 1 && kings[1] == 1;
 }
 
 Stipulation RememberedStipulation(const QString& settingsPath) {
@@ -91,6 +102,12 @@ void SolutionWindow::LayOut() {
     auto* notationLabel = new QLabel(UiText(own_.notationLabel), this);
     notationLabel->setBuddy(notation_);
 
+    place_ = Named(new QLabel(this), "place");
+    place_->hide();
+    skipped_ = Named(new QLabel(this), "skipped");
+    skipped_->setStyleSheet(QStringLiteral("color: #a00000"));
+    skipped_->setWordWrap(true);
+    skipped_->hide();
     verdict_ = Named(new QLabel(this), "verdict");
     QFont bold = verdict_->font();
     bold.setBold(true);
@@ -157,6 +174,8 @@ void SolutionWindow::LayOut() {
     layout->setMenuBar(menuBar_);
     layout->addLayout(fields);
     layout->addWidget(stipulationFault_);
+    layout->addWidget(place_);
+    layout->addWidget(skipped_);
     layout->addWidget(verdict_);
     layout->addWidget(older_);
     layout->addWidget(splitter, 1);
@@ -170,6 +189,19 @@ void SolutionWindow::LayOut() {
 
 void SolutionWindow::BuildMenu(QMenuBar& bar) {
     QMenu* file = Named(bar.addMenu(UiText(own_.fileMenu)), "fileMenu");
+    QAction* open = Named(file->addAction(UiText(own_.openCollection)), "openCollection");
+    connect(open, &QAction::triggered, this, [this] { ChooseCollection(); });
+    next_ = Named(file->addAction(UiText(own_.nextPosition)), "nextPosition");
+    next_->setShortcut(QKeySequence(Qt::Key_PageDown));
+    connect(next_, &QAction::triggered, this, [this] { ShowPage(page_ + 1); });
+    previous_ = Named(file->addAction(UiText(own_.previousPosition)), "previousPosition");
+    previous_->setShortcut(QKeySequence(Qt::Key_PageUp));
+    connect(previous_, &QAction::triggered, this, [this] {
+        if (page_ > 0) ShowPage(page_ - 1);
+    });
+    next_->setEnabled(false);
+    previous_->setEnabled(false);
+    file->addSeparator();
     QAction* exportItem = Named(file->addAction(UiText(own_.exportColumn)), "exportItem");
     connect(exportItem, &QAction::triggered, this, [this] { Export(); });
     file->addSeparator();
@@ -383,4 +415,50 @@ void SolutionWindow::Export() {
 void SolutionWindow::closeEvent(QCloseEvent* event) {
     if (running_) Cancel();
     QWidget::closeEvent(event);
+}
+
+void SolutionWindow::ChooseCollection() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, Bare(own_.openCollection), QString(), UiText(own_.collectionFilter));
+    if (path.isEmpty()) return;
+    if (!OpenCollection(path)) QMessageBox::warning(this, windowTitle(), UiText(own_.collectionUnread));
+}
+
+bool SolutionWindow::OpenCollection(const QString& path) {
+    // A pipe or a device would keep the window waiting for its end.
+    if (!QFileInfo(path).isFile()) return false;
+    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+    if (!in) return false;
+    const std::string name = QFileInfo(path).fileName().toStdString();
+    collection_ = ReadPages(in, name, analysed_ ? analysedRules_ : Rules::Full, language_);
+    QStringList skipped;
+    for (const SkippedLine& line : collection_.skipped) {
+        skipped << UiText(own_.skippedLine).arg(line.line).arg(QString::fromStdString(line.reason));
+    }
+    skipped_->setText(skipped.join(QLatin1Char('\n')));
+    skipped_->setVisible(!skipped.isEmpty());
+    place_->setVisible(true);
+    page_ = 0;
+    if (collection_.pages.empty()) {
+        place_->setText(QStringLiteral("0 / 0"));
+        next_->setEnabled(false);
+        previous_->setEnabled(false);
+        return true;
+    }
+    ShowPage(0);
+    return true;
+}
+
+void SolutionWindow::ShowPage(std::size_t page) {
+    if (page >= collection_.pages.size()) return;
+    page_ = page;
+    const CollectionPage& shown = collection_.pages[page];
+    QString place = QStringLiteral("%1 / %2").arg(page + 1).arg(collection_.pages.size());
+    if (!shown.id.empty()) place += QStringLiteral("   ") + QString::fromStdString(shown.id);
+    place_->setText(place);
+    next_->setEnabled(page + 1 < collection_.pages.size());
+    previous_->setEnabled(page > 0);
+    if (positionChosen_ && positionChosen_(shown.position)) return;
+    if (!OneKingEach(shown.position)) return;
+    Analyse(shown.position, rules_->currentIndex() == 1 ? Rules::Full : Rules::Restricted);
 }

@@ -17,6 +17,7 @@
 #include "model/stipulation.h"
 #include "solution_window/analysis_job.h"
 #include "solution_window/board_view.h"
+#include "solution_window/collection_pages.h"
 #include "solution_window/column_export.h"
 #include "solution_window/line_tree_view.h"
 #include "solution_window/solution_model.h"
@@ -50,6 +51,13 @@ public:
     // Who hears a rule set chosen in the window; without one the window
     // analyses its position again under them.
     void SetRulesChosen(std::function<void(Rules)> chosen) { rulesChosen_ = std::move(chosen); }
+    // Who sets up a position of a collection and has it analysed, saying
+    // whether it did; otherwise the window analyses it under its own rules
+    // where each side has its one king.
+    void SetPositionChosen(std::function<bool(const GamePosition&)> chosen) { positionChosen_ = std::move(chosen); }
+    // Reads a collection file and sets up its first position; false when the
+    // file is no regular file or cannot be read.
+    bool OpenCollection(const QString& path);
     // Runs on the worker thread before each analysis: tests hold a job there.
     void SetJobHold(std::function<void()> hold) { jobHold_ = std::move(hold); }
 
@@ -78,6 +86,8 @@ private:
     void ShowPly();
     Column ColumnNow() const;
     void Export();
+    void ChooseCollection();
+    void ShowPage(std::size_t page);
 
     Language language_;
     const SolutionTexts& texts_;
@@ -88,6 +98,9 @@ private:
     std::function<void()> recompute_;
     std::function<void(Rules)> rulesChosen_;
     std::function<void()> jobHold_;
+    std::function<bool(const GamePosition&)> positionChosen_;
+    CollectionPages collection_;
+    std::size_t page_ = 0;
     bool recomputeEnabled_ = true;
     bool running_ = false;
 
@@ -118,4 +131,8 @@ private:
     QPushButton* recomputeButton_ = nullptr;
     QPushButton* export_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
+    QAction* next_ = nullptr;
+    QAction* previous_ = nullptr;
+    QLabel* place_ = nullptr;
+    QLabel* skipped_ = nullptr;
 };

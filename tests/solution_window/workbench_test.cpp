@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <sys/stat.h>
+
 #include "model/game_fen.h"
 #include "solution_window/column_export.h"
 #include "solution_window/solution_window.h"
@@ -189,6 +191,44 @@ TEST_F(WorkbenchTest, TheRulesChosenInTheWindowAreHeardAndShown) {
     EXPECT_EQ(heard, Rules::Restricted);
     EXPECT_TRUE(window_.AllText().contains(QStringLiteral("\nPravidlá: Úplné pravidlá šachu\n")))
         << "what was analysed until the main window answers";
+}
+
+TEST_F(WorkbenchTest, PagesThroughACollectionPastABadLine) {
+    const QString path = folder_.filePath(QStringLiteral("problems.epd"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# two problems and a slip\n"
+               "1k6/8/K1R5/2p5/8/8/8/8 w - - id \"first\";\n"
+               "8/8/8/8/8/8/8/7 w - - 0 1\n"
+               "7k/8/6K1/8/8/8/8/1Q6 w - - id \"third\";\n");
+    file.close();
+    window_.show();
+    ASSERT_TRUE(window_.OpenCollection(path));
+    const auto place = [&] { return Child<QLabel>("place").text(); };
+    const auto settle = [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window_.Running(); }, 5000));
+        Tree().setFocus();
+        Press(Qt::Key_Home);
+    };
+    settle();
+    EXPECT_EQ(place(), QStringLiteral("1 / 2   first"));
+    EXPECT_EQ(BoardFen(), kWaiting);
+    EXPECT_EQ(Child<QLabel>("skipped").text(), Utf8(u8"Riadok 3 je vynechaný: počet polí 1. radu je 7, nie 8"));
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_PageDown, "2 / 2   third"}, {Qt::Key_PageDown, "2 / 2   third"}, {Qt::Key_PageUp, "1 / 2   first"}};
+    for (const auto& [key, shown] : steps) {
+        QTest::keyClick(&Tree(), key);
+        settle();
+        EXPECT_EQ(place(), QLatin1String(shown));
+    }
+    QTest::keyClick(&Tree(), Qt::Key_PageDown);
+    settle();
+    EXPECT_EQ(BoardFen(), "7k/8/6K1/8/8/8/8/1Q6 w - - 0 1");
+
+    const QString pipe = folder_.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_FALSE(window_.OpenCollection(pipe)) << "a pipe is never read";
+    EXPECT_FALSE(window_.OpenCollection(folder_.filePath(QStringLiteral("missing.epd"))));
 }
 
 TEST_F(WorkbenchTest, EscapeAndCtrlWCloseTheWindow) {
