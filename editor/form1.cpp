@@ -262,7 +262,7 @@ void Form1::FollowCheckPosition() {
     menu_.mnu03->setEnabled(solvable);
     menu_.wholeSolution->setEnabled(solvable);
     if (solutionWindow_ != nullptr) {
-        solutionWindow_->MarkOlder();
+        solutionWindow_->FollowBoard(GamePositionNow(), rules_);
         solutionWindow_->SetRecomputeEnabled(solvable);
     }
     // Also where a screen reader and the status bar look for it.

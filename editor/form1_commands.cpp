@@ -41,8 +41,21 @@ void Form1::mnu03_Click() {
 
 void Form1::ShowWholeSolution() {
     if (solutionWindow_ == nullptr) {
-        solutionWindow_ = new SolutionWindow(langCode_.language(), this);
+        solutionWindow_ = new SolutionWindow(langCode_.language(), this, settings_.Path());
         solutionWindow_->SetRecompute([this] { ShowWholeSolution(); });
+        // One rule set for both windows: the one the main window keeps.
+        solutionWindow_->SetRulesChosen([this](Rules rules) {
+            menu_.fullRules->setChecked(rules == Rules::Full);
+            ChooseRules(rules == Rules::Full);
+            if (menu_.wholeSolution->isEnabled()) ShowWholeSolution();
+        });
+        // A collection's positions are set up on the board and solved from there.
+        solutionWindow_->SetPositionChosen([this](const GamePosition& position) {
+            SetUpPosition(position);
+            if (!menu_.wholeSolution->isEnabled()) return false;
+            ShowWholeSolution();
+            return true;
+        });
         PlaceBeside(*solutionWindow_, *this);
     }
     solutionWindow_->SetRecomputeEnabled(menu_.wholeSolution->isEnabled());
