@@ -128,12 +128,13 @@ public:
 
     // White to move: the move, which forces mate in `moves`, and then, Black
     // passing each time, the first of White's quickest moves on to the mate.
+    // A check ends the line: Black cannot pass it.
     std::vector<SolutionMove> PassingLine(GameState& state, const Move& first, const MoveList& legal, int moves) {
         std::vector<SolutionMove> line{DescribeMove(state, first, legal, rules_)};
         GamePosition position = state.ToGamePosition();
         GameState played(position);
         played.Make(first);
-        for (int left = moves - 1; left > 0; --left) {
+        for (int left = moves - 1; left > 0 && !line.back().check; --left) {
             position = played.ToGamePosition();
             position.toMove = Side::White;
             position.enPassant = kNoSquare;
