@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QToolTip>
+#include <QTreeView>
 
+#include <algorithm>
 #include <iostream>
 #include <string_view>
 
@@ -41,6 +43,31 @@ constexpr auto kProblem = "2Q5/pr2qb2/k2p4/8/1PP4p/1K5P/2R5/8 w - - 0 1";
 // A two-mover with a threat, defences, tries and set play, for the
 // whole-solution window.
 constexpr auto kTwoMover = "5RK1/8/3p1N1p/3P3R/5k2/3r1r2/5P2/1B3Q2 w - - 0 1";
+
+// Chooses the first key's first defence's mate, so that the board shows its line played.
+void PlayFirstVariation(SolutionWindow& window) {
+    auto* tree = window.findChild<QTreeView*>(QStringLiteral("solution"));
+    const QAbstractItemModel& model = *tree->model();
+    const QModelIndex key = model.index(0, 0, model.index(0, 0));
+    for (int row = 0; row < model.rowCount(key); ++row) {
+        const QModelIndex mate = model.index(0, 0, model.index(row, 0, key));
+        if (!mate.isValid()) continue;
+        tree->setCurrentIndex(mate);
+        tree->setFocus();
+        return;
+    }
+}
+
+// Two windows side by side, as the workbench opens beside the main window.
+QPixmap Beside(const QPixmap& left, const QPixmap& right) {
+    constexpr int kGap = 8;
+    QPixmap both(left.width() + kGap + right.width(), std::max(left.height(), right.height()));
+    both.fill(QColor(64, 64, 64));
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, left);
+    painter.drawPixmap(left.width() + kGap, 0, right);
+    return both;
+}
 
 int IndexOf(std::string_view square) { return SquareIndexFromChess(square[0] - 'a' + 1, square[1] - '0'); }
 
@@ -121,7 +148,10 @@ int main(int argc, char* argv[]) {
     solution.show();
     solution.Analyse(ReadGameFen(kTwoMover).position, Rules::Full);
     while (solution.Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    written = written && solution.grab().save(path("solution-window"));
+    PlayFirstVariation(solution);
+    const QPixmap workbench = solution.grab();
+    written = written && workbench.save(path("solution-window")) &&
+              Beside(mainWindow.grab(), workbench).save(path("workbench"));
     if (!written) {
         std::cerr << "grab-screenshots: cannot write into " << output.absolutePath().toStdString() << '\n';
         return 1;
