@@ -53,7 +53,7 @@ QString Bare(std::string_view label) {
 bool OneKingEach(const GamePosition& position) {
     int kings[2] = {0, 0};
     for (const PieceCode code : position.pieces) {
-        if (code != 0 && KindOf(code) == King) ++kings[ColourOf(code)];
+        if (code != 0 && KindOf(code) == King) ++kings[static_cast<int>(ColourOf(code))];
     }
     return kings[0] == 1 && kings[1] == 1;
 }
@@ -376,7 +376,7 @@ void SolutionWindow::ChooseItem(const QModelIndex& index) {
     if (!line_.empty()) {
         // Set play starts with Black to move in the diagram.
         const PieceCode first = positions_[0].pieces[static_cast<std::size_t>(line_[0].from)];
-        positions_[0].toMove = ColourOf(first) == Black ? Side::Black : Side::White;
+        positions_[0].toMove = ColourOf(first) == Side::Black ? Side::Black : Side::White;
     }
     for (const SolutionMove& move : line_) positions_.push_back(Played(positions_.back(), move));
     ply_ = line_.size();
