@@ -1,5 +1,6 @@
 #include "about/form2.h"
 
+#include "diagram/piece_painter.h"
 #include "texts/language_texts.h"
 #include "model/board.h"
 #include "widgets/filled_shape.h"
@@ -30,6 +31,10 @@ QLabel* SpanningLabel(QWidget* parent, const char* name, const QColor& colour, i
     const QRect row = TwipsRect(0, top, kClientWidth, height);
     label->setGeometry(0, row.y(), parent->width(), row.height());
     return label;
+}
+
+PieceImage::SharpDrawing SharpPiece(PieceCode code) {
+    return [code](QPainter& painter, const QRectF& box) { PaintPiece(painter, code, box); };
 }
 
 }  // namespace
@@ -66,10 +71,10 @@ Form2::Form2(LangCode langCode, QWidget* parent)
     Label6_ = SpanningLabel(this, "Label6", kYellow, 1080, 255);
 
     auto* king = new PieceImage(this, QStringLiteral("Image1"));
-    king->SetPicture(PiecePicture(MakePieceCode(White, King)));
+    king->SetPicture(PiecePicture(MakePieceCode(White, King)), SharpPiece(MakePieceCode(White, King)));
     king->setGeometry(Placed(2775, 90, 480, 480));
     auto* queen = new PieceImage(this, QStringLiteral("Image2"));
-    queen->SetPicture(PiecePicture(MakePieceCode(White, Queen)));
+    queen->SetPicture(PiecePicture(MakePieceCode(White, Queen)), SharpPiece(MakePieceCode(White, Queen)));
     queen->setGeometry(Placed(3255, 270, 480, 480));
 
     Label4_ = SpanningLabel(this, "Label4", kCyan, 1680, 195);

@@ -94,7 +94,16 @@ void GameState::Lift(Square square) {
     squares_[square] = 0;
 }
 
+namespace {
+
+thread_local std::uint64_t movesMade = 0;
+
+}  // namespace
+
+std::uint64_t MovesMadeOnThisThread() { return movesMade; }
+
 Undo GameState::Make(const Move& move) {
+    ++movesMade;
     const Square from = move.from;
     const Square to = move.to;
     const std::uint8_t code = squares_[from];

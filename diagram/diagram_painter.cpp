@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "diagram/piece_outlines.h"
+#include "diagram/piece_painter.h"
 
 namespace {
 
@@ -16,9 +16,6 @@ constexpr qreal kThinnestFrame = 2;
 constexpr qreal kPieceScale = 0.9;
 constexpr qreal kCoordinateText = 0.3;
 constexpr qreal kCaptionText = 0.42;
-// In piece-box units. Half the outline's pen lies under the fill.
-constexpr qreal kOutlinePen = 8;
-constexpr qreal kDetailWidth = 3;
 
 const QColor kInk(0, 0, 0);
 const QColor kPaper(255, 255, 255);
@@ -48,25 +45,9 @@ void PaintCoordinates(QPainter& painter, qreal s, const DiagramStyle& style) {
 
 }  // namespace
 
-void PaintPiece(QPainter& painter, PieceCode code, const QRectF& square) {
-    const PieceOutline& outline = PieceOutlineOf(KindOf(code));
-    const bool white = ColourOf(code) == White;
-    painter.save();
+void PaintPieceOnSquare(QPainter& painter, PieceCode code, const QRectF& square) {
     const qreal side = square.width() * kPieceScale;
-    painter.translate(square.center() - QPointF(side / 2, side / 2));
-    painter.scale(side / kPieceBox, side / kPieceBox);
-    // Every part is outlined before any is filled, so that the fills cover
-    // the lines where parts overlap and only the silhouette's edge is left.
-    painter.setPen(QPen(kInk, kOutlinePen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    for (const QPainterPath& part : outline.parts) painter.drawPath(part);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(white ? kPaper : kInk);
-    for (const QPainterPath& part : outline.parts) painter.drawPath(part);
-    painter.setPen(QPen(white ? kInk : kPaper, kDetailWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(outline.details);
-    painter.restore();
+    PaintPiece(painter, code, QRectF(square.center() - QPointF(side / 2, side / 2), QSizeF(side, side)));
 }
 
 QString PieceCount(const Board& board) {
@@ -100,7 +81,7 @@ void PaintDiagram(QPainter& painter, const Board& board, qreal squareSize, const
         for (int x = 1; x <= 8; ++x) {
             const QRectF square = DiagramSquare(x, y, s, style);
             if (!IsLightSquare(x, y)) painter.fillRect(square, kDarkSquare);
-            if (board(x, y) >= 1) PaintPiece(painter, board(x, y), square);
+            if (board(x, y) >= 1) PaintPieceOnSquare(painter, board(x, y), square);
         }
     }
     const QRectF edge = DiagramSquare(1, 1, s, style).united(DiagramSquare(8, 8, s, style));

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -15,6 +17,29 @@ namespace {
 
 constexpr int kNarrowest = 160;
 constexpr int kWidest = 4000;
+
+// Return on a width out of the range would put the last good one back
+// unseen and close the dialog; it is kept, and O.K. waits for a good one.
+class KeepTypedWidth : public QObject {
+public:
+    KeepTypedWidth(QSpinBox& width, QPushButton& ok) : QObject(&width), width_(width), ok_(ok) {
+        width.installEventFilter(this);
+        // The spin box tells of a changed value only; its field tells of every key.
+        if (auto* field = width.findChild<QLineEdit*>()) {
+            connect(field, &QLineEdit::textChanged, &ok, [this] { ok_.setEnabled(width_.hasAcceptableInput()); });
+        }
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return (key == Qt::Key_Return || key == Qt::Key_Enter) && !width_.hasAcceptableInput();
+    }
+
+private:
+    QSpinBox& width_;
+    QPushButton& ok_;
+};
 
 }  // namespace
 
@@ -30,7 +55,7 @@ bool AskDiagramChoice(QWidget& parent, const DiagramDialogTexts& texts, bool png
     width->setRange(kNarrowest, kWidest);
     width->setSingleStep(40);
     width->setValue(choice.width);
-    if (png) form->addRow(UiText(texts.width), width);
+    if (png) form->addRow(UiText(texts.width).arg(kNarrowest).arg(kWidest), width);
     width->setVisible(png);
 
     auto* coordinates = new QCheckBox(UiText(texts.coordinates), &dialog);
@@ -41,6 +66,7 @@ bool AskDiagramChoice(QWidget& parent, const DiagramDialogTexts& texts, bool png
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(UiText(texts.ok));
     buttons->button(QDialogButtonBox::Cancel)->setText(UiText(texts.cancel));
+    new KeepTypedWidth(*width, *buttons->button(QDialogButtonBox::Ok));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);

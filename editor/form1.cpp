@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "diagram/piece_painter.h"
 #include "editor/button_mask.h"
 #include "widgets/centre_on_screen.h"
 #include "editor/form1_layout.h"
@@ -244,7 +245,9 @@ GamePosition Form1::GamePositionNow() const {
 
 void Form1::ShowPiece(int squareIndex) {
     const PieceCode code = position_.board().at(squareIndex);
-    Image3_[static_cast<std::size_t>(squareIndex)]->SetPicture(PiecePicture(code));
+    PieceImage::SharpDrawing sharp;
+    if (code != 0) sharp = [code](QPainter& painter, const QRectF& box) { PaintPiece(painter, code, box); };
+    Image3_[static_cast<std::size_t>(squareIndex)]->SetPicture(PiecePicture(code), std::move(sharp));
     Picture1_[static_cast<std::size_t>(squareIndex)]->setAccessibleName(
         SquareSpeech(squareIndex, code, editorTexts_.board));
 }

@@ -1,19 +1,14 @@
 #include "problem/key_search.h"
 
-#include "chess/key_text.h"
 #include "chess/mate_in_two.h"
 #include "chess/move_generation.h"
+#include "problem/key_move.h"
+#include "problem/move_writer.h"
 #include "solver/mate_in_two_solver.h"
 
 namespace {
 
-std::string SquareName(int x, int y) { return {static_cast<char>('a' + x - 1), static_cast<char>('0' + 9 - y)}; }
-
-std::string CoordinateName(const KeyMove& key) {
-    return SquareName(key.fromX, key.fromY) + SquareName(key.toX, key.toY);
-}
-
-KeySearch FullRulesKeys(const GamePosition& position, const SolutionWords& words) {
+KeySearch FullRulesKeys(const GamePosition& position, const MessageTexts& texts) {
     KeySearch search;
     search.movesCounted = false;
     const auto start = std::chrono::steady_clock::now();
@@ -24,7 +19,7 @@ KeySearch FullRulesKeys(const GamePosition& position, const SolutionWords& words
     search.candidates = chess::CountLegalMoves(state, Rules::Full);
     for (const chess::Move& key : keys) {
         search.keys.push_back(chess::CoordinateName(key));
-        search.solutions.push_back(chess::KeySolutionText(state.PieceOn(key.from), key, words));
+        search.solutions.push_back(AnswerText(AnswerMove(state, key), texts));
     }
     return search;
 }
@@ -39,13 +34,15 @@ KeySearcher::KeySearcher(const MessageTexts& texts)
 KeySearcher::~KeySearcher() = default;
 
 KeySearch KeySearcher::Search(const Problem& problem, bool allKeys) {
-    if (problem.rules == Rules::Full) return FullRulesKeys(problem.game, {texts_.TxtFromBefore, texts_.TxtFromAfter});
+    if (problem.rules == Rules::Full) return FullRulesKeys(problem.game, texts_);
     KeySearch search;
     const auto start = std::chrono::steady_clock::now();
-    solver_->PrepareSearch(BoardOf(problem.game));
+    const Board board = BoardOf(problem.game);
+    solver_->PrepareSearch(board);
     search.candidates = solver_->WalkKeyCandidates([&](const KeyCandidate& key) {
-        search.keys.push_back(CoordinateName(solver_->SquaresOf(key)));
-        search.solutions.push_back(solver_->SolutionOf(key));
+        const SolutionMove move = AnswerMove(board, solver_->SquaresOf(key));
+        search.keys.push_back(SquareName(move.from) + SquareName(move.to));
+        search.solutions.push_back(AnswerText(move, texts_));
         return allKeys;
     });
     search.time = std::chrono::steady_clock::now() - start;

@@ -1,18 +1,21 @@
 #include "problem/solve.h"
 
-#include "chess/key_text.h"
 #include "chess/mate_in_two.h"
+#include "problem/key_move.h"
+#include "problem/move_writer.h"
 #include "solver/mate_in_two_solver.h"
 
 std::string Solve(const Problem& problem, const MessageTexts& texts, Progress& progress) {
-    const SolutionWords words{texts.TxtFromBefore, texts.TxtFromAfter};
     if (problem.rules == Rules::Full) {
-        const std::optional<chess::Move> key = chess::FirstMateInTwoKey(chess::GameState(problem.game), Rules::Full);
-        return key ? chess::KeySolutionText(problem.game.pieces[key->from], *key, words) : std::string();
+        const chess::GameState state(problem.game);
+        const std::optional<chess::Move> key = chess::FirstMateInTwoKey(state, Rules::Full);
+        return key ? AnswerText(AnswerMove(state, *key), texts) : std::string();
     }
-    MateInTwoSolver solver(words, progress);
-    solver.SetUpSearch(BoardOf(problem.game));
-    return solver.Solution();
+    MateInTwoSolver solver(SolutionWords{texts.TxtFromBefore, texts.TxtFromAfter}, progress);
+    const Board board = BoardOf(problem.game);
+    solver.SetUpSearch(board);
+    if (solver.Solution().empty()) return {};
+    return AnswerText(AnswerMove(board, solver.Key()), texts);
 }
 
 std::optional<WholeSolution> Analyse(const Problem& problem, const AnalysisOptions& options) {

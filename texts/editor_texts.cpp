@@ -35,7 +35,7 @@ constexpr EditorTexts kSlovak{
     .diagramDialog =
         {
             .caption = "Diagram",
-            .width = "Šírka obrázka PNG v pixeloch:",
+            .width = "Šírka obrázka PNG v pixeloch (%1 až %2):",
             .coordinates = "&Súradnice pri šachovnici",
             .ok = "OK",
             .cancel = "Zrušiť",
@@ -75,7 +75,7 @@ constexpr EditorTexts kHungarian{
     .diagramDialog =
         {
             .caption = "Diagram",
-            .width = "A PNG-kép szélessége képpontban:",
+            .width = "A PNG-kép szélessége képpontban (%1–%2):",
             .coordinates = "&Koordináták a tábla mellett",
             .ok = "OK",
             .cancel = "Mégse",

@@ -40,6 +40,7 @@ struct FileTexts {
 
 struct DiagramDialogTexts {
     std::string_view caption;
+    // %1 and %2: the narrowest and the widest width allowed.
     std::string_view width;
     std::string_view coordinates;
     std::string_view ok;

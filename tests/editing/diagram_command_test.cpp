@@ -4,6 +4,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -84,6 +86,46 @@ TEST_F(DiagramCommand, CancelWritesNothingAndAFileThatCannotBeWrittenIsToldOf) {
     EXPECT_TRUE(complaint.startsWith(QString::fromUtf8(u8"Súbor"))) << complaint.toStdString();
     driver_.Run("Up");
     EXPECT_EQ(driver_.Highlighted(), BoardDriver::Index("a1")) << "the board has the keys again";
+}
+
+struct TypedWidth {
+    const char* typed;
+    bool accepted;  // by Return in the field
+    int width;      // of the PNG written
+};
+
+// Typed as a user does: the old width selected, the new one over it, Return.
+TEST_F(DiagramCommand, TheWidthsRangeIsShownAndATypedWidthIsKeptOrRefused) {
+    const TypedWidth cases[] = {
+        {"1000", true, 1000}, {"160", true, 160}, {"4000", true, 4000}, {"100", false, 0}, {"90", false, 0},
+    };
+    for (const TypedWidth& c : cases) {
+        const QString png = files_.filePath(QStringLiteral("typed%1.png").arg(QLatin1String(c.typed)));
+        QString label;
+        bool stayedOpen = false;
+        SaveDiagram({ChooseFile(png), [&](QWidget& modal) {
+                         auto* spin = modal.findChild<QSpinBox*>("DiagramWidth");
+                         ASSERT_NE(spin, nullptr);
+                         auto* form = qobject_cast<QFormLayout*>(modal.layout());
+                         ASSERT_NE(form, nullptr);
+                         if (auto* name = qobject_cast<QLabel*>(form->labelForField(spin))) label = name->text();
+                         spin->setFocus();
+                         spin->selectAll();
+                         QTest::keyClicks(spin, QLatin1String(c.typed));
+                         QTest::keyClick(spin, Qt::Key_Return);
+                         stayedOpen = modal.isVisible();
+                         if (!stayedOpen) return;
+                         EXPECT_EQ(spin->text(), QLatin1String(c.typed)) << "what was typed stays to be seen";
+                         EXPECT_FALSE(modal.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+                         modal.close();
+                     }});
+        EXPECT_EQ(label, QString::fromUtf8(u8"Šírka obrázka PNG v pixeloch (160 až 4000):"));
+        EXPECT_EQ(stayedOpen, !c.accepted) << c.typed;
+        EXPECT_EQ(QFileInfo::exists(png), c.accepted) << c.typed;
+        if (c.accepted) {
+            EXPECT_EQ(QImage(png).width(), c.width) << c.typed;
+        }
+    }
 }
 
 }  // namespace

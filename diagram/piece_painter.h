@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QPainter>
+#include <QRectF>
+
+#include "model/board.h"
+
+// Paints a piece of the vector set filling the square box: white pieces
+// white with black lines, black ones the reverse; sharp at any size and
+// device pixel ratio. The painter's state is left as it was.
+void PaintPiece(QPainter& painter, PieceCode code, const QRectF& box);
