@@ -10,7 +10,6 @@
 #include <QToolTip>
 #include <QTreeView>
 
-#include <algorithm>
 #include <iostream>
 #include <string_view>
 
@@ -56,17 +55,6 @@ void PlayFirstVariation(SolutionWindow& window) {
         tree->setFocus();
         return;
     }
-}
-
-// Two windows side by side, as the workbench opens beside the main window.
-QPixmap Beside(const QPixmap& left, const QPixmap& right) {
-    constexpr int kGap = 8;
-    QPixmap both(left.width() + kGap + right.width(), std::max(left.height(), right.height()));
-    both.fill(QColor(64, 64, 64));
-    QPainter painter(&both);
-    painter.drawPixmap(0, 0, left);
-    painter.drawPixmap(left.width() + kGap, 0, right);
-    return both;
 }
 
 int IndexOf(std::string_view square) { return SquareIndexFromChess(square[0] - 'a' + 1, square[1] - '0'); }
@@ -149,9 +137,7 @@ int main(int argc, char* argv[]) {
     solution.Analyse(ReadGameFen(kTwoMover).position, Rules::Full);
     while (solution.Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     PlayFirstVariation(solution);
-    const QPixmap workbench = solution.grab();
-    written = written && workbench.save(path("solution-window")) &&
-              Beside(mainWindow.grab(), workbench).save(path("workbench"));
+    written = written && solution.grab().save(path("solution-window"));
     if (!written) {
         std::cerr << "grab-screenshots: cannot write into " << output.absolutePath().toStdString() << '\n';
         return 1;
