@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QToolTip>
+#include <QTreeView>
 
 #include <iostream>
 #include <string_view>
@@ -41,6 +42,20 @@ constexpr auto kProblem = "2Q5/pr2qb2/k2p4/8/1PP4p/1K5P/2R5/8 w - - 0 1";
 // A two-mover with a threat, defences, tries and set play, for the
 // whole-solution window.
 constexpr auto kTwoMover = "5RK1/8/3p1N1p/3P3R/5k2/3r1r2/5P2/1B3Q2 w - - 0 1";
+
+// Chooses the first key's first defence's mate, so that the board shows its line played.
+void PlayFirstVariation(SolutionWindow& window) {
+    auto* tree = window.findChild<QTreeView*>(QStringLiteral("solution"));
+    const QAbstractItemModel& model = *tree->model();
+    const QModelIndex key = model.index(0, 0, model.index(0, 0));
+    for (int row = 0; row < model.rowCount(key); ++row) {
+        const QModelIndex mate = model.index(0, 0, model.index(row, 0, key));
+        if (!mate.isValid()) continue;
+        tree->setCurrentIndex(mate);
+        tree->setFocus();
+        return;
+    }
+}
 
 int IndexOf(std::string_view square) { return SquareIndexFromChess(square[0] - 'a' + 1, square[1] - '0'); }
 
@@ -121,6 +136,7 @@ int main(int argc, char* argv[]) {
     solution.show();
     solution.Analyse(ReadGameFen(kTwoMover).position, Rules::Full);
     while (solution.Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    PlayFirstVariation(solution);
     written = written && solution.grab().save(path("solution-window"));
     if (!written) {
         std::cerr << "grab-screenshots: cannot write into " << output.absolutePath().toStdString() << '\n';
