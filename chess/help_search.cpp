@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chess/check_sink.h"
 #include "chess/legal_moves.h"
 #include "chess/mate_finder.h"
 #include "chess/move_list.h"
@@ -16,34 +17,6 @@ constexpr std::uint64_t Salt(Rules rules, int left) {
            (static_cast<std::uint64_t>(left) * 0x1f83d9abfb41bd6bull);
 }
 
-// Keeps of the generator's moves only those that give check.
-template <Side Us>
-struct CheckSink {
-    GameState& state;
-    const legal::CheckLines<Us>& lines;
-    MoveList& moves;
-
-    bool Add(const Move& move) {
-        if (lines.GivesCheck(state, move)) moves.Add(move);
-        return false;
-    }
-    bool AddTargets(Square from, Bitboard targets, Bitboard opponents) {
-        for (Bitboard checking = lines.CheckingTargets(state, from, targets); checking != 0;) {
-            const Square to = PopLowest(checking);
-            moves.Add(Move{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), 0,
-                           static_cast<std::uint8_t>(Holds(opponents, to) ? kCapture : 0)});
-        }
-        return false;
-    }
-    bool AddPromotions(Square from, Square to, std::uint8_t flags) {
-        for (const PieceKindCode piece : {Queen, Rook, Bishop, Knight}) {
-            Add(Move{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(piece),
-                     flags});
-        }
-        return false;
-    }
-};
-
 }  // namespace
 
 HelpSearch::HelpSearch(Rules rules, SearchTable& table, const std::atomic<bool>* cancel)
@@ -54,7 +27,7 @@ bool HelpSearch::LastMove(GameState& state, int ply) {
     if (state.Pieces(Opponent(Us), King) == 0) return false;
     const legal::CheckLines<Us> lines(state);
     MoveList checks;
-    CheckSink<Us> sink{state, lines, checks};
+    legal::CheckSink<Us> sink{state, lines, checks};
     legal::Generate<R, Us>(state, sink);
     bool found = false;
     for (const Move& move : checks) {
