@@ -4,7 +4,6 @@
 
 #include "about/about_box.h"
 #include "editor/form1.h"
-#include "widgets/place_beside.h"
 #include "editor/solution_box.h"
 #include "widgets/square_colours.h"
 #include "problem/solve.h"
@@ -56,7 +55,7 @@ void Form1::ShowWholeSolution() {
             ShowWholeSolution();
             return true;
         });
-        PlaceBeside(*solutionWindow_, *this);
+        solutionWindow_->FitBeside(*this);
     }
     solutionWindow_->SetRecomputeEnabled(menu_.wholeSolution->isEnabled());
     solutionWindow_->Analyse(GamePositionNow(), rules_);

@@ -83,7 +83,7 @@ bool WriteColumnPdf(const QString& path, const Column& column) {
             y = 0;
         }
         y += metrics.height();
-        PaintFigurineText(painter, QPointF(0, y - metrics.descent()), line);
+        PaintFigurineText(painter, QPointF(0, y - metrics.descent()), line, Qt::white);
     }
     return painter.end();
 }

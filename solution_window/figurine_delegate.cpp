@@ -26,7 +26,8 @@ void FigurineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QFontMetricsF metrics(item.font);
     const qreal baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
     painter->setClipRect(area);
-    PaintFigurineText(*painter, QPointF(area.left() + kTextMargin, baseline), text);
+    const QColor paper = selected ? item.palette.color(QPalette::Highlight) : item.palette.color(QPalette::Base);
+    PaintFigurineText(*painter, QPointF(area.left() + kTextMargin, baseline), text, paper);
     painter->restore();
 }
 

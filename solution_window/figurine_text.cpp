@@ -1,25 +1,54 @@
 #include "solution_window/figurine_text.h"
 
+#include <algorithm>
 #include <optional>
 
-#include "diagram/diagram_painter.h"
+#include "diagram/piece_outlines.h"
+#include "model/board.h"
 
 namespace {
 
 constexpr char16_t kFirstFigurine = u'\u2654';
 constexpr char16_t kLastFigurine = u'\u265F';
-// A piece's box against the font's ascent: the diagram's pieces fill 90 % of it.
-constexpr qreal kBoxPerAscent = 1.05;
+// A piece's box against the font's ascent, and how far it reaches below the baseline.
+constexpr qreal kBoxPerAscent = 1.15;
+constexpr qreal kBelowBaseline = 0.08;
+// The thinnest lines, in pixels: thinner ones fade to grey at the text's size.
+constexpr qreal kThinnestEdge = 0.9;
+constexpr qreal kThinnestDetail = 1.0;
+// In piece-box units, as the diagram draws them.
+constexpr qreal kEdge = 6;
+constexpr qreal kDetail = 4;
 // Unicode's order of the figurines: king, queen, rook, bishop, knight, pawn.
 constexpr PieceKindCode kUnicodeOrder[] = {King, Queen, Rook, Bishop, Knight, Pawn};
 
 std::optional<PieceCode> FigurineCode(QChar c) {
     if (c.unicode() < kFirstFigurine || c.unicode() > kLastFigurine) return std::nullopt;
     const int offset = c.unicode() - kFirstFigurine;
-    return MakePieceCode(offset / 6, kUnicodeOrder[offset % 6]);
+    return MakePieceCode(offset < 6 ? Side::White : Side::Black, kUnicodeOrder[offset % 6]);
 }
 
 qreal BoxSide(const QFontMetricsF& metrics) { return metrics.ascent() * kBoxPerAscent; }
+
+// A figurine as a solid silhouette in the text's colour, its inner lines in
+// the paper's, so that it has the weight of the letters beside it; white and
+// black figurines alike, as a column prints them.
+void PaintFigurine(QPainter& painter, PieceCode code, const QRectF& box, const QColor& paper) {
+    const PieceOutline& outline = PieceOutlineOf(KindOf(code));
+    const QColor ink = painter.pen().color();
+    const qreal unitsPerPixel = kPieceBox / box.width();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(box.topLeft());
+    painter.scale(1 / unitsPerPixel, 1 / unitsPerPixel);
+    painter.setPen(QPen(ink, std::max(kEdge, kThinnestEdge * unitsPerPixel), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(ink);
+    for (const QPainterPath& part : outline.parts) painter.drawPath(part);
+    painter.setPen(QPen(paper, std::max(kDetail, kThinnestDetail * unitsPerPixel), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline.details);
+    painter.restore();
+}
 
 // Calls `run` for each stretch of plain text and `piece` for each figurine.
 template <typename Run, typename Piece>
@@ -45,7 +74,7 @@ qreal FigurineTextWidth(const QString& text, const QFontMetricsF& metrics) {
     return width;
 }
 
-void PaintFigurineText(QPainter& painter, QPointF baseline, const QString& text) {
+void PaintFigurineText(QPainter& painter, QPointF baseline, const QString& text, const QColor& paper) {
     const QFontMetricsF metrics(painter.font());
     const qreal side = BoxSide(metrics);
     qreal x = baseline.x();
@@ -56,11 +85,7 @@ void PaintFigurineText(QPainter& painter, QPointF baseline, const QString& text)
             x += metrics.horizontalAdvance(run);
         },
         [&](PieceCode code) {
-            painter.save();
-            painter.setRenderHint(QPainter::Antialiasing);
-            // The piece stands on the baseline, a little below it as letters with descenders do.
-            PaintPieceOnSquare(painter, code, QRectF(x, baseline.y() - side * 0.9, side, side));
-            painter.restore();
+            PaintFigurine(painter, code, QRectF(x, baseline.y() - side * (1 - kBelowBaseline), side, side), paper);
             x += side;
         });
 }

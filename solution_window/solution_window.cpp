@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -21,11 +24,16 @@
 #include "solution_window/item_text.h"
 #include "solution_window/played_position.h"
 #include "texts/stipulation_texts.h"
+#include "widgets/place_beside.h"
 #include "widgets/ui_text.h"
 
 namespace {
 
 constexpr auto kStipulationKey = "workbench/stipulation";
+// Below this width beside the main window the workbench would be too cramped
+// to be of use, and it takes its own size wherever the screen has room.
+constexpr int kNarrowest = 420;
+constexpr int kTallest = 900;
 constexpr Notation kNotations[] = {Notation::Slovak, Notation::Hungarian, Notation::English, Notation::Figurine};
 
 template <typename Widget>
@@ -45,7 +53,7 @@ QString Bare(std::string_view label) {
 bool OneKingEach(const GamePosition& position) {
     int kings[2] = {0, 0};
     for (const PieceCode code : position.pieces) {
-        if (code != 0 && KindOf(code) == King) ++kings[ColourOf(code)];
+        if (code != 0 && KindOf(code) == King) ++kings[static_cast<int>(ColourOf(code))];
     }
     return kings[0] == 1 && kings[1] == 1;
 }
@@ -138,24 +146,23 @@ void SolutionWindow::LayOut() {
     copyAll_ = Named(new QPushButton(UiText(texts_.copyAll), this), "copyAll");
     export_ = Named(new QPushButton(UiText(own_.exportColumn), this), "export");
 
-    auto* fields = new QHBoxLayout;
-    fields->addWidget(stipulationLabel);
-    fields->addWidget(stipulationField_);
-    fields->addWidget(genre_);
-    fields->addSpacing(12);
-    fields->addWidget(rulesLabel);
-    fields->addWidget(rules_);
-    fields->addSpacing(12);
-    fields->addWidget(notationLabel);
-    fields->addWidget(notation_);
-    fields->addStretch(1);
+    // Two rows, so that the window stays narrow enough to stand beside the main window.
+    auto* fields = new QGridLayout;
+    fields->addWidget(stipulationLabel, 0, 0);
+    fields->addWidget(stipulationField_, 0, 1);
+    fields->addWidget(genre_, 0, 2, 1, 2);
+    fields->addWidget(rulesLabel, 1, 0);
+    fields->addWidget(rules_, 1, 1);
+    fields->addWidget(notationLabel, 1, 2, Qt::AlignRight);
+    fields->addWidget(notation_, 1, 3);
+    fields->setColumnStretch(4, 1);
 
     auto* boardSide = new QWidget(this);
     auto* boardColumn = new QVBoxLayout(boardSide);
     boardColumn->setContentsMargins(0, 0, 0, 0);
     boardColumn->addWidget(boardView_, 1);
     boardColumn->addWidget(sideToMove_);
-    auto* splitter = Named(new QSplitter(Qt::Horizontal, this), "splitter");
+    auto* splitter = splitter_ = Named(new QSplitter(Qt::Horizontal, this), "splitter");
     splitter->addWidget(boardSide);
     splitter->addWidget(tree_);
     splitter->setStretchFactor(0, 1);
@@ -369,7 +376,7 @@ void SolutionWindow::ChooseItem(const QModelIndex& index) {
     if (!line_.empty()) {
         // Set play starts with Black to move in the diagram.
         const PieceCode first = positions_[0].pieces[static_cast<std::size_t>(line_[0].from)];
-        positions_[0].toMove = ColourOf(first) == Black ? Side::Black : Side::White;
+        positions_[0].toMove = ColourOf(first) == Side::Black ? Side::Black : Side::White;
     }
     for (const SolutionMove& move : line_) positions_.push_back(Played(positions_.back(), move));
     ply_ = line_.size();
@@ -461,4 +468,22 @@ void SolutionWindow::ShowPage(std::size_t page) {
     if (positionChosen_ && positionChosen_(shown.position)) return;
     if (!OneKingEach(shown.position)) return;
     Analyse(shown.position, rules_->currentIndex() == 1 ? Rules::Full : Rules::Restricted);
+}
+
+void SolutionWindow::FitBeside(const QWidget& anchor) {
+    if (const QScreen* screen = anchor.screen()) {
+        winId();
+        const QRect area = screen->availableGeometry();
+        const QRect beside = anchor.frameGeometry();
+        const QSize frame = frameGeometry().size() - size();
+        const int room = std::max(area.right() - beside.right(), beside.left() - area.left()) - frame.width();
+        if (room >= kNarrowest && room < width()) resize(room, std::min(kTallest, area.height() - frame.height()));
+    }
+    PlaceBeside(*this, anchor);
+}
+
+void SolutionWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The board beside the tree where the window is wide, above it where it is narrow.
+    splitter_->setOrientation(event->size().width() >= event->size().height() ? Qt::Horizontal : Qt::Vertical);
 }

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QWidget>
 
 #include <functional>
@@ -61,6 +62,10 @@ public:
     // Runs on the worker thread before each analysis: tests hold a job there.
     void SetJobHold(std::function<void()> hold) { jobHold_ = std::move(hold); }
 
+    // Takes the size that fits the screen beside the anchor, on its side with
+    // more room, and goes there (board above the tree where that is narrow).
+    void FitBeside(const QWidget& anchor);
+
     // The problem and its solution as Copy all copies them.
     QString AllText() const;
     // Whether an analysis runs whose answer the window waits for.
@@ -69,6 +74,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenu(QMenuBar& bar);
@@ -131,6 +137,7 @@ private:
     QPushButton* recomputeButton_ = nullptr;
     QPushButton* export_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     QAction* next_ = nullptr;
     QAction* previous_ = nullptr;
     QLabel* place_ = nullptr;

@@ -59,7 +59,7 @@ TEST(AnalysisJobTest, ACancelledWorkIsToldToStopAndNothingArrives) {
     auto job = std::make_unique<AnalysisJob>(
         probe.Work(),
         AnalysisJob::Callbacks{.progressed = [&](int, int) { heard = true; },
-                               .finished = [&](std::shared_ptr<const SolutionTree>) { heard = true; }},
+                               .finished = [&](const std::shared_ptr<const SolutionTree>&) { heard = true; }},
         [&] {
             entered.release();
             released.acquire();

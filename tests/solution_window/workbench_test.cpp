@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+#include <stdexcept>
+
 #include "model/game_fen.h"
 #include "solution_window/column_export.h"
 #include "solution_window/solution_window.h"
@@ -37,7 +39,11 @@ protected:
         return *found;
     }
     QTreeView& Tree() { return Child<QTreeView>("solution"); }
-    BoardView& Board() { return *dynamic_cast<BoardView*>(&Child<QWidget>("board")); }
+    BoardView& Board() {
+        auto* board = dynamic_cast<BoardView*>(window_.findChild<QWidget*>(QStringLiteral("board")));
+        if (board == nullptr) throw std::logic_error("the window has no board");
+        return *board;
+    }
     std::string BoardFen() { return WriteGameFen(Board().Position()); }
     QString Text(const QModelIndex& index) { return index.data().toString(); }
     // The item at a path of rows from the top.
