@@ -48,6 +48,7 @@ ref::ProblemVariation Shape(const PlayVariation& variation) {
 
 std::vector<std::string> Texts(const std::vector<SolutionMove>& moves) {
     std::vector<std::string> texts;
+    texts.reserve(moves.size());
     for (const SolutionMove& move : moves) texts.push_back(CoordinateText(move));
     std::ranges::sort(texts);
     return texts;

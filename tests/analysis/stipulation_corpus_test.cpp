@@ -17,6 +17,7 @@ using stipulation_corpus::Record;
 
 std::vector<std::string> Coordinates(const std::vector<SolutionMove>& moves) {
     std::vector<std::string> texts;
+    texts.reserve(moves.size());
     for (const SolutionMove& move : moves) texts.push_back(CoordinateText(move));
     std::ranges::sort(texts);
     return texts;
