@@ -83,8 +83,9 @@ ref::ForcingAnswer Shape(const ForcingSolution& solution) {
 std::vector<ref::MoveLine> Shape(const std::vector<HelpLine>& lines) {
     std::vector<ref::MoveLine> shaped;
     for (const HelpLine& line : lines) {
-        ref::MoveLine& texts = shaped.emplace_back();
+        ref::MoveLine texts;
         for (const SolutionMove& move : line) texts.push_back(CoordinateText(move));
+        shaped.push_back(std::move(texts));
     }
     std::ranges::sort(shaped);
     return shaped;
