@@ -2,7 +2,7 @@
 
 #include "chess/game_state.h"
 #include "chess/move_list.h"
-#include "chess/rules.h"
+#include "model/rules.h"
 
 // Mates in one for the side to move, on the core's check lines: only the
 // moves that give check are played. The state is played on and left as it

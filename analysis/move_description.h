@@ -3,7 +3,7 @@
 #include "analysis/solution_move.h"
 #include "chess/game_state.h"
 #include "chess/move_list.h"
-#include "chess/rules.h"
+#include "model/rules.h"
 
 // A legal move of the state as a solution writes it. `legal` holds the
 // side's legal moves, for naming the start square where another piece of the

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "analysis/problem_solution.h"
-#include "chess/rules.h"
+#include "model/rules.h"
 #include "chess/search_table.h"
 #include "model/game_position.h"
 #include "model/stipulation.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "analysis/whole_solution.h"
-#include "chess/rules.h"
+#include "model/rules.h"
 #include "model/game_position.h"
 
 struct AnalysisOptions {

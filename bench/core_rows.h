@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/game_position.h"
-#include "chess/rules.h"
+#include "model/rules.h"
 
 // The core's mate in two, every key, timed on each position: one row of
 // the table.

@@ -3,6 +3,7 @@
 // machine from a Release build:
 //     taskset -c 7 build-release/bench/vorlik-bench
 //     build-release/bench/vorlik-bench perft "FEN" DEPTH [--divide]
+//     build-release/bench/vorlik-bench stipulations
 #include <algorithm>
 #include <cstdio>
 #include <span>
@@ -14,6 +15,7 @@
 #include "bench/perft_rows.h"
 #include "bench/solution_rows.h"
 #include "bench/solver_rows.h"
+#include "bench/stipulation_rows.h"
 #include "model/fen_placement.h"
 #include "model/game_fen.h"
 #include "testkit/collection/game_collection.h"
@@ -63,8 +65,12 @@ std::vector<GamePosition> GamePositionsOf(const std::vector<Board>& boards) {
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments[0] == "perft") return RunPerftCommand(std::span(arguments).subspan(1));
+    if (!arguments.empty() && arguments[0] == "stipulations") {
+        PrintStipulationRows();
+        return 0;
+    }
     if (!arguments.empty()) {
-        std::fprintf(stderr, "usage: vorlik-bench [perft FEN DEPTH [--divide]]\n");
+        std::fprintf(stderr, "usage: vorlik-bench [perft FEN DEPTH [--divide] | stipulations]\n");
         return 2;
     }
     const std::vector<CollectionRow> rows = ReadGameCollection();
@@ -89,6 +95,8 @@ int main(int argc, char** argv) {
     PrintSolutionRow("games full", CollectionGamePositions(rows), Rules::Full);
     PrintSolutionRow("games restricted", GamePositionsOf(collection), Rules::Restricted);
     PrintSolutionRow("no-key full", GamePositionsOf(noKey), Rules::Full);
+    std::printf("\n");
+    PrintStipulationRows();
     std::printf("\n");
     PrintPerftRows();
     return 0;

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "chess/rules.h"
+#include "model/rules.h"
 #include "model/game_position.h"
 
 // The whole solution (keys, threats, variations, tries with one refutation,

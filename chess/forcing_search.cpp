@@ -68,10 +68,10 @@ bool ForcingSearch::ForcesBy(GameState& state, int moves) {
     if (cancelled_) return false;
     MoveList candidates;
     legal::ListSink sink{candidates};
-    legal::Generate<R, Us>(state, sink);
     Move& first = attackerFirst_[static_cast<std::size_t>(moves)];
     if constexpr (G == Goal::Mate) {
         if (moves == 1) {
+            legal::Generate<R, Us>(state, sink);
             movesMade_ += candidates.size();
             return legal::FindMate<R, Us>(state, candidates, first);
         }
@@ -81,6 +81,7 @@ bool ForcingSearch::ForcesBy(GameState& state, int moves) {
         if (entry->proven != 0 && entry->proven <= moves) return true;
         if (entry->failed >= moves) return false;
     }
+    legal::Generate<R, Us>(state, sink);
     OrderAttacks<Us>(state, candidates, first);
     bool forced = false;
     for (const Move& move : candidates) {

@@ -6,7 +6,7 @@
 
 #include "chess/game_state.h"
 #include "chess/move.h"
-#include "chess/rules.h"
+#include "model/rules.h"
 #include "chess/search_table.h"
 
 namespace chess {

@@ -74,4 +74,8 @@ private:
 // the side not to move not in check.
 bool IsPlayable(const GameState& state);
 
+// How many moves GameState::Make has played on this thread: the signature
+// of a search, which changes when it searches differently.
+std::uint64_t MovesMadeOnThisThread();
+
 }  // namespace chess

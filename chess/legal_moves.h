@@ -6,7 +6,7 @@
 #include "chess/game_state.h"
 #include "chess/line_attacks.h"
 #include "chess/move_list.h"
-#include "chess/rules.h"
+#include "model/rules.h"
 #include "chess/step_attacks.h"
 
 // The legal move generator as a template over the rules, the side to move

@@ -1,26 +1,74 @@
 #include "chess/line_attacks.h"
 
+#include <bit>
+
 namespace chess {
 namespace {
 
-void FillSlides(std::array<Bitboard, kSliderTableSize>& slides, const std::array<SliderHash, 64>& hashes,
-                bool straight) {
+// The open rays of every square, towards higher squares first: a blocker's
+// own ray, cut from the slider's, leaves the squares up to the blocker. The
+// compiler fills the table, so each entry must be cheap to reach.
+struct Rays {
+    std::array<std::array<Bitboard, 4>, 64> straight;  // towards h, 8, a, 1
+    std::array<std::array<Bitboard, 4>, 64> diagonal;  // towards h8, a8, a1, h1
+};
+
+constexpr Bitboard Ray(Square from, int files, int ranks) {
+    Bitboard ray = 0;
+    for (int file = SquareFile(from) + files, rank = SquareRank(from) + ranks;
+         file >= 0 && file < 8 && rank >= 0 && rank < 8; file += files, rank += ranks) {
+        ray |= SquareBit(MakeSquare(file, rank));
+    }
+    return ray;
+}
+
+constexpr Rays MakeRays() {
+    Rays rays{};
+    constexpr int kStraight[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    constexpr int kDiagonal[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    for (Square square = 0; square < 64; ++square) {
+        for (std::size_t d = 0; d < 4; ++d) {
+            rays.straight[square][d] = Ray(square, kStraight[d][0], kStraight[d][1]);
+            rays.diagonal[square][d] = Ray(square, kDiagonal[d][0], kDiagonal[d][1]);
+        }
+    }
+    return rays;
+}
+
+// Rays 0 and 1 run towards higher squares, 2 and 3 towards lower ones.
+constexpr Bitboard Reached(const std::array<std::array<Bitboard, 4>, 64>& rays, Square from, Bitboard occupied) {
+    Bitboard reached = 0;
+    for (std::size_t d = 0; d < 4; ++d) {
+        Bitboard ray = rays[from][d];
+        if (const Bitboard blockers = ray & occupied; blockers != 0) {
+            const Square first = d < 2 ? LowestSquare(blockers) : 63 - std::countl_zero(blockers);
+            ray ^= rays[first][d];
+        }
+        reached |= ray;
+    }
+    return reached;
+}
+
+constexpr void FillSlides(std::array<Bitboard, kSliderTableSize>& slides, const std::array<SliderHash, 64>& hashes,
+                          const std::array<std::array<Bitboard, 4>, 64>& rays) {
     for (Square square = 0; square < 64; ++square) {
         const SliderHash& hash = hashes[square];
         // Every subset of the blockers, by the carry-rippler walk.
         Bitboard subset = 0;
         do {
-            slides[hash.offset + ((subset * hash.factor) >> hash.shift)] = RayWalk(square, subset, straight, true);
+            slides[hash.offset + ((subset * hash.factor) >> hash.shift)] = Reached(rays, square, subset);
             subset = (subset - hash.blockers) & hash.blockers;
         } while (subset != 0);
     }
 }
 
-}  // namespace
-
-LineTables::LineTables() : slides{}, between{}, line{} {
-    FillSlides(slides, kRookHashes, true);
-    FillSlides(slides, kBishopHashes, false);
+constexpr LineTables MakeLineTables() {
+    LineTables tables{};
+    constexpr Rays kRays = MakeRays();
+    FillSlides(tables.slides, kRookHashes, kRays.straight);
+    FillSlides(tables.slides, kBishopHashes, kRays.diagonal);
+    auto& between = tables.between;
+    auto& line = tables.line;
     for (Square a = 0; a < 64; ++a) {
         for (Square b = 0; b < 64; ++b) {
             if (a == b) continue;
@@ -32,8 +80,14 @@ LineTables::LineTables() : slides{}, between{}, line{} {
             }
         }
     }
+    return tables;
 }
 
-const LineTables kLineTables;
+}  // namespace
+
+const LineTables& FillLineTables() {
+    static const LineTables tables = MakeLineTables();
+    return tables;
+}
 
 }  // namespace chess

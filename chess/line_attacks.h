@@ -98,9 +98,7 @@ inline constexpr std::array<SliderHash, 64> kBishopHashes = SliderHashes(kBishop
 inline constexpr std::uint32_t kSliderTableSize =
     kBishopHashes[63].offset + (std::uint32_t{1} << (64 - kBishopHashes[63].shift));
 
-// Filled once at start-up.
 struct LineTables {
-    LineTables();
     std::array<Bitboard, kSliderTableSize> slides;
     // The squares strictly between two squares on one line, else none.
     std::array<std::array<Bitboard, 64>, 64> between;
@@ -108,10 +106,15 @@ struct LineTables {
     std::array<std::array<Bitboard, 64>, 64> line;
 };
 
-extern const LineTables kLineTables;
+// The tables, filled on first use, so that none is read before it is filled.
+const LineTables& FillLineTables();
+inline const LineTables& Lines() {
+    static const LineTables& tables = FillLineTables();
+    return tables;
+}
 
 inline Bitboard SlideTargets(const SliderHash& hash, Bitboard occupied) {
-    return kLineTables.slides[hash.offset + (((occupied & hash.blockers) * hash.factor) >> hash.shift)];
+    return Lines().slides[hash.offset + (((occupied & hash.blockers) * hash.factor) >> hash.shift)];
 }
 
 inline Bitboard RookAttacks(Square from, Bitboard occupied) { return SlideTargets(kRookHashes[from], occupied); }
@@ -119,7 +122,7 @@ inline Bitboard BishopAttacks(Square from, Bitboard occupied) { return SlideTarg
 inline Bitboard QueenAttacks(Square from, Bitboard occupied) {
     return RookAttacks(from, occupied) | BishopAttacks(from, occupied);
 }
-inline Bitboard Between(Square a, Square b) { return kLineTables.between[a][b]; }
-inline Bitboard LineThrough(Square a, Square b) { return kLineTables.line[a][b]; }
+inline Bitboard Between(Square a, Square b) { return Lines().between[a][b]; }
+inline Bitboard LineThrough(Square a, Square b) { return Lines().line[a][b]; }
 
 }  // namespace chess

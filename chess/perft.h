@@ -5,7 +5,7 @@
 
 #include "chess/game_state.h"
 #include "chess/move.h"
-#include "chess/rules.h"
+#include "model/rules.h"
 
 namespace chess {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "chess/rules.h"
+#include "model/rules.h"
 #include "model/board.h"
 #include "model/game_position.h"
 #include "texts/language_texts.h"

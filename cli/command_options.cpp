@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "cli/escaped_text.h"
+#include "problem/escaped_text.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/notation.h"
-#include "chess/rules.h"
+#include "model/rules.h"
 #include "texts/language_texts.h"
 
 enum class OutputFormat { Text, Tsv, Jsonl };

@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "cli/escaped_text.h"
+#include "problem/escaped_text.h"
 #include "cli/tree_format.h"
 
 namespace {

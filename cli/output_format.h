@@ -8,7 +8,7 @@
 #include "texts/language_texts.h"
 #include "texts/solution_texts.h"
 #include "cli/command_options.h"
-#include "cli/key_search.h"
+#include "problem/key_search.h"
 
 enum class PositionStatus { Solved, Unsolved, Invalid };
 

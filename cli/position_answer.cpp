@@ -1,27 +1,34 @@
 #include "cli/position_answer.h"
 
-#include "analysis/solution_search.h"
-#include "cli/escaped_text.h"
-#include "cli/key_search.h"
-#include "cli/position_line.h"
+#include "problem/escaped_text.h"
+#include "problem/problem_reader.h"
+#include "problem/solve.h"
+#include "problem/validate.h"
+#include "texts/read_fault_texts.h"
 
 namespace {
 
 std::string Where(const CollectionLine& input) { return EscapedText(input.source) + ':' + std::to_string(input.number); }
 
 // The whole solution, and its keys as the other modes name them.
-void SolveTree(const PositionLine& line, const OutputChoice& choice, PositionRecord& record) {
-    const GamePosition position = choice.rules == Rules::Full ? line.game : GamePositionOf(line.position.board());
-    const AnalysisOptions options{.rules = choice.rules, .maxRefutations = choice.tree->refutations, .onProgress = {}};
-    record.solution = AnalyseSolution(position, options);
+void SolveTree(const Problem& problem, const OutputChoice& choice, PositionRecord& record) {
+    const AnalysisOptions options{.rules = problem.rules, .maxRefutations = choice.tree->refutations, .onProgress = {}};
+    record.solution = Analyse(problem, options);
     for (const FirstMovePlay& key : record.solution->keys) record.search.keys.push_back(CoordinateText(key.move));
 }
 
 std::string MessageLine(std::string_view text) { return std::string(kProgram) + ": " + std::string(text) + '\n'; }
 
+// What keeps the line from being solved, in one line, or empty.
+std::string Reason(const ProblemReading& reading) {
+    if (!reading.problem) return EnglishText(reading.fault);
+    const std::optional<ProblemRefusal> refusal = Validate(*reading.problem);
+    return refusal ? EnglishText(*refusal) : std::string();
+}
+
 }  // namespace
 
-Answer AnswerFor(const ReadItem& item, MateInTwoSolver& solver, const OutputChoice& choice) {
+Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, const OutputChoice& choice) {
     Answer answer;
     answer.consumed = item.consumed;
     if (!item.failure.empty()) {
@@ -30,22 +37,21 @@ Answer AnswerFor(const ReadItem& item, MateInTwoSolver& solver, const OutputChoi
         return answer;
     }
     const CollectionLine& input = item.line;
-    const PositionLine line = input.error.empty() ? ReadPositionLine(input.text, choice.rules) : PositionLine{};
+    const ProblemReading reading = input.error.empty() ? ReadProblem(input.text, choice.rules) : ProblemReading{};
     PositionRecord record;
     record.name = input.id.empty() ? Where(input) : input.id;
-    record.fen = line.fen;
-    record.reason = input.error.empty() ? line.error : input.error;
+    record.fen = EscapedText(reading.fen);
+    record.reason = input.error.empty() ? Reason(reading) : input.error;
     if (record.reason.empty()) {
-        if (!line.id.empty()) record.name = line.id;
+        const Problem& problem = *reading.problem;
+        if (!problem.name.empty()) record.name = problem.name;
         if (choice.tree) {
-            SolveTree(line, choice, record);
-        } else if (choice.rules == Rules::Full) {
-            record.search = SearchFullRulesKeys(line.game, {choice.texts->TxtFromBefore, choice.texts->TxtFromAfter});
+            SolveTree(problem, choice, record);
         } else {
-            record.search = SearchKeys(solver, line.position.board(), choice.allKeys);
+            record.search = searcher.Search(problem, choice.allKeys);
         }
         record.status = record.search.keys.empty() ? PositionStatus::Unsolved : PositionStatus::Solved;
-        answer.ignoredRights = line.ignoredRights;
+        answer.ignoredRights = reading.ignoredRights;
     } else {
         answer.message = MessageLine(Where(input) + ": " + record.reason);
     }

@@ -5,7 +5,7 @@
 
 #include "cli/output_format.h"
 #include "cli/source_reader.h"
-#include "solver/mate_in_two_solver.h"
+#include "problem/key_search.h"
 
 // What the writer does with one item read, made ready by a worker.
 struct Answer {
@@ -19,6 +19,6 @@ struct Answer {
 };
 
 // Reads, checks and solves one item and words what is to be written of it.
-Answer AnswerFor(const ReadItem& item, MateInTwoSolver& solver, const OutputChoice& choice);
+Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, const OutputChoice& choice);
 
 inline constexpr std::string_view kProgram = "vorlik-solve";

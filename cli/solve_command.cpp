@@ -23,7 +23,7 @@
 #include "cli/run_summary.h"
 #include "cli/source_reader.h"
 #include "cli/stop_signal.h"
-#include "solver/mate_in_two_solver.h"
+#include "problem/key_search.h"
 #include "texts/language_texts.h"
 #include "texts/solution_texts.h"
 
@@ -45,14 +45,6 @@ constexpr std::string_view kRightsNote =
 
 using Answers = std::vector<Answer>;
 using Window = OrderedWindow<ReadBatch, Answers>;
-
-// A solver with the progress it reports to, for one thread.
-struct ThreadSolver {
-    explicit ThreadSolver(const MessageTexts& texts)
-        : solver(SolutionWords{texts.TxtFromBefore, texts.TxtFromAfter}, progress) {}
-    NoProgress progress;
-    MateInTwoSolver solver;
-};
 
 std::size_t ThreadsFor(const CommandOptions& options) {
     const auto jobs = options.jobs > 0 ? static_cast<std::size_t>(options.jobs)
@@ -175,11 +167,11 @@ public:
 
 private:
     void Work() {
-        ThreadSolver thread(texts_);
+        KeySearcher searcher(texts_);
         while (auto job = window_.Take()) {
             Answers answers;
             answers.reserve(job->second.size());
-            for (const ReadItem& item : job->second) answers.push_back(AnswerFor(item, thread.solver, choice_));
+            for (const ReadItem& item : job->second) answers.push_back(AnswerFor(item, searcher, choice_));
             window_.Finish(job->first, std::move(answers));
         }
     }

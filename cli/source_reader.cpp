@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "cli/descriptor_source.h"
-#include "cli/escaped_text.h"
+#include "problem/escaped_text.h"
 
 namespace {
 

@@ -253,20 +253,21 @@ void Form1::ShowPiece(int squareIndex) {
         SquareSpeech(squareIndex, code, editorTexts_.board));
 }
 
-std::optional<chess::Refusal> Form1::RefusalNow() const { return chess::FirstRefusal(GamePositionNow(), rules_); }
+Problem Form1::ProblemNow() const { return Problem{.game = GamePositionNow(), .rules = rules_, .stipulation = {}, .name = {}}; }
+
+std::optional<ProblemRefusal> Form1::RefusalNow() const { return Validate(ProblemNow()); }
 
 void Form1::FollowCheckPosition() {
-    const std::optional<chess::Refusal> refusal = RefusalNow();
-    // Under the first rule set the tallies decide, as they always have.
-    const bool solvable = rules_ == Rules::Full ? !refusal : position_.CheckPosition() == 1;
+    const std::optional<ProblemRefusal> refusal = RefusalNow();
+    const bool solvable = !refusal;
     menu_.mnu03->setEnabled(solvable);
     menu_.wholeSolution->setEnabled(solvable);
     if (solutionWindow_ != nullptr) {
-        solutionWindow_->MarkOlder();
+        solutionWindow_->FollowBoard(GamePositionNow(), rules_);
         solutionWindow_->SetRecomputeEnabled(solvable);
     }
     // Also where a screen reader and the status bar look for it.
-    const QString reason = solvable || !refusal ? QString() : UiText(chess::WindowText(*refusal, langCode_.language()));
+    const QString reason = solvable || !refusal ? QString() : UiText(WindowText(*refusal, langCode_.language()));
     menu_.mnu03->setToolTip(reason);
     menu_.mnu03->setStatusTip(reason);
 }

@@ -9,8 +9,9 @@
 #include <optional>
 #include <string_view>
 
-#include "chess/rules.h"
-#include "chess/solvable.h"
+#include "model/rules.h"
+#include "problem/problem.h"
+#include "problem/validate.h"
 #include "texts/editor_texts.h"
 #include "texts/lang_code.h"
 #include "texts/language_texts.h"
@@ -22,7 +23,7 @@
 #include "widgets/piece_image.h"
 #include "model/game_position.h"
 #include "model/position.h"
-#include "solver/progress.h"
+#include "model/progress.h"
 #include "solution_window/solution_window.h"
 
 // The main window: the board, its coordinates, the progress bars and the
@@ -52,8 +53,10 @@ public:
     // The rules Find solution solves by: the first version's unless the full
     // rules are chosen in the menu.
     Rules rules() const { return rules_; }
+    // The position under those rules, as Find solution takes it.
+    Problem ProblemNow() const;
     // Why the position is not solved under those rules, or nothing.
-    std::optional<chess::Refusal> RefusalNow() const;
+    std::optional<ProblemRefusal> RefusalNow() const;
 
     void SetSquareColour(int squareIndex, const QColor& colour);
 
@@ -86,7 +89,6 @@ private:
     // New, Find solution, Exit, About.
     void mnu01_Click();
     void mnu03_Click();
-    void FindSolutionByFullRules();
     // Opens the whole-solution window, or brings it up, on the board's position.
     void ShowWholeSolution();
     void ChooseRules(bool full);
@@ -100,6 +102,7 @@ private:
     void CopyPosition() const;
     void PastePosition();
     // Sets up the first position of a text, or says what is wrong and leaves the board alone.
+    void SetUpFromLine(std::string_view line);
     void SetUpFromText(const QString& text);
     void SetUpFromFile(const QString& path);
     static bool TakesDrop(const QMimeData& dropped);
@@ -143,10 +146,11 @@ private:
     // Made at the first Whole solution, then kept; it says when the board has changed.
     SolutionWindow* solutionWindow_ = nullptr;
 
-    // 0 insert white, 1 insert black, 2 delete.
-    int EditColor_ = 0;
+    // What a left click on a square does, as the Colour menu's items in their order.
+    enum class EditMode { InsertWhite, InsertBlack, Delete };
+    EditMode EditColor_ = EditMode::InsertWhite;
     int EditPiece_ = King;
-    int LastInsertColor_ = 0;
+    EditMode LastInsertColor_ = EditMode::InsertWhite;
 
     // File and rank 1..8, or 0 while no cursor has been placed.
     int CursorFile_ = 0;

@@ -3,14 +3,10 @@
 #include <QScopeGuard>
 
 #include "about/about_box.h"
-#include "chess/game_state.h"
-#include "chess/key_text.h"
-#include "chess/mate_in_two.h"
 #include "editor/form1.h"
-#include "widgets/place_beside.h"
 #include "editor/solution_box.h"
 #include "widgets/square_colours.h"
-#include "solver/mate_in_two_solver.h"
+#include "problem/solve.h"
 
 void Form1::mnu01_Click() {
     position_.Clear();
@@ -29,43 +25,37 @@ void Form1::ChooseRules(bool full) {
     FollowCheckPosition();
 }
 
-void Form1::FindSolutionByFullRules() {
-    std::string solution;
-    {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        const GamePosition game = GamePositionNow();
-        if (const std::optional<chess::Move> key = chess::FirstMateInTwoKey(chess::GameState(game), Rules::Full)) {
-            solution = chess::KeySolutionText(game.pieces[key->from], *key,
-                                              SolutionWords{messages().TxtFromBefore, messages().TxtFromAfter});
-        }
-    }
-    ShowSolutionBox(*this, messages(), solution);
-    TakeBackKeyboard();
-}
-
 void Form1::mnu03_Click() {
-    if (rules_ == Rules::Full) {
-        FindSolutionByFullRules();
-        return;
-    }
-    MateInTwoSolver solver(SolutionWords{messages().TxtFromBefore, messages().TxtFromAfter}, *this);
+    std::string solution;
     {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
         // Synchronous on purpose: no other event runs until the answer is known;
         // only the progress bars repaint meanwhile.
-        solver.SetUpSearch(position_.board());
+        solution = Solve(ProblemNow(), messages(), *this);
     }
-    ShowSolutionBox(*this, messages(), solver.Solution());
+    ShowSolutionBox(*this, messages(), solution);
     TakeBackKeyboard();
 }
 
 void Form1::ShowWholeSolution() {
     if (solutionWindow_ == nullptr) {
-        solutionWindow_ = new SolutionWindow(langCode_.language(), this);
+        solutionWindow_ = new SolutionWindow(langCode_.language(), this, settings_.Path());
         solutionWindow_->SetRecompute([this] { ShowWholeSolution(); });
-        PlaceBeside(*solutionWindow_, *this);
+        // One rule set for both windows: the one the main window keeps.
+        solutionWindow_->SetRulesChosen([this](Rules rules) {
+            menu_.fullRules->setChecked(rules == Rules::Full);
+            ChooseRules(rules == Rules::Full);
+            if (menu_.wholeSolution->isEnabled()) ShowWholeSolution();
+        });
+        // A collection's positions are set up on the board and solved from there.
+        solutionWindow_->SetPositionChosen([this](const GamePosition& position) {
+            SetUpPosition(position);
+            if (!menu_.wholeSolution->isEnabled()) return false;
+            ShowWholeSolution();
+            return true;
+        });
+        solutionWindow_->FitBeside(*this);
     }
     solutionWindow_->SetRecomputeEnabled(menu_.wholeSolution->isEnabled());
     solutionWindow_->Analyse(GamePositionNow(), rules_);

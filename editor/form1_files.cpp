@@ -12,8 +12,9 @@
 #include "diagram/diagram_files.h"
 #include "editor/file_choice.h"
 #include "editor/form1.h"
-#include "editor/position_text.h"
 #include "model/game_fen.h"
+#include "problem/problem_reader.h"
+#include "texts/read_fault_texts.h"
 #include "widgets/keep_on_screen.h"
 #include "widgets/title_width.h"
 #include "widgets/ui_text.h"
@@ -48,14 +49,20 @@ QString DroppedPositionFile(const QMimeData& data) {
 
 }  // namespace
 
-void Form1::SetUpFromText(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    const PositionTextReading reading = ReadPositionText(FirstPositionLine(bytes.toStdString()));
-    if (!reading.error.empty()) {
-        Complain(editorTexts_.files.badPosition, QString::fromStdString(reading.error));
+// The window keeps the castling rights and en-passant square it reads
+// whatever its rules, so it reads them as the full rules do.
+void Form1::SetUpFromLine(std::string_view line) {
+    const ProblemReading reading = ReadProblem(line, Rules::Full);
+    if (!reading.problem) {
+        Complain(editorTexts_.files.badPosition, QString::fromStdString(WindowText(reading.fault, langCode_.language())));
         return;
     }
-    SetUpPosition(reading.position);
+    SetUpPosition(reading.problem->game);
+}
+
+void Form1::SetUpFromText(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    SetUpFromLine(FirstProblemLine(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
 void Form1::SetUpFromFile(const QString& path) {
@@ -71,17 +78,12 @@ void Form1::SetUpFromFile(const QString& path) {
         return;
     }
     const QByteArray bytes = file.read(kLongestPositionFile);
-    const std::string_view line = FirstPositionLine(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const std::string_view line = FirstProblemLine(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (line.empty()) {
         Complain(editorTexts_.files.noPosition, shown);
         return;
     }
-    const PositionTextReading reading = ReadPositionText(line);
-    if (!reading.error.empty()) {
-        Complain(editorTexts_.files.badPosition, QString::fromStdString(reading.error));
-        return;
-    }
-    SetUpPosition(reading.position);
+    SetUpFromLine(line);
 }
 
 void Form1::OpenPosition() {

@@ -6,7 +6,7 @@
 
 #include "model/board.h"
 #include "solver/attack_tests.h"
-#include "solver/progress.h"
+#include "model/progress.h"
 #include "solver/search_position.h"
 #include "solver/solution_text.h"
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
+#include <QTreeView>
 
 #include <iostream>
 #include <string_view>
@@ -29,12 +30,12 @@ struct Placement {
 };
 
 constexpr Placement kPosition[] = {
-    {"g1", MakePieceCode(White, King)},   {"d1", MakePieceCode(White, Queen)},  {"f1", MakePieceCode(White, Rook)},
-    {"c3", MakePieceCode(White, Knight)}, {"c4", MakePieceCode(White, Bishop)}, {"e4", MakePieceCode(White, Pawn)},
-    {"f2", MakePieceCode(White, Pawn)},   {"g2", MakePieceCode(White, Pawn)},   {"h2", MakePieceCode(White, Pawn)},
-    {"g8", MakePieceCode(Black, King)},   {"d8", MakePieceCode(Black, Queen)},  {"f8", MakePieceCode(Black, Rook)},
-    {"c6", MakePieceCode(Black, Knight)}, {"c5", MakePieceCode(Black, Bishop)}, {"e5", MakePieceCode(Black, Pawn)},
-    {"f7", MakePieceCode(Black, Pawn)},   {"g7", MakePieceCode(Black, Pawn)},   {"h7", MakePieceCode(Black, Pawn)},
+    {"g1", MakePieceCode(Side::White, King)},   {"d1", MakePieceCode(Side::White, Queen)},  {"f1", MakePieceCode(Side::White, Rook)},
+    {"c3", MakePieceCode(Side::White, Knight)}, {"c4", MakePieceCode(Side::White, Bishop)}, {"e4", MakePieceCode(Side::White, Pawn)},
+    {"f2", MakePieceCode(Side::White, Pawn)},   {"g2", MakePieceCode(Side::White, Pawn)},   {"h2", MakePieceCode(Side::White, Pawn)},
+    {"g8", MakePieceCode(Side::Black, King)},   {"d8", MakePieceCode(Side::Black, Queen)},  {"f8", MakePieceCode(Side::Black, Rook)},
+    {"c6", MakePieceCode(Side::Black, Knight)}, {"c5", MakePieceCode(Side::Black, Bishop)}, {"e5", MakePieceCode(Side::Black, Pawn)},
+    {"f7", MakePieceCode(Side::Black, Pawn)},   {"g7", MakePieceCode(Side::Black, Pawn)},   {"h7", MakePieceCode(Side::Black, Pawn)},
 };
 
 // A mate in two from a game, Mason vs Lasker, London 1899 (gm017 of the
@@ -44,6 +45,20 @@ constexpr auto kProblem = "2Q5/pr2qb2/k2p4/8/1PP4p/1K5P/2R5/8 w - - 0 1";
 // A two-mover with a threat, defences, tries and set play, for the
 // whole-solution window.
 constexpr auto kTwoMover = "5RK1/8/3p1N1p/3P3R/5k2/3r1r2/5P2/1B3Q2 w - - 0 1";
+
+// Chooses the first key's first defence's mate, so that the board shows its line played.
+void PlayFirstVariation(SolutionWindow& window) {
+    auto* tree = window.findChild<QTreeView*>(QStringLiteral("solution"));
+    const QAbstractItemModel& model = *tree->model();
+    const QModelIndex key = model.index(0, 0, model.index(0, 0));
+    for (int row = 0; row < model.rowCount(key); ++row) {
+        const QModelIndex mate = model.index(0, 0, model.index(row, 0, key));
+        if (!mate.isValid()) continue;
+        tree->setCurrentIndex(mate);
+        tree->setFocus();
+        return;
+    }
+}
 
 int IndexOf(std::string_view square) { return SquareIndexFromChess(square[0] - 'a' + 1, square[1] - '0'); }
 
@@ -141,6 +156,7 @@ int main(int argc, char* argv[]) {
     solution.show();
     solution.Analyse(ReadGameFen(kTwoMover).position, Rules::Full);
     while (solution.Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    PlayFirstVariation(solution);
     written = written && solution.grab().save(path("solution-window"));
 
     mainWindow.SetUpPosition(ReadGameFen(kRights).position);

@@ -57,6 +57,41 @@ std::optional<Position> MateInTwoDraft(RandomSource& random) {
     return position;
 }
 
+std::optional<Position> FewMenDraft(RandomSource& random, Colour toMove) {
+    Position position;
+    if (random.Percent(15)) {
+        PlaceKing(random, position, Colour::Black, true);
+    } else {
+        PlaceMan(position, random.Percent(85) ? EdgeSquare(random) : random.Below(64), 'k');
+    }
+    PlaceKing(random, position, Colour::White, random.Percent(20));
+    const int blackKing = KingSquare(position, Colour::Black);
+    PlaceMen(random, position, Colour::White, 1 + random.Below(3), random.Percent(85) ? blackKing : kNoSquare, 3, 30);
+    PlaceMen(random, position, Colour::Black, random.Below(3), blackKing, 2, 20);
+    position.toMove = toMove;
+    if (random.Percent(25)) TryDoubleStep(random, position, Opponent(toMove), 20);
+    if (!IsAcceptable(position)) return std::nullopt;
+    return position;
+}
+
+std::optional<Position> SelfmateDraft(RandomSource& random) {
+    Position position;
+    PlaceMan(position, EdgeSquare(random), 'K');
+    PlaceMan(position, EdgeSquare(random), 'k');
+    const int whiteKing = KingSquare(position, Colour::White);
+    const int blackKing = KingSquare(position, Colour::Black);
+    if (whiteKing == kNoSquare || blackKing == kNoSquare) return std::nullopt;
+    PlaceMen(random, position, Colour::Black, 1 + random.Below(2), whiteKing, 3, 10);
+    PlaceMen(random, position, Colour::White, 2 + random.Below(3), blackKing, 2, 20);
+    PlaceMen(random, position, Colour::White, 1 + random.Below(3), whiteKing, 1, 0);
+    position.toMove = Colour::Black;
+    // Black must have few moves for White to force its hand.
+    if (!IsAcceptable(position) || full_reference::LegalMoves(position).size() > 3) return std::nullopt;
+    position.toMove = Colour::White;
+    if (!IsAcceptable(position)) return std::nullopt;
+    return position;
+}
+
 template <typename Draw>
 std::vector<std::string> Draws(std::uint32_t seed, int count, Draw draw) {
     RandomSource random(seed);
@@ -68,6 +103,16 @@ std::vector<std::string> Draws(std::uint32_t seed, int count, Draw draw) {
 }
 
 }  // namespace
+
+std::vector<std::string> SelfmatePositions(std::uint32_t seed, int count) {
+    return Draws(seed, count, SelfmateDraft);
+}
+
+std::vector<std::string> FewMenPositions(std::uint32_t seed, int count, bool blackToMove) {
+    return Draws(seed, count, [blackToMove](RandomSource& random) {
+        return FewMenDraft(random, blackToMove ? Colour::Black : Colour::White);
+    });
+}
 
 std::vector<std::string> WhiteToMovePositions(std::uint32_t seed, int count) {
     return Draws(seed, count, [](RandomSource& random) { return RichPosition(random, Colour::White); });

@@ -32,4 +32,14 @@ std::vector<std::string> EitherSideToMovePositions(std::uint32_t seed, int count
 // checking keys, duals, tries, set play, cooks and short mates.
 std::vector<std::string> MateInTwoPositions(std::uint32_t seed, int count);
 
+// Few men, Black's king mostly near an edge and White's men near it, so that
+// short problems of every genre have solutions among a few dozen positions
+// and a plain brute force solves them quickly. With blackToMove, Black is to
+// move (White's double step just played now and then), else White.
+std::vector<std::string> FewMenPositions(std::uint32_t seed, int count, bool blackToMove);
+
+// White to move, both kings near an edge, Black's few men near White's king
+// and White's near Black's: selfmates in one and two are frequent.
+std::vector<std::string> SelfmatePositions(std::uint32_t seed, int count);
+
 }  // namespace full_positions

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/solve_command.h"
-#include "cli/utf8_text.h"
+#include "problem/utf8_text.h"
 #include "tests/cli/cli_fixtures.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "cli/escaped_text.h"
+#include "problem/escaped_text.h"
 #include "cli/solve_command.h"
-#include "cli/utf8_text.h"
+#include "problem/utf8_text.h"
 #include "tests/cli/cli_fixtures.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct BadText {
     const char* what;
     const char* text;
-    const char* reason;  // a part of the reader's reason
+    const char8_t* reason;  // a part of the reader's reason, in the window's language
 };
 
 void PrintTo(const BadText& c, std::ostream* out) { *out << c.what; }
@@ -126,7 +127,7 @@ TEST_P(BadPastedText, IsRefusedWithTheReadersReasonAndLeavesTheBoardAlone) {
     SetClipboard(QString::fromUtf8(c.text));
     const QString complaint = Complaint([this] { Paste(); });
     EXPECT_TRUE(complaint.startsWith(Utf8(u8"Pozíciu sa nepodarilo prečítať: "))) << complaint.toStdString();
-    EXPECT_TRUE(complaint.contains(QString::fromUtf8(c.reason))) << complaint.toStdString();
+    EXPECT_TRUE(complaint.contains(Utf8(c.reason))) << complaint.toStdString();
     EXPECT_TRUE(Seen() == before) << "the board, its tallies, pictures or rights changed";
     EXPECT_EQ(driver_.Highlighted(), BoardDriver::Index("b1"));
     driver_.Run("Up");
@@ -135,13 +136,19 @@ TEST_P(BadPastedText, IsRefusedWithTheReadersReasonAndLeavesTheBoardAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, BadPastedText,
-    testing::Values(BadText{"empty clipboard", "", "no piece placement"},
-                    BadText{"words", "hello world", "is not a piece letter"},
-                    BadText{"a rank too long", "9/8/8/8/8/8/8/8 w - - 0 1", "9"},
-                    BadText{"Black to move", "4k3/8/8/8/8/8/8/4K3 b - - 0 1", "Black to move"},
-                    BadText{"castling without the rook", "4k3/8/8/8/8/8/8/4K3 w K - 0 1", "castling"},
-                    BadText{"EPD operation without opcode", "4k3/8/8/8/8/8/8/4K3 w - - 7 ;", "EPD operation"},
-                    BadText{"only comments", "# nothing here\n#\n", "no piece placement"}),
+    testing::Values(BadText{"empty clipboard", "", u8"chýba rozostavenie figúr"},
+                    BadText{"words", "hello world", u8"nie je písmeno figúry"},
+                    BadText{"a rank too long", "9/8/8/8/8/8/8/8 w - - 0 1", u8"9"},
+                    BadText{"Black to move", "4k3/8/8/8/8/8/8/4K3 b - - 0 1", u8"na ťahu je čierny"},
+                    BadText{"castling without the rook", "4k3/8/8/8/8/8/8/4K3 w K - 0 1", u8"pole rošády 'K'"},
+                    BadText{"EPD operation without opcode", "4k3/8/8/8/8/8/8/4K3 w - - ;", u8"operácia EPD"},
+                    BadText{"only comments", "# nothing here\n#\n", u8"chýba rozostavenie figúr"},
+                    BadText{"five-field FEN", "4k3/8/8/8/8/8/8/4K3 w - - 0",
+                            u8"za počítadlom polťahov '0' chýba číslo ťahu"},
+                    BadText{"a word after six fields", "4k3/8/8/8/8/8/8/4K3 w - - 0 1 garbage",
+                            u8"zvyšok riadka za šiestimi poľami FEN nie je operácia EPD: 'garbage'"},
+                    BadText{"an id without its operand", "4k3/8/8/8/8/8/8/4K3 w - - bm Kd1; id",
+                            u8"operácia EPD id potrebuje práve jeden argument, nie 0"}),
     [](const testing::TestParamInfo<BadText>& param) { return "text" + std::to_string(param.index); });
 
 TEST_F(PositionIo, CopyThenPasteGivesTheSamePositionAndFen) {
@@ -177,20 +184,60 @@ TEST_F(PositionIo, TwoKeystrokesFromTheClipboardToTheAnswer) {
     EXPECT_EQ(seen.text, Utf8(u8"Riešenie úlohy je:  1.  Db5  (z pozície b3)"));
 }
 
-TEST(PositionIoHungarian, TheComplaintIsInTheWindowsLanguage) {
-    BoardDriver driver(U"M");
-    QGuiApplication::clipboard()->setText("nonsense");
+struct FaultBox {
+    const char32_t* language;
+    const char* text;
+    const char8_t* box;
+    const char* english;  // what vorlik-solve says of the text
+};
+
+void PrintTo(const FaultBox& c, std::ostream* out) { *out << c.text; }
+
+// Words of two letters or more, lower case.
+QStringList Words(const QString& text) {
+    QStringList words;
+    for (const QString& word : text.toLower().split(QRegularExpression(QStringLiteral("[^a-z]+")), Qt::SkipEmptyParts)) {
+        if (word.size() > 1) words.append(word);
+    }
+    return words;
+}
+
+class FaultBoxes : public testing::TestWithParam<FaultBox> {};
+
+TEST_P(FaultBoxes, AreInTheWindowsLanguageWithNoEnglishWord) {
+    BoardDriver driver(GetParam().language);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(GetParam().text));
     QString text;
-    QString title;
     ModalSteps boxes({[&](QWidget& modal) {
-        title = modal.windowTitle();
         text = qobject_cast<QMessageBox*>(&modal)->text();
         modal.close();
     }});
     driver.Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(title, Utf8(u8"Matt 2 lépésben"));
-    EXPECT_TRUE(text.startsWith(Utf8(u8"Az állást nem sikerült beolvasni: "))) << text.toStdString();
+    EXPECT_EQ(text, Utf8(GetParam().box));
+    const QStringList seen = Words(text);
+    for (const QString& word : Words(QString::fromUtf8(GetParam().english))) {
+        EXPECT_FALSE(seen.contains(word)) << word.toStdString() << " in: " << text.toStdString();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FaultBoxes,
+    testing::Values(FaultBox{U"S", "hello world",
+                             u8"Pozíciu sa nepodarilo prečítať: 8. rad: 'h' na 1. znaku nie je písmeno figúry, "
+                             u8"číslica 1-8 ani '/'",
+                             "rank 8: 'h' at character 1 is not a piece letter, a digit 1-8 or '/'"},
+                    FaultBox{U"M", "hello world",
+                             u8"Az állást nem sikerült beolvasni: 8. sor, 1. karakter: 'h' nem bábu betűje, nem 1-8 "
+                             u8"közötti számjegy és nem '/'",
+                             "rank 8: 'h' at character 1 is not a piece letter, a digit 1-8 or '/'"},
+                    FaultBox{U"S", "4k3/8/8/8/8/8/8/4K3 b - - 0 1",
+                             u8"Pozíciu sa nepodarilo prečítať: na ťahu je čierny; riešia sa len pozície s bielym "
+                             u8"na ťahu",
+                             "Black to move; only White to move is solved"},
+                    FaultBox{U"M", "4k3/8/8/8/8/8/8/4K3 w - - 0",
+                             u8"Az állást nem sikerült beolvasni: a féllépésszámláló ('0') után hiányzik a lépésszám",
+                             "the move number is missing after the halfmove clock '0'"}),
+    [](const testing::TestParamInfo<FaultBox>& param) { return "box" + std::to_string(param.index); });
 
 // Files, through the file dialogs, and the folder kept in the settings file.
 class PositionFiles : public testing::Test, protected TemporarySettingsFile {
@@ -233,6 +280,12 @@ TEST_F(PositionFiles, OpenReadsTheFirstPositionLineAndTheFolderIsKept) {
     EXPECT_EQ(reopened, QFileInfo(file).absolutePath()) << "the next dialog starts in the folder used last";
     EXPECT_NE(opened, reopened);
     EXPECT_NE(FileBytes(), languageBefore);
+}
+
+TEST_F(PositionFiles, AByteOrderMarkAtTheStartIsPassedOver) {
+    const QString file = Write("marked.fen", "\xEF\xBB\xBF" "4k3/8/8/8/8/8/8/4K3 w - - 0 1\n");
+    Run("mnuOpen", {ChooseFile(file)});
+    EXPECT_EQ(driver_.board(), BoardDriver::BoardOf("Ke1 ke8"));
 }
 
 TEST_F(PositionFiles, SaveWritesTheFenOrTheEpdLineAndOpenReadsItBack) {

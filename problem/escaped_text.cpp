@@ -1,8 +1,8 @@
-#include "cli/escaped_text.h"
+#include "problem/escaped_text.h"
 
 #include <algorithm>
 
-#include "cli/utf8_text.h"
+#include "problem/utf8_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cli/utf8_text.h"
+#include "problem/utf8_text.h"
 
 #include <algorithm>
 

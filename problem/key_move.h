@@ -1,0 +1,14 @@
+#pragma once
+
+#include "analysis/solution_move.h"
+#include "chess/game_state.h"
+#include "chess/move.h"
+#include "model/board.h"
+#include "solver/mate_in_two_solver.h"
+
+// What the answer text needs of a key: the piece on its start square, the
+// squares, the promotion and whether it castles or takes en passant.
+SolutionMove AnswerMove(PieceCode mover, Square from, Square to);
+SolutionMove AnswerMove(const chess::GameState& state, const chess::Move& key);
+// A key of the first version's search, on the board it searched.
+SolutionMove AnswerMove(const Board& board, const KeyMove& key);

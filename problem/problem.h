@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "model/game_position.h"
+#include "model/rules.h"
+#include "model/stipulation.h"
+
+// A problem as the program takes it: the position, the rules it is played
+// by, what it asks, and its name where the text gave one (EPD "id").
+struct Problem {
+    GamePosition game;
+    Rules rules = Rules::Restricted;
+    Stipulation stipulation;
+    std::string name;
+
+    friend bool operator==(const Problem&, const Problem&) = default;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/read_fault.h"
+#include "problem/problem.h"
+
+struct ProblemReading {
+    std::optional<Problem> problem;  // nothing when the text was not read
+    ReadFault fault;                 // meaningful only when there is no problem
+    // The FEN fields as given, without EPD operations; empty for a blank text.
+    std::string_view fen;
+    // Castling rights or an en-passant square that the restricted rules ignore.
+    bool ignoredRights = false;
+};
+
+// Reads "placement [side [castling [en-passant [halfmove fullmove]]]]
+// [EPD operations]". Only White to move is read. EPD operations may follow the fourth field or the
+// move number, each ended by its ';'. A move number is counted from 1.
+// Under the restricted rules castling and en passant are read for their form
+// only and left out of the position; under the full rules they are checked
+// against the board, and a text without a castling field allows castling
+// wherever king and rook stand at home (the composers' convention).
+ProblemReading ReadProblem(std::string_view text, Rules rules);
+
+// The first line of a text that holds a problem: a byte order mark, blank
+// lines and lines starting with '#' are passed over. Empty when there is none.
+std::string_view FirstProblemLine(std::string_view text);

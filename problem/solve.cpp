@@ -1,0 +1,25 @@
+#include "problem/solve.h"
+
+#include "chess/mate_in_two.h"
+#include "problem/key_move.h"
+#include "problem/move_writer.h"
+#include "solver/mate_in_two_solver.h"
+
+std::string Solve(const Problem& problem, const MessageTexts& texts, Progress& progress) {
+    if (problem.rules == Rules::Full) {
+        const chess::GameState state(problem.game);
+        const std::optional<chess::Move> key = chess::FirstMateInTwoKey(state, Rules::Full);
+        return key ? AnswerText(AnswerMove(state, *key), texts) : std::string();
+    }
+    MateInTwoSolver solver(SolutionWords{texts.TxtFromBefore, texts.TxtFromAfter}, progress);
+    const Board board = BoardOf(problem.game);
+    solver.SetUpSearch(board);
+    if (solver.Solution().empty()) return {};
+    return AnswerText(AnswerMove(board, solver.Key()), texts);
+}
+
+std::optional<WholeSolution> Analyse(const Problem& problem, const AnalysisOptions& options) {
+    AnalysisOptions chosen = options;
+    chosen.rules = problem.rules;
+    return AnalyseSolution(problem.game, chosen);
+}

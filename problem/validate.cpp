@@ -1,0 +1,48 @@
+#include "problem/validate.h"
+
+#include "chess/solvable.h"
+
+namespace {
+
+Position SetUpPosition(const GamePosition& game) {
+    Position position;
+    const Board board = BoardOf(game);
+    for (int index = 0; index < 64; ++index) {
+        if (board.at(index) != 0) position.PlaceCode(index, board.at(index));
+    }
+    return position;
+}
+
+ProblemRefusal RefusalOf(const chess::Refusal& refusal) {
+    return {refusal.reason, refusal.side};
+}
+
+}  // namespace
+
+std::optional<ProblemRefusal> Validate(const Problem& problem) {
+    if (problem.rules == Rules::Full) {
+        const std::optional<chess::Refusal> refusal = chess::FirstRefusal(problem.game, Rules::Full);
+        if (!refusal) return std::nullopt;
+        return RefusalOf(*refusal);
+    }
+    const Position position = SetUpPosition(problem.game);
+    if (position.CheckPosition() == 1) return std::nullopt;
+    // The set-up table's limits and the restricted refusals count alike.
+    ProblemRefusal refusal = RefusalOf(*chess::FirstRefusal(problem.game, Rules::Restricted));
+    refusal.limit = FirstBrokenLimit(position.tallies());
+    refusal.count = position.tallies().*refusal.limit->tally;
+    return refusal;
+}
+
+std::string EnglishText(const ProblemRefusal& refusal) {
+    if (refusal.limit == nullptr) return std::string(RefusalTextsFor(refusal.reason, refusal.side).english);
+    const TallyLimit& limit = *refusal.limit;
+    std::string text = std::string(limit.pieces) + ": " + std::to_string(refusal.count);
+    if (limit.min == limit.max) return text + ", must be " + std::to_string(limit.min);
+    if (refusal.count > limit.max) return text + ", at most " + std::to_string(limit.max);
+    return text + ", at least " + std::to_string(limit.min);
+}
+
+std::string_view WindowText(const ProblemRefusal& refusal, Language language) {
+    return RefusalText(refusal.reason, refusal.side, language);
+}

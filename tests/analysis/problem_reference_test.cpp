@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/notation.h"
+#include "analysis/problem_search.h"
+#include "model/game_fen.h"
+#include "testkit/full_positions/full_positions.h"
+#include "testkit/full_reference/fen.h"
+#include "testkit/full_reference/legal_moves.h"
+#include "testkit/full_reference/problem_solution.h"
+#include "testkit/stipulation_corpus/stipulation_corpus.h"
+
+namespace {
+
+namespace ref = full_reference;
+
+// The plain reference is slow; an unoptimised build, such as the sanitizer
+// one, compares fewer positions to stay quick.
+#ifdef __OPTIMIZE__
+constexpr int kScale = 4;
+#else
+constexpr int kScale = 1;
+#endif
+
+constexpr int kMaxRefutations = 2;
+
+ref::ProblemVariation Shape(const PlayVariation& variation);
+
+ref::ProblemContinuation Shape(const PlayContinuation& continuation) {
+    ref::ProblemContinuation shaped{.move = CoordinateText(continuation.move), .mate = continuation.move.mate, .variations = {}};
+    for (const PlayVariation& variation : continuation.variations) shaped.variations.push_back(Shape(variation));
+    std::ranges::sort(shaped.variations, {}, &ref::ProblemVariation::defence);
+    return shaped;
+}
+
+ref::ProblemVariation Shape(const PlayVariation& variation) {
+    ref::ProblemVariation shaped{.defence = CoordinateText(variation.defence),
+                                 .check = variation.defence.check,
+                                 .mate = variation.mate,
+                                 .continuations = {}};
+    for (const PlayContinuation& continuation : variation.continuations) shaped.continuations.push_back(Shape(continuation));
+    std::ranges::sort(shaped.continuations, {}, &ref::ProblemContinuation::move);
+    return shaped;
+}
+
+std::vector<std::string> Texts(const std::vector<SolutionMove>& moves) {
+    std::vector<std::string> texts;
+    for (const SolutionMove& move : moves) texts.push_back(CoordinateText(move));
+    std::ranges::sort(texts);
+    return texts;
+}
+
+std::vector<ref::ProblemKey> Shape(const std::vector<ForcingPlay>& plays) {
+    std::vector<ref::ProblemKey> keys;
+    for (const ForcingPlay& play : plays) {
+        ref::ProblemKey& key = keys.emplace_back();
+        key.move = CoordinateText(play.move);
+        key.check = play.move.check;
+        key.mateIn = play.mateIn;
+        key.threat = Texts(play.threat);
+        key.threatIn = play.threatIn;
+        key.zugzwang = play.zugzwang;
+        for (const PlayVariation& variation : play.variations) key.variations.push_back(Shape(variation));
+        std::ranges::sort(key.variations, {}, &ref::ProblemVariation::defence);
+        key.refutations = Texts(play.refutations);
+    }
+    std::ranges::sort(keys, {}, &ref::ProblemKey::move);
+    return keys;
+}
+
+ref::ForcingAnswer Shape(const ForcingSolution& solution) {
+    return {.keys = Shape(solution.keys),
+            .shortMates = Texts(solution.shortMates),
+            .shortKeys = Texts(solution.shortKeys),
+            .shortest = solution.shortest,
+            .tries = Shape(solution.tries)};
+}
+
+std::vector<ref::MoveLine> Shape(const std::vector<HelpLine>& lines) {
+    std::vector<ref::MoveLine> shaped;
+    for (const HelpLine& line : lines) {
+        ref::MoveLine& texts = shaped.emplace_back();
+        for (const SolutionMove& move : line) texts.push_back(CoordinateText(move));
+    }
+    std::ranges::sort(shaped);
+    return shaped;
+}
+
+// Readable on failure: one line per node, indented by depth.
+void Write(const ref::ProblemVariation& variation, int depth, std::string& out);
+
+void Write(const ref::ProblemContinuation& continuation, int depth, std::string& out) {
+    out += std::string(static_cast<std::size_t>(2 * depth), ' ') + continuation.move + (continuation.mate ? "#" : "") + '\n';
+    for (const auto& variation : continuation.variations) Write(variation, depth + 1, out);
+}
+
+void Write(const ref::ProblemVariation& variation, int depth, std::string& out) {
+    out += std::string(static_cast<std::size_t>(2 * depth), ' ') + "..." + variation.defence + (variation.check ? "+" : "") +
+           (variation.mate ? "#" : "") + '\n';
+    for (const auto& continuation : variation.continuations) Write(continuation, depth + 1, out);
+}
+
+std::string Text(const ref::ForcingAnswer& answer) {
+    std::string out = "shortest " + (answer.shortest ? std::to_string(*answer.shortest) : "-") + "\nshort mates";
+    for (const auto& move : answer.shortMates) out += ' ' + move;
+    out += "\nshort keys";
+    for (const auto& move : answer.shortKeys) out += ' ' + move;
+    out += '\n';
+    for (const auto* plays : {&answer.keys, &answer.tries}) {
+        for (const ref::ProblemKey& key : *plays) {
+            out += (plays == &answer.keys ? "key " : "try ") + key.move + (key.check ? "+" : "") + " in " +
+                   std::to_string(key.mateIn) + " threat in " + std::to_string(key.threatIn) + ':';
+            for (const auto& move : key.threat) out += ' ' + move;
+            out += key.zugzwang ? " zugzwang" : "";
+            out += " refuted by";
+            for (const auto& move : key.refutations) out += ' ' + move;
+            out += '\n';
+            for (const auto& variation : key.variations) Write(variation, 1, out);
+        }
+    }
+    return out;
+}
+
+struct RuleSet {
+    const char* name;
+    Rules rules;
+    ref::Rules reference;
+};
+
+constexpr RuleSet kRuleSets[] = {
+    {"full", Rules::Full, ref::Rules::Full},
+    {"restricted", Rules::Restricted, ref::Rules::Restricted},
+};
+
+struct Case {
+    Stipulation stipulation;
+    int positions;  // generated ones, at the smallest scale
+    // Selfmates drawn at random hardly ever have a solution, so the shared
+    // corpus's s#2 problems join them: the problems themselves, or the s#1
+    // positions after their keys and Black's replies.
+    int corpusSelfmates;
+};
+
+// Each genre at the depths a brute force manages; the seed differs per case
+// so that the positions do too.
+const Case kCases[] = {
+    {{Genre::Direct, 2, false}, 30, 0},
+    {{Genre::Direct, 3, false}, 4, 0},
+    {{Genre::Self, 1, false}, 20, 12},
+    {{Genre::Self, 2, false}, 8, 2},
+    {{Genre::Help, 1, false}, 30, 0},
+    {{Genre::Help, 1, true}, 30, 0},
+    {{Genre::Help, 2, false}, 12, 0},
+    {{Genre::Help, 2, true}, 2, 0},
+};
+
+std::vector<std::string> CorpusSelfmates(int moves, int count) {
+    std::vector<std::string> fens;
+    for (const stipulation_corpus::Record& record : stipulation_corpus::ReadStipulationCorpus()) {
+        if (record.stipulation != "s#2" || static_cast<int>(fens.size()) >= count) continue;
+        if (moves == 2) {
+            fens.push_back(record.fen);
+            continue;
+        }
+        const ref::Position position = *ref::ParseFen(record.fen);
+        for (const stipulation_corpus::SelfKeyPlay& play : record.keyPlay) {
+            for (const stipulation_corpus::SelfVariation& variation : play.variations) {
+                if (!variation.mate) fens.push_back(ref::ToFen(ref::Play(ref::Play(position, play.key), variation.defence)));
+            }
+        }
+    }
+    return fens;
+}
+
+std::vector<std::string> Positions(const Case& test) {
+    const Stipulation& stipulation = test.stipulation;
+    const auto seed = static_cast<std::uint32_t>(full_positions::kTestSeed + stipulation.Plies() * 7 +
+                                                 (stipulation.half ? 1 : 0) + static_cast<int>(stipulation.genre) * 100);
+    const int count = test.positions * kScale;
+    std::vector<std::string> fens =
+        stipulation.genre == Genre::Self
+            ? full_positions::SelfmatePositions(seed, count)
+            : full_positions::FewMenPositions(seed, count, stipulation.FirstToMove() == Side::Black);
+    if (test.corpusSelfmates > 0) {
+        const std::vector<std::string> more = CorpusSelfmates(stipulation.moves, test.corpusSelfmates * kScale);
+        fens.insert(fens.end(), more.begin(), more.end());
+    }
+    return fens;
+}
+
+class ProblemReference : public testing::TestWithParam<Case> {};
+
+TEST_P(ProblemReference, EngineAndPlainReferenceAgree) {
+    const Case& test = GetParam();
+    const Stipulation& stipulation = test.stipulation;
+    const std::vector<std::string> fens = Positions(test);
+    int solved = 0;
+    for (const RuleSet& ruleSet : kRuleSets) {
+        chess::SearchTable table(std::size_t{1} << 20);
+        ProblemOptions options;
+        options.rules = ruleSet.rules;
+        options.maxRefutations = kMaxRefutations;
+        options.table = &table;
+        for (const std::string& fen : fens) {
+            SCOPED_TRACE(std::string(ruleSet.name) + ' ' + StipulationText(stipulation) + ' ' + fen);
+            const GameFenReading reading = ReadGameFen(fen);
+            ASSERT_EQ(reading.error, "");
+            const ref::Position position = *ref::ParseFen(fen);
+            if (stipulation.genre == Genre::Help) {
+                const std::optional<HelpSolution> solution = SolveHelp(reading.position, stipulation, options);
+                ASSERT_TRUE(solution);
+                const ref::HelpAnswer expected =
+                    ref::SolveHelpmate(position, ruleSet.reference, stipulation.moves, stipulation.half);
+                EXPECT_EQ(Shape(solution->solutions), expected.solutions);
+                EXPECT_EQ(Shape(solution->shortSolutions), expected.shortSolutions);
+                if (!expected.solutions.empty()) ++solved;
+            } else {
+                const std::optional<ForcingSolution> solution = SolveForcing(reading.position, stipulation, options);
+                ASSERT_TRUE(solution);
+                const ref::ForcingAnswer expected =
+                    ref::SolveForcing(position, ruleSet.reference,
+                                      stipulation.genre == Genre::Self ? ref::Aim::SelfMate : ref::Aim::Mate,
+                                      stipulation.moves, kMaxRefutations);
+                EXPECT_EQ(Text(Shape(*solution)), Text(expected));
+                if (expected.shortest) ++solved;
+            }
+        }
+    }
+    // Positions without a solution alone would test little.
+    EXPECT_GT(solved, 0);
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    std::string name = StipulationText(info.param.stipulation);
+    std::ranges::replace(name, '#', '_');
+    std::ranges::replace(name, '.', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Genres, ProblemReference, testing::ValuesIn(kCases), CaseName);
+
+}  // namespace

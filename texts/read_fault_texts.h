@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "model/read_fault.h"
+#include "texts/language_texts.h"
+
+// A reader's fault in one line: in English for the command line, in the
+// window's language for its boxes.
+std::string EnglishText(const ReadFault& fault);
+std::string WindowText(const ReadFault& fault, Language language);
