@@ -5,7 +5,7 @@ std::vector<Square> PossibleEnPassantSquares(const GamePosition& position) {
     const bool whiteToMove = position.toMove == Side::White;
     const int passed = whiteToMove ? 5 : 2;
     const int direction = whiteToMove ? -1 : 1;
-    const PieceCode pawn = MakePieceCode(whiteToMove ? Black : White, Pawn);
+    const PieceCode pawn = MakePieceCode(whiteToMove ? Side::Black : Side::White, Pawn);
     std::vector<Square> squares;
     for (int file = 0; file < 8; ++file) {
         const Square over = MakeSquare(file, passed);
