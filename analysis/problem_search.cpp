@@ -120,8 +120,38 @@ public:
             const chess::Undo undo = afterPass.Make(move);
             const bool forces = search_.Loses(afterPass, quickest - 1);
             afterPass.Unmake(move, undo);
-            if (forces) play.threat.push_back(DescribeMove(afterPass, move, legal, rules_));
+            if (!forces) continue;
+            play.threat.push_back(DescribeMove(afterPass, move, legal, rules_));
+            if (goal_ == chess::Goal::Mate) play.threatLines.push_back(PassingLine(afterPass, move, legal, quickest));
         }
+    }
+
+    // White to move: the move, which forces mate in `moves`, and then, Black
+    // passing each time, the first of White's quickest moves on to the mate.
+    // A check ends the line: Black cannot pass it.
+    std::vector<SolutionMove> PassingLine(GameState& state, const Move& first, const MoveList& legal, int moves) {
+        std::vector<SolutionMove> line{DescribeMove(state, first, legal, rules_)};
+        GamePosition position = state.ToGamePosition();
+        GameState played(position);
+        played.Make(first);
+        for (int left = moves - 1; left > 0 && !line.back().check; --left) {
+            position = played.ToGamePosition();
+            position.toMove = Side::White;
+            position.enPassant = kNoSquare;
+            GameState passed(position);
+            const MoveList next = Legal(passed);
+            const auto found = std::ranges::find_if(next, [&](const Move& move) {
+                const chess::Undo undo = passed.Make(move);
+                const bool forces = search_.Loses(passed, left - 1);
+                passed.Unmake(move, undo);
+                return forces;
+            });
+            if (found == next.end()) break;
+            line.push_back(DescribeMove(passed, *found, next, rules_));
+            passed.Make(*found);
+            played = passed;
+        }
+        return line;
     }
 
     // The state stands after the first move, Black to move.

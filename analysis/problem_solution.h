@@ -42,6 +42,9 @@ struct ForcingPlay {
     // does; empty after a check or when there is none.
     std::vector<SolutionMove> threat;
     int threatIn = 0;
+    // #n: per threat move, White's moves of one quickest line to the mate
+    // with Black passing throughout, the threat move first.
+    std::vector<std::vector<SolutionMove>> threatLines;
     bool zugzwang = false;  // quiet and without a threat
     // Every Black reply that does not refute, with White's continuations.
     std::vector<PlayVariation> variations;

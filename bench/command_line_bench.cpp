@@ -19,8 +19,12 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/solution_search.h"
+#include "chess/game_state.h"
+#include "chess/mate_in_two.h"
 #include "cli/solve_command.h"
 #include "model/fen_placement.h"
+#include "problem/problem_reader.h"
 #include "solver/mate_in_two_solver.h"
 #include "testkit/collection/game_collection.h"
 
@@ -66,12 +70,6 @@ std::vector<Cost> FastestInTurns(const std::vector<std::function<void()>>& runs)
     return best;
 }
 
-std::function<void()> CommandLine(const std::string& path, std::string_view format, int none) {
-    return [arguments = std::vector<std::string_view>{"--rules", "restricted", "-j", "1", "-q", "--format", format, path}, none] {
-        RunSolveCommand(arguments, {.in = none, .out = none, .err = none});
-    };
-}
-
 void Row(std::string_view what, std::size_t lines, const Cost& cost, const Cost* search) {
     const double perLine = 1e6 / static_cast<double>(lines);
     std::printf("%-24.*s %8.1f %8.1f", static_cast<int>(what.size()), what.data(), cost.wall * perLine,
@@ -80,6 +78,44 @@ void Row(std::string_view what, std::size_t lines, const Cost& cost, const Cost*
         std::printf(" %10.1f %10.1f", (cost.wall - search->wall) * perLine, (cost.cpu - search->cpu) * perLine);
     }
     std::printf("\n");
+}
+
+std::function<void()> CommandLine(const std::string& path, std::string_view format, int none) {
+    return [arguments = std::vector<std::string_view>{"-j", "1", "-q", "--rules", "restricted", "--format", format,
+                                                      path},
+            none] { RunSolveCommand(arguments, {.in = none, .out = none, .err = none}); };
+}
+
+std::function<void()> CommandLine(std::vector<std::string_view> arguments, int none) {
+    return [arguments = std::move(arguments), none] { RunSolveCommand(arguments, {.in = none, .out = none, .err = none}); };
+}
+
+// The full rules: every key by the core alone and through the command line,
+// and the whole solution in text and in JSON lines.
+void FullRulesRows(const std::vector<CollectionRow>& rows, const std::string& validPath, int none) {
+    std::vector<GamePosition> positions;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        for (const CollectionRow& row : rows) positions.push_back(ReadProblem(row.fen, Rules::Full).problem->game);
+    }
+    const std::vector<std::function<void()>> runs = {
+        [&] {
+            chess::MoveList keys;
+            for (const GamePosition& position : positions) chess::MateInTwoKeys(chess::GameState(position), Rules::Full, keys);
+        },
+        CommandLine({"-j", "1", "-q", "--rules", "full", "--all", validPath}, none),
+        [&] {
+            for (const GamePosition& position : positions) AnalyseSolution(position, AnalysisOptions{});
+        },
+        CommandLine({"-j", "1", "-q", "--rules", "full", "--tree", "--format", "text", validPath}, none),
+        CommandLine({"-j", "1", "-q", "--rules", "full", "--tree", "--format", "jsonl", validPath}, none),
+    };
+    const std::vector<Cost> costs = FastestInTurns(runs);
+    std::printf("\nfull rules\n");
+    Row("core alone, every key", positions.size(), costs[0], nullptr);
+    Row("vorlik-solve --all", positions.size(), costs[1], &costs[0]);
+    Row("whole solution alone", positions.size(), costs[2], nullptr);
+    Row("--tree text", positions.size(), costs[3], &costs[2]);
+    Row("--tree jsonl", positions.size(), costs[4], &costs[2]);
 }
 
 }  // namespace
@@ -119,12 +155,13 @@ int main() {
     for (const std::string_view format : formats) runs.push_back(CommandLine(validPath, format, none));
     runs.push_back(CommandLine(invalidPath, "text", none));
     const std::vector<Cost> costs = FastestInTurns(runs);
-    close(none);
 
     Row("search alone", boards.size(), costs[0], nullptr);
     for (std::size_t n = 0; n < formats.size(); ++n) {
         Row("vorlik-solve -j 1 " + std::string(formats[n]), boards.size(), costs[n + 1], &costs[0]);
     }
     Row("invalid lines, text", boards.size(), costs.back(), nullptr);
+    FullRulesRows(rows, validPath, none);
+    close(none);
     return 0;
 }

@@ -3,6 +3,7 @@
 // machine from a Release build:
 //     taskset -c 7 build-release/bench/vorlik-bench
 //     build-release/bench/vorlik-bench perft "FEN" DEPTH [--divide]
+//     build-release/bench/vorlik-bench stipulations
 #include <algorithm>
 #include <cstdio>
 #include <span>
@@ -15,6 +16,7 @@
 #include "bench/perft_rows.h"
 #include "bench/solution_rows.h"
 #include "bench/solver_rows.h"
+#include "bench/stipulation_rows.h"
 #include "model/fen_placement.h"
 #include "model/game_fen.h"
 #include "testkit/collection/game_collection.h"
@@ -59,12 +61,10 @@ std::vector<GamePosition> GamePositionsOf(const std::vector<Board>& boards) {
     return positions;
 }
 
-}  // namespace
-
-constexpr std::string_view kUsage = "usage: vorlik-bench [perft FEN DEPTH [--divide]]\n";
+constexpr std::string_view kUsage = "usage: vorlik-bench [perft FEN DEPTH [--divide] | stipulations]\n";
 
 constexpr std::string_view kHelp = R"(
-Without arguments, times the searches and prints four tables:
+Without arguments, times the searches and prints five tables:
   set              the first version's search over the game collection
                    (games) and over generated positions without a key
                    (no-key): moves made, median and 90th-percentile time
@@ -73,12 +73,16 @@ Without arguments, times the searches and prints four tables:
                    the full and the restricted rules;
   whole solution   the whole solution (keys, tries, threats, variations,
                    set play) of the same positions;
+  stipulation      the searches for mates in n, selfmates and helpmates
+                   over the shared corpus of stipulations: problems
+                   solved, moves made, median and slower times;
   perft            the core's move generator on published perft positions,
                    leaves and millions of leaves a second.
 Run it on one core of an idle machine from a Release build.
 
-perft FEN DEPTH counts the leaves of the move tree of a position under
-every rule of chess, DEPTH from 0 to 12; --divide gives them per first move.
+stipulations prints the stipulation table alone. perft FEN DEPTH counts
+the leaves of the move tree of a position under every rule of chess, DEPTH
+from 0 to 12; --divide gives them per first move.
 )";
 
 int Refuse(std::string_view reason) {
@@ -87,12 +91,19 @@ int Refuse(std::string_view reason) {
     return 2;
 }
 
+}  // namespace
+
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
         std::printf("%.*s%.*s", static_cast<int>(kUsage.size()), kUsage.data(), static_cast<int>(kHelp.size()),
                     kHelp.data());
         return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 2;
+    }
+    if (!arguments.empty() && arguments[0] == "stipulations") {
+        if (arguments.size() > 1) return Refuse("unknown argument '" + std::string(arguments[1]) + "'");
+        PrintStipulationRows();
+        return 0;
     }
     if (!arguments.empty() && arguments[0] == "perft") return RunPerftCommand(std::span(arguments).subspan(1));
     if (!arguments.empty()) return Refuse("unknown argument '" + std::string(arguments[0]) + "'");
@@ -118,6 +129,8 @@ int main(int argc, char** argv) {
     PrintSolutionRow("games full", CollectionGamePositions(rows), Rules::Full);
     PrintSolutionRow("games restricted", GamePositionsOf(collection), Rules::Restricted);
     PrintSolutionRow("no-key full", GamePositionsOf(noKey), Rules::Full);
+    std::printf("\n");
+    PrintStipulationRows();
     std::printf("\n");
     PrintPerftRows();
     return 0;

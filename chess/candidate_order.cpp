@@ -33,7 +33,9 @@ constexpr DirectionSteps MakeDirectionSteps() {
                 const int files = s * ring.steps[static_cast<std::size_t>(d)].files;
                 const int ranks = s * ring.steps[static_cast<std::size_t>(d)].ranks;
                 if (files < -7 || files > 7 || ranks < -7 || ranks > 7) break;
-                DirectionStep& entry = table[kind][static_cast<std::size_t>(files + 7)][static_cast<std::size_t>(ranks + 7)];
+                const int column = files + 7;
+                const int row = ranks + 7;
+                DirectionStep& entry = table[kind][static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
                 if (entry.direction == 0) entry = {static_cast<std::uint8_t>(d + 1), static_cast<std::uint8_t>(s)};
             }
         }
@@ -53,9 +55,9 @@ int CandidateRank(const GameState& state, const Move& move) {
         direction = kDirectionsOfAKing + (SquareFile(move.to) == 6 ? 1 : 2);
     } else {
         const auto kind = static_cast<std::size_t>(KindOf(state.PieceOn(move.from)));
-        const auto files = static_cast<std::size_t>(SquareFile(move.to) - SquareFile(move.from) + 7);
-        const auto ranks = static_cast<std::size_t>(SquareRank(move.to) - SquareRank(move.from) + 7);
-        const DirectionStep& found = kDirectionSteps[kind][files][ranks];
+        const int files = SquareFile(move.to) - SquareFile(move.from) + 7;
+        const int ranks = SquareRank(move.to) - SquareRank(move.from) + 7;
+        const DirectionStep& found = kDirectionSteps[kind][static_cast<std::size_t>(files)][static_cast<std::size_t>(ranks)];
         direction = found.direction;
         step = found.step;
     }

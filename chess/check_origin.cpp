@@ -61,11 +61,11 @@ bool KnightJump(Spot from, Spot to) {
 }
 
 // Whether a piece of the kind on `from` attacks `to` on this board.
-bool Attacks(const GamePosition& position, int kind, int colour, Spot from, Spot to) {
+bool Attacks(const GamePosition& position, int kind, Side side, Spot from, Spot to) {
     Spot step{};
     switch (kind) {
         case Pawn:
-            return std::abs(to.file - from.file) == 1 && to.rank - from.rank == (colour == White ? 1 : -1);
+            return std::abs(to.file - from.file) == 1 && to.rank - from.rank == (side == Side::White ? 1 : -1);
         case Knight:
             return KnightJump(from, to);
         case King:
@@ -141,8 +141,8 @@ std::vector<Spot> Origins(const GamePosition& position, int kind, int forward, S
 }
 
 // Whether one move of the side that just moved can give all these checks.
-bool OneMoveGivesThem(const GamePosition& position, const std::vector<Checker>& checkers, Spot king, int mover) {
-    const int forward = mover == White ? 1 : -1;
+bool OneMoveGivesThem(const GamePosition& position, const std::vector<Checker>& checkers, Spot king, Side mover) {
+    const int forward = mover == Side::White ? 1 : -1;
     for (int index = 0; index < 64; ++index) {
         const PieceCode code = position.pieces[index];
         if (code == 0 || ColourOf(code) != mover) continue;
@@ -152,7 +152,7 @@ bool OneMoveGivesThem(const GamePosition& position, const std::vector<Checker>& 
             if (Explains(checkers, king, {from}, to)) return true;
         }
         // En passant leaves two squares: the capturer's and the captured pawn's.
-        const int landing = mover == White ? 5 : 2;
+        const int landing = mover == Side::White ? 5 : 2;
         const Spot captured{to.file, to.rank - forward};
         if (kind == Pawn && to.rank == landing && At(position, captured) == 0) {
             for (const int side : {-1, 1}) {
@@ -164,7 +164,7 @@ bool OneMoveGivesThem(const GamePosition& position, const std::vector<Checker>& 
         }
     }
     // Castling leaves the king's and the rook's home squares.
-    const int home = mover == White ? 0 : 7;
+    const int home = mover == Side::White ? 0 : 7;
     const PieceCode kingCode = MakePieceCode(mover, King);
     const PieceCode rookCode = MakePieceCode(mover, Rook);
     for (const auto& [kingTo, rookTo, rookFrom] : {std::array<int, 3>{6, 5, 7}, std::array<int, 3>{2, 3, 0}}) {
@@ -178,8 +178,8 @@ bool OneMoveGivesThem(const GamePosition& position, const std::vector<Checker>& 
 }  // namespace
 
 std::optional<RefusalReason> CheckOriginFault(const GamePosition& position) {
-    const int moving = position.toMove == Side::White ? White : Black;
-    const int mover = 1 - moving;
+    const Side moving = position.toMove;
+    const Side mover = Opponent(moving);
     std::optional<Spot> king;
     for (int index = 0; index < 64; ++index) {
         if (position.pieces[index] == MakePieceCode(moving, King)) king = Spot{SquareFile(index), SquareRank(index)};
@@ -196,7 +196,7 @@ std::optional<RefusalReason> CheckOriginFault(const GamePosition& position) {
     if (checkers.size() > 2) return RefusalReason::TooManyCheckers;
     if (position.enPassant != kNoSquare) {
         // The double step went from behind the passed square to before it.
-        const int forward = mover == White ? 1 : -1;
+        const int forward = mover == Side::White ? 1 : -1;
         const Spot passed{SquareFile(position.enPassant), SquareRank(position.enPassant)};
         const Spot from{passed.file, passed.rank - forward};
         const Spot to{passed.file, passed.rank + forward};

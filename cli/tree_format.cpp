@@ -1,14 +1,10 @@
 #include "cli/tree_format.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QJsonValue>
-#include <QString>
 #include <optional>
 #include <vector>
 
 #include "analysis/column_text.h"
-#include "cli/json_line.h"
+#include "cli/tree_json.h"
 #include "problem/escaped_text.h"
 
 namespace {
@@ -16,58 +12,6 @@ namespace {
 constexpr std::string_view kVerdictNames[] = {"sound", "cooked", "short", "unsolved"};
 // The columns from verdict to tries, left empty for an invalid line.
 constexpr std::size_t kTreeFields = 9;
-
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QJsonArray Coordinates(const std::vector<SolutionMove>& moves) {
-    QJsonArray array;
-    for (const SolutionMove& move : moves) array.append(Utf8(CoordinateText(move)));
-    return array;
-}
-
-QJsonArray Texts(const std::vector<SolutionMove>& moves, Notation notation) {
-    QJsonArray array;
-    for (const SolutionMove& move : moves) array.append(Utf8(MoveText(move, notation)));
-    return array;
-}
-
-// A reply with its mates; whether it defends is known only against a threat.
-QJsonObject ReplyObject(const Reply& reply, bool againstThreat, Notation notation) {
-    return {
-        {"defence", Utf8(CoordinateText(reply.defence))},
-        {"defence_text", Utf8(MoveText(reply.defence, notation))},
-        {"check", reply.defence.check},
-        {"defends", againstThreat ? QJsonValue(reply.defends) : QJsonValue(QJsonValue::Null)},
-        {"mates", Coordinates(reply.mates)},
-        {"mates_text", Texts(reply.mates, notation)},
-        {"dual", reply.Dual()},
-    };
-}
-
-QJsonArray PlayArray(const std::vector<FirstMovePlay>& plays, bool tries, Notation notation) {
-    QJsonArray array;
-    for (const FirstMovePlay& play : plays) {
-        QJsonArray variations;
-        for (const Reply& reply : play.variations) {
-            variations.append(ReplyObject(reply, !play.threat.empty(), notation));
-        }
-        QJsonObject object{
-            {"move", Utf8(CoordinateText(play.move))},
-            {"move_text", Utf8(MoveText(play.move, notation))},
-            {"check", play.move.check},
-            {"zugzwang", play.zugzwang},
-            {"threat", Coordinates(play.threat)},
-            {"threat_text", Texts(play.threat, notation)},
-            {"variations", variations},
-        };
-        if (tries) {
-            object.insert("refutations", Coordinates(play.refutations));
-            object.insert("refutations_text", Texts(play.refutations, notation));
-        }
-        array.append(object);
-    }
-    return array;
-}
 
 std::vector<SolutionMove> KeyMoves(const WholeSolution& solution) {
     std::vector<SolutionMove> keys;
@@ -104,35 +48,6 @@ std::string TsvRecord(const PositionRecord& record, const TreeChoice& choice) {
     return line + '\n';
 }
 
-std::string JsonRecord(const PositionRecord& record, const TreeChoice& choice) {
-    QJsonObject object{
-        {"position", Utf8(JsonSafeText(record.name))},
-        {"fen", Utf8(record.fen)},
-        {"status", Utf8(StatusName(record.status))},
-    };
-    if (!record.solution) {
-        object.insert("reason", Utf8(record.reason));
-        return JsonLine(object);
-    }
-    const WholeSolution& solution = *record.solution;
-    const Notation notation = choice.notation;
-    QJsonArray setPlay;
-    for (const Reply& reply : solution.setPlay) setPlay.append(ReplyObject(reply, false, notation));
-    object.insert("keys", Coordinates(KeyMoves(solution)));
-    object.insert("keys_text", Texts(KeyMoves(solution), notation));
-    object.insert("verdict", Utf8(VerdictName(solution.verdict)));
-    object.insert("counts", QJsonObject{{"variations", solution.counts.variations},
-                                        {"duals", solution.counts.duals},
-                                        {"tries", solution.counts.tries}});
-    object.insert("short_mates", Coordinates(solution.shortMates));
-    object.insert("short_mates_text", Texts(solution.shortMates, notation));
-    object.insert("key_play", PlayArray(solution.keys, false, notation));
-    object.insert("tries", PlayArray(solution.tries, true, notation));
-    object.insert("set_play_legal", solution.setPlayLegal);
-    object.insert("set_play", setPlay);
-    return JsonLine(object);
-}
-
 std::string TextRecord(const PositionRecord& record, const TreeChoice& choice, bool named) {
     if (!record.solution) return named ? EscapedText(record.where) + ": " + record.reason + '\n' : std::string();
     WholeSolution shown = *record.solution;
@@ -160,7 +75,7 @@ std::string FormatTreeRecord(const PositionRecord& record, OutputFormat format, 
         case OutputFormat::Tsv:
             return TsvRecord(record, choice);
         case OutputFormat::Jsonl:
-            return JsonRecord(record, choice);
+            return TreeJsonRecord(record, choice);
         case OutputFormat::Text:
             break;
     }

@@ -21,8 +21,6 @@ const QColor kInk(0, 0, 0);
 const QColor kPaper(255, 255, 255);
 const QColor kDarkSquare(168, 168, 168);
 
-constexpr auto kStipulation = "#2";
-
 qreal BoardLeft(const DiagramStyle& style) { return kMargin + (style.coordinates ? kCoordinateBand : 0); }
 
 QFont TextFont(qreal pixels) {
@@ -30,12 +28,6 @@ QFont TextFont(qreal pixels) {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(qMax(1, qRound(pixels)));
     return font;
-}
-
-// The piece stands in the middle of its square with room around it.
-void PaintPieceOnSquare(QPainter& painter, PieceCode code, const QRectF& square) {
-    const qreal side = square.width() * kPieceScale;
-    PaintPiece(painter, code, QRectF(square.center() - QPointF(side / 2, side / 2), QSizeF(side, side)));
 }
 
 void PaintCoordinates(QPainter& painter, qreal s, const DiagramStyle& style) {
@@ -53,13 +45,18 @@ void PaintCoordinates(QPainter& painter, qreal s, const DiagramStyle& style) {
 
 }  // namespace
 
+void PaintPieceOnSquare(QPainter& painter, PieceCode code, const QRectF& square) {
+    const qreal side = square.width() * kPieceScale;
+    PaintPiece(painter, code, QRectF(square.center() - QPointF(side / 2, side / 2), QSizeF(side, side)));
+}
+
 QString PieceCount(const Board& board) {
     int white = 0;
     int black = 0;
     for (int i = 0; i < 64; ++i) {
         const PieceCode code = board.at(i);
         if (code < 1) continue;
-        ++(ColourOf(code) == White ? white : black);
+        ++(ColourOf(code) == Side::White ? white : black);
     }
     return QStringLiteral("(%1+%2)").arg(white).arg(black);
 }
@@ -98,7 +95,7 @@ void PaintDiagram(QPainter& painter, const Board& board, qreal squareSize, const
     const QRectF caption(edge.left(), captionTop, edge.width(), kCaptionBand * s);
     painter.setFont(TextFont(s * kCaptionText));
     painter.setPen(kInk);
-    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(kStipulation));
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, style.stipulation);
     painter.drawText(caption, Qt::AlignRight | Qt::AlignVCenter, PieceCount(board));
     painter.restore();
 }

@@ -11,6 +11,7 @@
 // White's and Black's pieces.
 struct DiagramStyle {
     bool coordinates = false;
+    QString stipulation = QStringLiteral("#2");
 };
 
 // "(6+8)": White's pieces, then Black's.
@@ -24,6 +25,9 @@ qreal SquareSizeForWidth(qreal width, const DiagramStyle& style);
 
 // Paints the picture with its top left corner at the painter's origin.
 void PaintDiagram(QPainter& painter, const Board& board, qreal squareSize, const DiagramStyle& style);
+
+// One piece as the diagram draws it, in the middle of its square with room around it.
+void PaintPieceOnSquare(QPainter& painter, PieceCode code, const QRectF& square);
 
 // Where the square (x, y) of the board lies in the picture.
 QRectF DiagramSquare(int x, int y, qreal squareSize, const DiagramStyle& style);

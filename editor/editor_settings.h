@@ -14,6 +14,8 @@ public:
     // The folder used last, or the empty text before any.
     QString LastFolder() const;
     void SetLastFolder(const QString& folder) const;
+    // The settings file, which other windows keep their choices in too; empty without one.
+    const QString& Path() const { return path_; }
     bool FullRules() const;
     void SetFullRules(bool full) const;
 

@@ -4,7 +4,6 @@
 
 #include "about/about_box.h"
 #include "editor/form1.h"
-#include "widgets/place_beside.h"
 #include "editor/solution_box.h"
 #include "widgets/square_colours.h"
 #include "problem/solve.h"
@@ -41,9 +40,22 @@ void Form1::mnu03_Click() {
 
 void Form1::ShowWholeSolution() {
     if (solutionWindow_ == nullptr) {
-        solutionWindow_ = new SolutionWindow(langCode_.language(), this);
+        solutionWindow_ = new SolutionWindow(langCode_.language(), this, settings_.Path());
         solutionWindow_->SetRecompute([this] { ShowWholeSolution(); });
-        PlaceBeside(*solutionWindow_, *this);
+        // One rule set for both windows: the one the main window keeps.
+        solutionWindow_->SetRulesChosen([this](Rules rules) {
+            menu_.fullRules->setChecked(rules == Rules::Full);
+            ChooseRules(rules == Rules::Full);
+            if (menu_.wholeSolution->isEnabled()) ShowWholeSolution();
+        });
+        // A collection's positions are set up on the board and solved from there.
+        solutionWindow_->SetPositionChosen([this](const GamePosition& position) {
+            SetUpPosition(position);
+            if (!menu_.wholeSolution->isEnabled()) return false;
+            ShowWholeSolution();
+            return true;
+        });
+        solutionWindow_->FitBeside(*this);
     }
     solutionWindow_->SetRecomputeEnabled(menu_.wholeSolution->isEnabled());
     solutionWindow_->Analyse(GamePositionNow(), rules_);

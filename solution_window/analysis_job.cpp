@@ -1,20 +1,37 @@
 #include "solution_window/analysis_job.h"
 
-#include "analysis/solution_search.h"
+#include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
 
-AnalysisJob::AnalysisJob(const GamePosition& position, Rules rules)
-    : thread_([this, position, rules] {
-          const auto onProgress = [this](int judged, int total) {
-              judged_ = judged;
-              total_ = total;
-              return !cancelled_;
-          };
-          const AnalysisOptions options{.rules = rules, .maxRefutations = 1, .onProgress = onProgress};
-          solution_ = AnalyseSolution(position, options);
-          done_ = true;
-      }) {}
+AnalysisJob::AnalysisJob(AnalysisWork work, Callbacks callbacks, std::function<void()> beforeWork)
+    : callbacks_(std::move(callbacks)) {
+    QObject::connect(&watcher_, &QFutureWatcherBase::progressValueChanged, [this](int judged) {
+        if (callbacks_.progressed) callbacks_.progressed(judged, watcher_.progressMaximum());
+    });
+    QObject::connect(&watcher_, &QFutureWatcherBase::finished, [this] {
+        if (watcher_.isCanceled()) return;
+        callbacks_.finished(watcher_.future().resultCount() > 0 ? watcher_.result() : nullptr);
+    });
+    watcher_.setFuture(QtConcurrent::run(
+        [work = std::move(work), beforeWork = std::move(beforeWork)](
+            QPromise<std::shared_ptr<const SolutionTree>>& promise) {
+            if (beforeWork) beforeWork();
+            const ProgressReport progress = [&promise](int judged, int total) {
+                if (total > 0 && promise.future().progressMaximum() != total) promise.setProgressRange(0, total);
+                promise.setProgressValue(judged);
+                return !promise.isCanceled();
+            };
+            std::shared_ptr<const SolutionTree> tree = work(progress);
+            if (tree) promise.addResult(std::move(tree));
+        }));
+}
 
 AnalysisJob::~AnalysisJob() {
     Cancel();
-    thread_.join();
+    watcher_.waitForFinished();
+}
+
+void AnalysisJob::Cancel() {
+    watcher_.disconnect();
+    watcher_.cancel();
 }

@@ -1,38 +1,40 @@
 #pragma once
 
-#include <atomic>
-#include <optional>
-#include <thread>
+#include <QFutureWatcher>
 
-#include "analysis/whole_solution.h"
-#include "model/rules.h"
-#include "model/game_position.h"
+#include <functional>
+#include <memory>
 
-// One whole-solution analysis on a thread of its own, with a cancel flag that
-// the analysis looks at before every White first move. The window asks it
-// how far it is and whether it is done; the two threads share nothing else.
+#include "solution_window/solution_tree.h"
+
+// The work of one analysis: told how far it is (how many of how many first
+// moves are judged), which answers whether to go on, it gives the solution's
+// tree, or nothing when told to stop.
+using ProgressReport = std::function<bool(int judged, int total)>;
+using AnalysisWork = std::function<std::unique_ptr<const SolutionTree>(const ProgressReport& progress)>;
+
+// One analysis on Qt's thread pool. Progress and the end arrive as the
+// future's signals on the thread that made the job; after Cancel neither
+// callback is called again, and the work is told to stop at its next report.
 class AnalysisJob {
 public:
-    // Starts at once.
-    AnalysisJob(const GamePosition& position, Rules rules);
-    // Cancels the analysis and waits for its thread.
+    struct Callbacks {
+        std::function<void(int judged, int total)> progressed;
+        // The tree, or nothing when the work stopped early.
+        std::function<void(std::shared_ptr<const SolutionTree>)> finished;
+    };
+
+    // Starts at once. `beforeWork` runs on the worker thread first: tests
+    // hold the job there until what they look at has happened.
+    AnalysisJob(AnalysisWork work, Callbacks callbacks, std::function<void()> beforeWork = {});
+    // Cancels the work and waits for it.
     ~AnalysisJob();
     AnalysisJob(const AnalysisJob&) = delete;
     AnalysisJob& operator=(const AnalysisJob&) = delete;
 
-    void Cancel() { cancelled_ = true; }
-    // How many of White's first moves are judged, of how many (0 until known).
-    int Judged() const { return judged_; }
-    int Total() const { return total_; }
-    bool Done() const { return done_; }
-    // Once Done: the solution, or nothing when the job was cancelled first.
-    const std::optional<WholeSolution>& Solution() const { return solution_; }
+    void Cancel();
 
 private:
-    std::atomic<bool> cancelled_ = false;
-    std::atomic<int> judged_ = 0;
-    std::atomic<int> total_ = 0;
-    std::optional<WholeSolution> solution_;
-    std::atomic<bool> done_ = false;
-    std::thread thread_;
+    Callbacks callbacks_;
+    QFutureWatcher<std::shared_ptr<const SolutionTree>> watcher_;
 };

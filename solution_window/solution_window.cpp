@@ -1,18 +1,40 @@
 #include "solution_window/solution_window.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QSplitter>
 #include <QVBoxLayout>
 
-#include "analysis/column_text.h"
-#include "analysis/notation.h"
+#include <fstream>
+
+#include "solution_window/analysis_work.h"
+#include "solution_window/figurine_delegate.h"
+#include "solution_window/item_text.h"
+#include "solution_window/played_position.h"
+#include "texts/stipulation_texts.h"
+#include "widgets/place_beside.h"
 #include "widgets/ui_text.h"
 
 namespace {
 
-// How often the window looks at the job: its progress, and whether it is done.
-constexpr int kJobMilliseconds = 20;
+constexpr auto kStipulationKey = "workbench/stipulation";
+// Below this width beside the main window the workbench would be too cramped
+// to be of use, and it takes its own size wherever the screen has room.
+constexpr int kNarrowest = 420;
+constexpr int kTallest = 900;
+constexpr Notation kNotations[] = {Notation::Slovak, Notation::Hungarian, Notation::English, Notation::Figurine};
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -20,88 +42,283 @@ Widget* Named(Widget* widget, const char* name) {
     return widget;
 }
 
+// A label's text without its accelerator mark and colon: "Pravidlá".
+QString Bare(std::string_view label) {
+    QString text = UiText(label);
+    text.remove(QLatin1Char('&'));
+    if (text.endsWith(QLatin1Char(':'))) text.chop(1);
+    return text;
+}
+
+bool OneKingEach(const GamePosition& position) {
+    int kings[2] = {0, 0};
+    for (const PieceCode code : position.pieces) {
+        if (code != 0 && KindOf(code) == King) ++kings[static_cast<int>(ColourOf(code))];
+    }
+    return kings[0] == 1 && kings[1] == 1;
+}
+
+Stipulation RememberedStipulation(const QString& settingsPath) {
+    if (settingsPath.isEmpty()) return {};
+    const QString text = QSettings(settingsPath, QSettings::IniFormat).value(kStipulationKey).toString();
+    const auto read = ReadStipulation(text.toStdString());
+    return std::holds_alternative<Stipulation>(read) ? std::get<Stipulation>(read) : Stipulation{};
+}
+
 }  // namespace
 
-SolutionWindow::SolutionWindow(Language language, QWidget* parent)
-    : QWidget(parent, Qt::Window), texts_(SolutionTextsFor(language)) {
+SolutionWindow::SolutionWindow(Language language, QWidget* parent, QString settingsPath)
+    : QWidget(parent, Qt::Window),
+      language_(language),
+      texts_(SolutionTextsFor(language)),
+      own_(WorkbenchTextsFor(language)),
+      settingsPath_(std::move(settingsPath)),
+      stipulation_(RememberedStipulation(settingsPath_)) {
     setObjectName(QStringLiteral("SolutionWindow"));
     setWindowTitle(UiText(texts_.title));
+    setAccessibleName(UiText(texts_.title));
+    setAccessibleDescription(UiText(own_.windowDescription));
+    LayOut();
+    Connect();
+    SetBusy(false);
+    ShowPly();
+}
+
+SolutionWindow::~SolutionWindow() = default;
+
+void SolutionWindow::LayOut() {
+    menuBar_ = Named(new QMenuBar(this), "menuBar");
+    BuildMenu(*menuBar_);
+
+    stipulationField_ = Named(new QLineEdit(QString::fromStdString(StipulationText(stipulation_)), this), "stipulation");
+    stipulationField_->setMaxLength(12);
+    stipulationField_->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("h#8.5 ")) * 2);
+    auto* stipulationLabel = new QLabel(UiText(own_.stipulationLabel), this);
+    stipulationLabel->setBuddy(stipulationField_);
+    genre_ = Named(new QLabel(QString::fromStdString(GenreText(stipulation_, own_)), this), "genre");
+    stipulationFault_ = Named(new QLabel(this), "stipulationFault");
+    stipulationFault_->setStyleSheet(QStringLiteral("color: #a00000"));
+    stipulationFault_->hide();
+    rules_ = Named(new QComboBox(this), "rules");
+    rules_->addItem(UiText(own_.restrictedRules));
+    rules_->addItem(UiText(own_.fullRules));
+    auto* rulesLabel = new QLabel(UiText(own_.rulesLabel), this);
+    rulesLabel->setBuddy(rules_);
+    notation_ = Named(new QComboBox(this), "notation");
+    for (const Notation notation : kNotations) notation_->addItem(UiText(own_.notationNames[static_cast<int>(notation)]));
+    notation_->setCurrentIndex(static_cast<int>(NotationOf(language_)));
+    auto* notationLabel = new QLabel(UiText(own_.notationLabel), this);
+    notationLabel->setBuddy(notation_);
+
+    place_ = Named(new QLabel(this), "place");
+    place_->hide();
+    skipped_ = Named(new QLabel(this), "skipped");
+    skipped_->setStyleSheet(QStringLiteral("color: #a00000"));
+    skipped_->setWordWrap(true);
+    skipped_->hide();
     verdict_ = Named(new QLabel(this), "verdict");
     QFont bold = verdict_->font();
     bold.setBold(true);
     verdict_->setFont(bold);
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    older_ = Named(new QLabel(UiText(texts_.olderPosition), this), "older");
+    verdict_->setWordWrap(true);
+    older_ = Named(new QLabel(this), "older");
     older_->setStyleSheet(QStringLiteral("color: #a00000"));
     older_->hide();
-    solution_ = Named(new QPlainTextEdit(this), "solution");
-    solution_->setReadOnly(true);
-    solution_->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    boardView_ = Named(new BoardView(own_, this), "board");
+    sideToMove_ = Named(new QLabel(this), "sideToMove");
+    model_ = new SolutionModel(ItemWords{texts_, own_}, NotationOf(language_), this);
+    tree_ = Named(new LineTreeView(this), "solution");
+    tree_->setModel(model_);
+    tree_->setHeaderHidden(true);
+    tree_->setItemDelegate(new FigurineDelegate(tree_));
+    tree_->setUniformRowHeights(true);
+    tree_->setAccessibleName(UiText(own_.treeName));
+    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree_->header()->setStretchLastSection(false);
+
     progress_ = Named(new QProgressBar(this), "progress");
     progress_->setTextVisible(false);
-    copyAll_ = Named(new QPushButton(UiText(texts_.copyAll), this), "copyAll");
+    progress_->setAccessibleName(UiText(own_.progressName));
     cancel_ = Named(new QPushButton(UiText(texts_.cancel), this), "cancel");
     recomputeButton_ = Named(new QPushButton(UiText(texts_.recompute), this), "recompute");
+    copyAll_ = Named(new QPushButton(UiText(texts_.copyAll), this), "copyAll");
+    export_ = Named(new QPushButton(UiText(own_.exportColumn), this), "export");
+
+    // Two rows, so that the window stays narrow enough to stand beside the main window.
+    auto* fields = new QGridLayout;
+    fields->addWidget(stipulationLabel, 0, 0);
+    fields->addWidget(stipulationField_, 0, 1);
+    fields->addWidget(genre_, 0, 2, 1, 2);
+    fields->addWidget(rulesLabel, 1, 0);
+    fields->addWidget(rules_, 1, 1);
+    fields->addWidget(notationLabel, 1, 2, Qt::AlignRight);
+    fields->addWidget(notation_, 1, 3);
+    fields->setColumnStretch(4, 1);
+
+    auto* boardSide = new QWidget(this);
+    auto* boardColumn = new QVBoxLayout(boardSide);
+    boardColumn->setContentsMargins(0, 0, 0, 0);
+    boardColumn->addWidget(boardView_, 1);
+    boardColumn->addWidget(sideToMove_);
+    auto* splitter = splitter_ = Named(new QSplitter(Qt::Horizontal, this), "splitter");
+    splitter->addWidget(boardSide);
+    splitter->addWidget(tree_);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(progress_, 1);
-    buttons->addWidget(cancel_);
-    buttons->addWidget(recomputeButton_);
-    buttons->addWidget(copyAll_);
+    buttons->addStretch(0);
+    for (QPushButton* button : {cancel_, recomputeButton_, copyAll_, export_}) {
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        buttons->addWidget(button);
+    }
+
     auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar_);
+    layout->addLayout(fields);
+    layout->addWidget(stipulationFault_);
+    layout->addWidget(place_);
+    layout->addWidget(skipped_);
     layout->addWidget(verdict_);
     layout->addWidget(older_);
-    layout->addWidget(solution_, 1);
+    layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(520, 560);
+    resize(880, 560);
 
+    // The visual order: the fields left to right, the board, the tree, the buttons.
+    QWidget* order[] = {stipulationField_, rules_, notation_, boardView_, tree_, cancel_, recomputeButton_, copyAll_, export_};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void SolutionWindow::BuildMenu(QMenuBar& bar) {
+    QMenu* file = Named(bar.addMenu(UiText(own_.fileMenu)), "fileMenu");
+    QAction* open = Named(file->addAction(UiText(own_.openCollection)), "openCollection");
+    connect(open, &QAction::triggered, this, [this] { ChooseCollection(); });
+    next_ = Named(file->addAction(UiText(own_.nextPosition)), "nextPosition");
+    next_->setShortcut(QKeySequence(Qt::Key_PageDown));
+    connect(next_, &QAction::triggered, this, [this] { ShowPage(page_ + 1); });
+    previous_ = Named(file->addAction(UiText(own_.previousPosition)), "previousPosition");
+    previous_->setShortcut(QKeySequence(Qt::Key_PageUp));
+    connect(previous_, &QAction::triggered, this, [this] {
+        if (page_ > 0) ShowPage(page_ - 1);
+    });
+    next_->setEnabled(false);
+    previous_->setEnabled(false);
+    file->addSeparator();
+    QAction* exportItem = Named(file->addAction(UiText(own_.exportColumn)), "exportItem");
+    connect(exportItem, &QAction::triggered, this, [this] { Export(); });
+    file->addSeparator();
+    QAction* closeItem = Named(file->addAction(UiText(own_.close)), "closeItem");
+    closeItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(closeItem, &QAction::triggered, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void SolutionWindow::Connect() {
     connect(copyAll_, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(AllText()); });
     connect(cancel_, &QPushButton::clicked, this, [this] { Cancel(); });
     connect(recomputeButton_, &QPushButton::clicked, this, [this] {
         if (recompute_) recompute_();
     });
-    jobTimer_.setInterval(kJobMilliseconds);
-    connect(&jobTimer_, &QTimer::timeout, this, [this] { FollowJob(); });
-    SetBusy(false);
+    connect(export_, &QPushButton::clicked, this, [this] { Export(); });
+    connect(stipulationField_, &QLineEdit::returnPressed, this, [this] { ReadStipulationField(); });
+    connect(stipulationField_, &QLineEdit::editingFinished, this, [this] { ReadStipulationField(); });
+    connect(rules_, &QComboBox::activated, this,
+            [this](int index) { ChooseRules(index == 1 ? Rules::Full : Rules::Restricted); });
+    connect(notation_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { model_->SetNotation(kNotations[index]); });
+    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { ChooseItem(current); });
+    connect(tree_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { ChooseItem(index); });
+    tree_->SetLineKeys([this](int key) { return StepAlongLine(key); });
 }
 
-SolutionWindow::~SolutionWindow() = default;
-
 void SolutionWindow::Analyse(const GamePosition& position, Rules rules) {
+    analysed_ = position;
+    analysedRules_ = rules;
+    board_ = position;
+    boardRules_ = rules;
+    rules_->setCurrentIndex(rules == Rules::Full ? 1 : 0);
+    StartJob();
+}
+
+void SolutionWindow::StartJob() {
     job_.reset();
-    older_->hide();
-    solution_->clear();
+    UpdateOlder();
+    model_->SetTree(nullptr);
+    ChooseItem(QModelIndex());
     verdict_->setText(UiText(texts_.working));
     progress_->setRange(0, 0);
     SetBusy(true);
-    job_ = std::make_unique<AnalysisJob>(position, rules);
+    job_ = std::make_unique<AnalysisJob>(
+        WorkFor(*analysed_, analysedRules_, stipulation_),
+        AnalysisJob::Callbacks{.progressed =
+                                   [this](int judged, int total) {
+                                       if (total == 0) return;
+                                       progress_->setRange(0, total);
+                                       progress_->setValue(judged);
+                                   },
+                               .finished = [this](std::shared_ptr<const SolutionTree> tree) { ShowTree(std::move(tree)); }},
+        jobHold_);
 }
 
-void SolutionWindow::MarkOlder() { older_->show(); }
+void SolutionWindow::FollowBoard(const GamePosition& position, Rules rules) {
+    board_ = position;
+    boardRules_ = rules;
+    UpdateOlder();
+}
+
+void SolutionWindow::UpdateOlder() {
+    if (analysed_ && board_ && *board_ != *analysed_) {
+        older_->setText(UiText(texts_.olderPosition));
+    } else if (analysed_ && boardRules_ != analysedRules_) {
+        older_->setText(UiText(own_.rulesChanged));
+    } else {
+        older_->hide();
+        return;
+    }
+    older_->show();
+}
 
 void SolutionWindow::SetRecomputeEnabled(bool enabled) {
     recomputeEnabled_ = enabled;
     recomputeButton_->setEnabled(enabled && !running_);
 }
 
-QString SolutionWindow::AllText() const { return verdict_->text() + QLatin1Char('\n') + solution_->toPlainText(); }
-
-void SolutionWindow::ShowSolution(const WholeSolution& solution) {
-    SetBusy(false);
-    verdict_->setText(QString::fromStdString(VerdictLine(solution, texts_)));
-    solution_->setPlainText(QString::fromStdString(ColumnText(solution, Notation::Figurine, texts_)));
+Column SolutionWindow::ColumnNow() const {
+    Column column;
+    column.position = analysed_.value_or(GamePosition{});
+    column.language = language_ == Language::Hungarian ? QStringLiteral("hu") : QStringLiteral("sk");
+    column.stipulation = QString::fromStdString(StipulationText(stipulation_));
+    column.genre = QString::fromStdString(GenreText(stipulation_, own_));
+    column.rules = Bare(own_.rulesLabel) + QStringLiteral(": ") +
+                   UiText(analysedRules_ == Rules::Full ? own_.fullRules : own_.restrictedRules);
+    column.verdict = verdict_->text();
+    if (const SolutionTree* tree = model_->Tree()) {
+        column.solution =
+            QString::fromStdString(TreeColumnText(*tree, model_->CurrentNotation(), ItemWords{texts_, own_}));
+    }
+    return column;
 }
 
-void SolutionWindow::FollowJob() {
-    if (!job_) return;
-    // Cancel stops the timer, so a job followed to its end was not cancelled.
-    if (job_->Done()) {
-        ShowSolution(*job_->Solution());
+QString SolutionWindow::AllText() const { return ColumnText(ColumnNow()); }
+
+void SolutionWindow::ShowTree(std::shared_ptr<const SolutionTree> tree) {
+    if (!tree) {
+        SetBusy(false);
         return;
     }
-    if (job_->Total() == 0) return;
-    progress_->setRange(0, job_->Total());
-    progress_->setValue(job_->Judged());
+    verdict_->setText(QString::fromStdString(WindowVerdictLine(*tree, ItemWords{texts_, own_})));
+    model_->SetTree(std::move(tree));
+    SetBusy(false);
+    tree_->expandAll();
+    const QModelIndex first = model_->index(0, 0, QModelIndex());
+    if (first.isValid()) tree_->setCurrentIndex(model_->index(0, 0, first).isValid() ? model_->index(0, 0, first) : first);
 }
 
 void SolutionWindow::Cancel() {
@@ -115,10 +332,158 @@ void SolutionWindow::SetBusy(bool busy) {
     cancel_->setEnabled(busy);
     recomputeButton_->setEnabled(!busy && recomputeEnabled_);
     copyAll_->setEnabled(!busy);
+    export_->setEnabled(!busy && model_->Tree() != nullptr);
     progress_->setVisible(busy);
-    if (busy) {
-        jobTimer_.start();
-    } else {
-        jobTimer_.stop();
+}
+
+void SolutionWindow::ReadStipulationField() {
+    const auto read = ReadStipulation(stipulationField_->text().toStdString());
+    if (const auto* fault = std::get_if<StipulationFault>(&read)) {
+        QString reason = UiText(StipulationFaultText(*fault, language_));
+        reason[0] = reason[0].toUpper();
+        stipulationFault_->setText(reason + QLatin1Char('.'));
+        stipulationFault_->show();
+        return;
     }
+    stipulationFault_->hide();
+    const Stipulation stipulation = std::get<Stipulation>(read);
+    stipulationField_->setText(QString::fromStdString(StipulationText(stipulation)));
+    if (stipulation == stipulation_) return;
+    stipulation_ = stipulation;
+    genre_->setText(QString::fromStdString(GenreText(stipulation_, own_)));
+    if (!settingsPath_.isEmpty()) {
+        QSettings(settingsPath_, QSettings::IniFormat)
+            .setValue(kStipulationKey, QString::fromStdString(StipulationText(stipulation_)));
+    }
+    if (analysed_) StartJob();
+}
+
+void SolutionWindow::ChooseRules(Rules rules) {
+    if (rulesChosen_) {
+        rulesChosen_(rules);
+        return;
+    }
+    if (!analysed_) return;
+    analysedRules_ = rules;
+    boardRules_ = rules;
+    StartJob();
+}
+
+void SolutionWindow::ChooseItem(const QModelIndex& index) {
+    const TreeItem* item = SolutionModel::ItemAt(index);
+    line_ = item != nullptr ? item->line : std::vector<SolutionMove>{};
+    positions_.assign(1, PositionFor(analysed_.value_or(GamePosition{}), stipulation_));
+    if (!line_.empty()) {
+        // Set play starts with Black to move in the diagram.
+        const PieceCode first = positions_[0].pieces[static_cast<std::size_t>(line_[0].from)];
+        positions_[0].toMove = ColourOf(first) == Side::Black ? Side::Black : Side::White;
+    }
+    for (const SolutionMove& move : line_) positions_.push_back(Played(positions_.back(), move));
+    ply_ = line_.size();
+    ShowPly();
+}
+
+bool SolutionWindow::StepAlongLine(int key) {
+    switch (key) {
+        case Qt::Key_Left: ply_ = ply_ > 0 ? ply_ - 1 : 0; break;
+        case Qt::Key_Right: ply_ = std::min(ply_ + 1, line_.size()); break;
+        case Qt::Key_Home: ply_ = 0; break;
+        case Qt::Key_End: ply_ = line_.size(); break;
+        default: return false;
+    }
+    ShowPly();
+    return true;
+}
+
+void SolutionWindow::ShowPly() {
+    const GamePosition shown = positions_.empty() ? analysed_.value_or(GamePosition{}) : positions_[ply_];
+    const std::optional<SolutionMove> last = ply_ > 0 ? std::optional(line_[ply_ - 1]) : std::nullopt;
+    boardView_->SetPosition(shown, last, QString::fromStdString(StipulationText(stipulation_)));
+    sideToMove_->setText(UiText(shown.toMove == Side::White ? own_.whiteToMove : own_.blackToMove));
+}
+
+void SolutionWindow::Export() {
+    if (model_->Tree() == nullptr) return;
+    QString filter;
+    const QString path = QFileDialog::getSaveFileName(this, Bare(own_.exportColumn), QString(),
+                                                      UiText(own_.exportFilter), &filter);
+    if (path.isEmpty()) return;
+    const Column column = ColumnNow();
+    bool written = false;
+    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        written = WriteColumnPdf(path, column);
+    } else {
+        QFile file(path);
+        written = file.open(QIODevice::WriteOnly) && file.write(ColumnHtml(column)) >= 0 && file.flush();
+    }
+    if (!written) QMessageBox::warning(this, windowTitle(), UiText(own_.exportFailed));
+}
+
+void SolutionWindow::closeEvent(QCloseEvent* event) {
+    if (running_) Cancel();
+    QWidget::closeEvent(event);
+}
+
+void SolutionWindow::ChooseCollection() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, Bare(own_.openCollection), QString(), UiText(own_.collectionFilter));
+    if (path.isEmpty()) return;
+    if (!OpenCollection(path)) QMessageBox::warning(this, windowTitle(), UiText(own_.collectionUnread));
+}
+
+bool SolutionWindow::OpenCollection(const QString& path) {
+    // A pipe or a device would keep the window waiting for its end.
+    if (!QFileInfo(path).isFile()) return false;
+    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+    if (!in) return false;
+    const std::string name = QFileInfo(path).fileName().toStdString();
+    collection_ = ReadPages(in, name, analysed_ ? analysedRules_ : Rules::Full, language_);
+    QStringList skipped;
+    for (const SkippedLine& line : collection_.skipped) {
+        skipped << UiText(own_.skippedLine).arg(line.line).arg(QString::fromStdString(line.reason));
+    }
+    skipped_->setText(skipped.join(QLatin1Char('\n')));
+    skipped_->setVisible(!skipped.isEmpty());
+    place_->setVisible(true);
+    page_ = 0;
+    if (collection_.pages.empty()) {
+        place_->setText(QStringLiteral("0 / 0"));
+        next_->setEnabled(false);
+        previous_->setEnabled(false);
+        return true;
+    }
+    ShowPage(0);
+    return true;
+}
+
+void SolutionWindow::ShowPage(std::size_t page) {
+    if (page >= collection_.pages.size()) return;
+    page_ = page;
+    const CollectionPage& shown = collection_.pages[page];
+    QString place = QStringLiteral("%1 / %2").arg(page + 1).arg(collection_.pages.size());
+    if (!shown.id.empty()) place += QStringLiteral("   ") + QString::fromStdString(shown.id);
+    place_->setText(place);
+    next_->setEnabled(page + 1 < collection_.pages.size());
+    previous_->setEnabled(page > 0);
+    if (positionChosen_ && positionChosen_(shown.position)) return;
+    if (!OneKingEach(shown.position)) return;
+    Analyse(shown.position, rules_->currentIndex() == 1 ? Rules::Full : Rules::Restricted);
+}
+
+void SolutionWindow::FitBeside(const QWidget& anchor) {
+    if (const QScreen* screen = anchor.screen()) {
+        winId();
+        const QRect area = screen->availableGeometry();
+        const QRect beside = anchor.frameGeometry();
+        const QSize frame = frameGeometry().size() - size();
+        const int room = std::max(area.right() - beside.right(), beside.left() - area.left()) - frame.width();
+        if (room >= kNarrowest && room < width()) resize(room, std::min(kTallest, area.height() - frame.height()));
+    }
+    PlaceBeside(*this, anchor);
+}
+
+void SolutionWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The board beside the tree where the window is wide, above it where it is narrow.
+    splitter_->setOrientation(event->size().width() >= event->size().height() ? Qt::Horizontal : Qt::Vertical);
 }

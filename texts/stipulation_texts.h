@@ -10,3 +10,7 @@
 // window's languages.
 const RefusalTexts& StipulationFaultTexts(StipulationFault fault);
 std::string_view StipulationFaultText(StipulationFault fault, Language language);
+
+// Why a position does not fit its stipulation: the side to move is not the
+// one the stipulation lets move first (Black for h#n, White otherwise).
+const RefusalTexts& WrongFirstMoverTexts(Side firstToMove);

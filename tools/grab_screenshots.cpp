@@ -1,18 +1,22 @@
 // Grabs the windows to PNG files for the README: the main window with a
 // position on the board, its File and Process menus open, the About box, a
-// diagram of the position and the whole solution of a two-mover.
+// diagram of the position, the whole solution of a two-mover, the position's
+// properties and the Open position file dialog in the window's language.
 // grab-screenshots OUTPUT_DIR [S|M]
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
+#include <QTreeView>
 
 #include <iostream>
 #include <string_view>
 
 #include "about/form2.h"
+#include "app/qt_translation.h"
 #include "diagram/diagram_files.h"
 #include "editor/form1.h"
 #include "model/game_fen.h"
@@ -26,12 +30,12 @@ struct Placement {
 };
 
 constexpr Placement kPosition[] = {
-    {"g1", MakePieceCode(White, King)},   {"d1", MakePieceCode(White, Queen)},  {"f1", MakePieceCode(White, Rook)},
-    {"c3", MakePieceCode(White, Knight)}, {"c4", MakePieceCode(White, Bishop)}, {"e4", MakePieceCode(White, Pawn)},
-    {"f2", MakePieceCode(White, Pawn)},   {"g2", MakePieceCode(White, Pawn)},   {"h2", MakePieceCode(White, Pawn)},
-    {"g8", MakePieceCode(Black, King)},   {"d8", MakePieceCode(Black, Queen)},  {"f8", MakePieceCode(Black, Rook)},
-    {"c6", MakePieceCode(Black, Knight)}, {"c5", MakePieceCode(Black, Bishop)}, {"e5", MakePieceCode(Black, Pawn)},
-    {"f7", MakePieceCode(Black, Pawn)},   {"g7", MakePieceCode(Black, Pawn)},   {"h7", MakePieceCode(Black, Pawn)},
+    {"g1", MakePieceCode(Side::White, King)},   {"d1", MakePieceCode(Side::White, Queen)},  {"f1", MakePieceCode(Side::White, Rook)},
+    {"c3", MakePieceCode(Side::White, Knight)}, {"c4", MakePieceCode(Side::White, Bishop)}, {"e4", MakePieceCode(Side::White, Pawn)},
+    {"f2", MakePieceCode(Side::White, Pawn)},   {"g2", MakePieceCode(Side::White, Pawn)},   {"h2", MakePieceCode(Side::White, Pawn)},
+    {"g8", MakePieceCode(Side::Black, King)},   {"d8", MakePieceCode(Side::Black, Queen)},  {"f8", MakePieceCode(Side::Black, Rook)},
+    {"c6", MakePieceCode(Side::Black, Knight)}, {"c5", MakePieceCode(Side::Black, Bishop)}, {"e5", MakePieceCode(Side::Black, Pawn)},
+    {"f7", MakePieceCode(Side::Black, Pawn)},   {"g7", MakePieceCode(Side::Black, Pawn)},   {"h7", MakePieceCode(Side::Black, Pawn)},
 };
 
 // A mate in two from a game, Mason vs Lasker, London 1899 (gm017 of the
@@ -41,6 +45,20 @@ constexpr auto kProblem = "2Q5/pr2qb2/k2p4/8/1PP4p/1K5P/2R5/8 w - - 0 1";
 // A two-mover with a threat, defences, tries and set play, for the
 // whole-solution window.
 constexpr auto kTwoMover = "5RK1/8/3p1N1p/3P3R/5k2/3r1r2/5P2/1B3Q2 w - - 0 1";
+
+// Chooses the first key's first defence's mate, so that the board shows its line played.
+void PlayFirstVariation(SolutionWindow& window) {
+    auto* tree = window.findChild<QTreeView*>(QStringLiteral("solution"));
+    const QAbstractItemModel& model = *tree->model();
+    const QModelIndex key = model.index(0, 0, model.index(0, 0));
+    for (int row = 0; row < model.rowCount(key); ++row) {
+        const QModelIndex mate = model.index(0, 0, model.index(row, 0, key));
+        if (!mate.isValid()) continue;
+        tree->setCurrentIndex(mate);
+        tree->setFocus();
+        return;
+    }
+}
 
 int IndexOf(std::string_view square) { return SquareIndexFromChess(square[0] - 'a' + 1, square[1] - '0'); }
 
@@ -85,6 +103,22 @@ QPixmap WithMenuOpen(Form1& window, const char* name) {
     return picture;
 }
 
+// The modal dialog the menu item opens, as it first shows; closed then.
+QPixmap DialogOf(Form1& window, const char* item) {
+    QPixmap picture;
+    QTimer::singleShot(500, [&picture] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            picture = modal->grab();
+            modal->close();
+        }
+    });
+    window.findChild<QAction*>(QLatin1String(item))->trigger();
+    return picture;
+}
+
+// Castling both ways for both sides and an en-passant square on offer.
+constexpr auto kRights = "r3k2r/pp4pp/8/2pP4/8/8/PP4PP/R3K2R w KQkq c6 0 1";
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -97,6 +131,7 @@ int main(int argc, char* argv[]) {
     const QString letter = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("S");
     const LangCode langCode = LangCode::FromText(letter.toStdU32String());
     const QString suffix = langCode.language() == Language::Hungarian ? QStringLiteral("hu") : QStringLiteral("sk");
+    LoadQtTranslation(langCode.language());
     auto path = [&](const char* name) { return output.filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(name), suffix)); };
 
     Form1 mainWindow(langCode);
@@ -121,7 +156,12 @@ int main(int argc, char* argv[]) {
     solution.show();
     solution.Analyse(ReadGameFen(kTwoMover).position, Rules::Full);
     while (solution.Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    PlayFirstVariation(solution);
     written = written && solution.grab().save(path("solution-window"));
+
+    mainWindow.SetUpPosition(ReadGameFen(kRights).position);
+    written = written && DialogOf(mainWindow, "mnuProperties").save(path("position-dialog"));
+    written = written && DialogOf(mainWindow, "mnuOpen").save(path("file-dialog"));
     if (!written) {
         std::cerr << "grab-screenshots: cannot write into " << output.absolutePath().toStdString() << '\n';
         return 1;

@@ -11,10 +11,15 @@ void PlaceBeside(QWidget& window, const QWidget& anchor) {
     const QRect area = screen->availableGeometry();
     const QRect beside = anchor.frameGeometry();
     const QSize outer = window.frameGeometry().size();
+    const int roomRight = area.right() - beside.right();
+    const int roomLeft = beside.left() - area.left();
     int x = beside.right() + 1;
-    if (x + outer.width() > area.right() + 1) {
+    if (roomRight < outer.width()) {
         x = beside.left() - outer.width();
-        if (x < area.left()) x = std::max(area.left(), area.right() + 1 - outer.width());
+        // Where it fits on neither side it covers the least on the side with more room.
+        if (roomLeft < outer.width()) {
+            x = roomRight >= roomLeft ? std::max(area.left(), area.right() + 1 - outer.width()) : area.left();
+        }
     }
     const int y = std::clamp(beside.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
     window.move(x, y);

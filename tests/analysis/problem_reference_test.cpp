@@ -48,6 +48,7 @@ ref::ProblemVariation Shape(const PlayVariation& variation) {
 
 std::vector<std::string> Texts(const std::vector<SolutionMove>& moves) {
     std::vector<std::string> texts;
+    texts.reserve(moves.size());
     for (const SolutionMove& move : moves) texts.push_back(CoordinateText(move));
     std::ranges::sort(texts);
     return texts;
@@ -82,8 +83,9 @@ ref::ForcingAnswer Shape(const ForcingSolution& solution) {
 std::vector<ref::MoveLine> Shape(const std::vector<HelpLine>& lines) {
     std::vector<ref::MoveLine> shaped;
     for (const HelpLine& line : lines) {
-        ref::MoveLine& texts = shaped.emplace_back();
+        ref::MoveLine texts;
         for (const SolutionMove& move : line) texts.push_back(CoordinateText(move));
+        shaped.push_back(std::move(texts));
     }
     std::ranges::sort(shaped);
     return shaped;

@@ -17,6 +17,7 @@ using stipulation_corpus::Record;
 
 std::vector<std::string> Coordinates(const std::vector<SolutionMove>& moves) {
     std::vector<std::string> texts;
+    texts.reserve(moves.size());
     for (const SolutionMove& move : moves) texts.push_back(CoordinateText(move));
     std::ranges::sort(texts);
     return texts;
@@ -25,8 +26,9 @@ std::vector<std::string> Coordinates(const std::vector<SolutionMove>& moves) {
 std::vector<stipulation_corpus::Line> Lines(const std::vector<HelpLine>& lines) {
     std::vector<stipulation_corpus::Line> texts;
     for (const HelpLine& line : lines) {
-        stipulation_corpus::Line& moves = texts.emplace_back();
+        stipulation_corpus::Line moves;
         for (const SolutionMove& move : line) moves.push_back(CoordinateText(move));
+        texts.push_back(std::move(moves));
     }
     std::ranges::sort(texts);
     return texts;

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 
 #include "board_driver.h"
 #include "solution_window/solution_window.h"
@@ -30,9 +29,9 @@ void PrintTo(const LanguageCase& c, std::ostream* out) { *out << (c.letter[0] ==
 
 const LanguageCase kLanguages[] = {
     {U"S", u8"Ú&plné riešenie", u8"Úplné riešenie", u8"Úloha nemá riešenie.", u8"Vedľajšie riešenie.",
-     u8"Kľúčový ťah:\n1.0-0! (2.e8=♕#, 2.e8=♖#)\n1.♖f1! (2.e8=♕#, 2.e8=♖#)\n"},
+     u8"Kľúčové ťahy:\n1.0-0! (2.e8=D#, 2.e8=V#)\n1.Vf1! (2.e8=D#, 2.e8=V#)\n"},
     {U"M", u8"&Teljes megoldás", u8"Teljes megoldás", u8"A feladatnak nincs megoldása.", u8"Mellékmegoldás.",
-     u8"Kulcslépés:\n1.0-0! (2.e8=♕#, 2.e8=♖#)\n1.♖f1! (2.e8=♕#, 2.e8=♖#)\n"},
+     u8"Kulcslépések:\n1.0-0! (2.e8=V#, 2.e8=B#)\n1.Bf1! (2.e8=V#, 2.e8=B#)\n"},
 };
 
 class WholeSolution : public testing::TestWithParam<LanguageCase> {
@@ -55,7 +54,7 @@ protected:
         return *window;
     }
     static QString Verdict(SolutionWindow& window) { return window.findChild<QLabel*>("verdict")->text(); }
-    static QString Text(SolutionWindow& window) { return window.findChild<QPlainTextEdit*>("solution")->toPlainText(); }
+    static QString Text(SolutionWindow& window) { return window.AllText(); }
     static bool Older(SolutionWindow& window) { return window.findChild<QLabel*>("older")->isVisibleTo(&window); }
 };
 

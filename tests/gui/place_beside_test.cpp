@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Side { RightOfAnchor, LeftOfAnchor, AtScreenRight };
+enum class Side { RightOfAnchor, LeftOfAnchor, AtScreenRight, AtScreenLeft };
 enum class Top { LevelWithAnchor, AtScreenBottom };
 
 struct Placement {
@@ -41,6 +41,7 @@ TEST_P(PlaceBesideTest, KeepsBothWindowsInSightOnTheScreen) {
         case Side::RightOfAnchor: EXPECT_EQ(placed.left(), beside.right() + 1); break;
         case Side::LeftOfAnchor: EXPECT_EQ(placed.right(), beside.left() - 1); break;
         case Side::AtScreenRight: EXPECT_EQ(placed.right(), area.right()); break;
+        case Side::AtScreenLeft: EXPECT_EQ(placed.left(), area.left()); break;
     }
     EXPECT_EQ(placed.top(), GetParam().top == Top::LevelWithAnchor ? beside.top() : area.bottom() + 1 - placed.height());
 }
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     Places, PlaceBesideTest,
     testing::Values(Placement{{10, 10, 200, 150}, {300, 200}, Side::RightOfAnchor, Top::LevelWithAnchor},
                     Placement{{450, 50, 200, 150}, {300, 200}, Side::LeftOfAnchor, Top::LevelWithAnchor},
-                    Placement{{100, 50, 650, 150}, {300, 200}, Side::AtScreenRight, Top::LevelWithAnchor},
+                    Placement{{100, 50, 650, 150}, {300, 200}, Side::AtScreenLeft, Top::LevelWithAnchor},
+                    Placement{{50, 50, 650, 150}, {300, 200}, Side::AtScreenRight, Top::LevelWithAnchor},
                     Placement{{10, 500, 200, 100}, {300, 200}, Side::RightOfAnchor, Top::AtScreenBottom}));
 
 }  // namespace

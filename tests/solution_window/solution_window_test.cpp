@@ -4,9 +4,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTest>
+#include <QTreeView>
+
+#include <semaphore>
 
 #include "model/game_fen.h"
 #include "solution_window/solution_window.h"
@@ -24,9 +26,13 @@ struct WindowCase {
     Language language;
     const char8_t* title;
     const char8_t* verdict;
-    const char8_t* solution;
+    const char8_t* firstItem;
+    const char8_t* allText;
     const char8_t* cancelled;
     const char8_t* older;
+    const char8_t* rulesChanged;
+    const char8_t* progressName;
+    const char8_t* shortMate;
 };
 
 void PrintTo(const WindowCase& c, std::ostream* out) {
@@ -34,12 +40,20 @@ void PrintTo(const WindowCase& c, std::ostream* out) {
 }
 
 const WindowCase kCases[] = {
-    {Language::Slovak, u8"Úplné riešenie", u8"Úloha je korektná. Varianty: 1, Duál: 0, Zvodnenia: 0",
-     u8"Kľúčový ťah:\n1.♖xc5! (Nevýhoda ťahu)\n    1...♔a8 2.♖c8#\n", u8"Výpočet je zrušený.",
-     u8"Pozícia na šachovnici sa odvtedy zmenila."},
-    {Language::Hungarian, u8"Teljes megoldás", u8"A feladat korrekt. Változatok: 1, Duál: 0, Cselek: 0",
-     u8"Kulcslépés:\n1.♖xc5! (Lépéskényszer)\n    1...♔a8 2.♖c8#\n", u8"A számítás megszakadt.",
-     u8"Az állás a táblán azóta megváltozott."},
+    {Language::Slovak, u8"Úplné riešenie", u8"Úloha je korektná. Variant: 1, Duály: 0, Zvodnenia: 0",
+     u8"Kľúčový ťah",
+     u8"FEN: 1k6/8/K1R5/2n5/8/8/8/8 w - - 0 1\n#2 (mat 2. ťahom) (2+2)\nPravidlá: Obmedzené pravidlá\n"
+     u8"Úloha je korektná. Variant: 1, Duály: 0, Zvodnenia: 0\n\n"
+     u8"Kľúčový ťah:\n1.Vxc5! (Nevýhoda ťahu)\n    1...Ka8 2.Vc8#\n",
+     u8"Výpočet je zrušený.", u8"Pozícia na šachovnici sa odvtedy zmenila.", u8"Pravidlá sa odvtedy zmenili.",
+     u8"Priebeh výpočtu", u8"\nSkorší mat:\n1.Db8#\n"},
+    {Language::Hungarian, u8"Teljes megoldás", u8"A feladat korrekt. Változat: 1, Duálok: 0, Cselek: 0",
+     u8"Kulcslépés",
+     u8"FEN: 1k6/8/K1R5/2n5/8/8/8/8 w - - 0 1\n#2 (matt 2 lépésben) (2+2)\nSzabályok: Korlátozott szabályok\n"
+     u8"A feladat korrekt. Változat: 1, Duálok: 0, Cselek: 0\n\n"
+     u8"Kulcslépés:\n1.Bxc5! (Lépéskényszer)\n    1...Ka8 2.Bc8#\n",
+     u8"A számítás megszakadt.", u8"Az állás a táblán azóta megváltozott.", u8"A szabályok azóta megváltoztak.",
+     u8"A számítás állása", u8"\nRövidebb matt:\n1.Vb8#\n"},
 };
 
 GamePosition PositionOf(const char* fen) { return ReadGameFen(fen).position; }
@@ -55,42 +69,51 @@ protected:
         return *found;
     }
     QString Verdict() { return Child<QLabel>("verdict").text(); }
-    QString Solution() { return Child<QPlainTextEdit>("solution").toPlainText(); }
+    QAbstractItemModel& Model() { return *Child<QTreeView>("solution").model(); }
     bool Busy() { return Child<QAbstractButton>("cancel").isEnabled(); }
     bool Finished() {
         return QTest::qWaitFor([&] { return !Busy(); }, 5000);
     }
+    bool Older() { return Child<QLabel>("older").isVisibleTo(&window_); }
 };
 
-TEST_P(SolutionWindowTest, ShowsTheVerdictAndTheSolutionInFigurines) {
+TEST_P(SolutionWindowTest, ShowsTheVerdictTheTreeAndCopiesAllWithTheProblemOnTop) {
     window_.show();
     EXPECT_EQ(window_.windowTitle(), Utf8(GetParam().title));
     window_.Analyse(PositionOf(kWaitingKey), Rules::Restricted);
     EXPECT_TRUE(Busy());
     EXPECT_TRUE(Child<QProgressBar>("progress").isVisibleTo(&window_));
+    EXPECT_EQ(Child<QProgressBar>("progress").accessibleName(), Utf8(GetParam().progressName));
     ASSERT_TRUE(Finished());
     EXPECT_EQ(Verdict(), Utf8(GetParam().verdict));
-    EXPECT_EQ(Solution(), Utf8(GetParam().solution));
+    EXPECT_EQ(Model().index(0, 0).data().toString(), Utf8(GetParam().firstItem));
     EXPECT_FALSE(Child<QProgressBar>("progress").isVisibleTo(&window_));
-    EXPECT_FALSE(Child<QLabel>("older").isVisibleTo(&window_));
+    EXPECT_FALSE(Older());
 
     QTest::mouseClick(&Child<QAbstractButton>("copyAll"), Qt::LeftButton);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), Utf8(GetParam().verdict) + '\n' + Utf8(GetParam().solution));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Utf8(GetParam().allText));
 }
 
-TEST_P(SolutionWindowTest, ACancelledAnalysisShowsNoSolution) {
+TEST_P(SolutionWindowTest, ACancelledAnalysisShowsNoSolutionEvenWhenItsWorkEnds) {
+    std::binary_semaphore entered(0);
+    std::binary_semaphore clicked(0);
+    window_.SetJobHold([&] {
+        entered.release();
+        clicked.acquire();
+    });
     window_.show();
     window_.Analyse(PositionOf(kWaitingKey), Rules::Full);
+    entered.acquire();
     QTest::mouseClick(&Child<QAbstractButton>("cancel"), Qt::LeftButton);
+    clicked.release();
     EXPECT_FALSE(Busy());
-    // The job may have finished before the click; its answer is not shown.
-    QTest::qWait(50);
+    QTest::qWait(100);
     EXPECT_EQ(Verdict(), Utf8(GetParam().cancelled));
-    EXPECT_EQ(Solution(), QString());
+    EXPECT_EQ(Model().rowCount(), 0);
     EXPECT_TRUE(Child<QAbstractButton>("recompute").isEnabled());
 }
 
-TEST_P(SolutionWindowTest, AnEditedBoardMarksTheSolutionOlderUntilItIsRecomputed) {
+TEST_P(SolutionWindowTest, SaysWhetherTheBoardOrTheRulesChangedUntilItIsRecomputed) {
     window_.show();
     int recomputed = 0;
     window_.SetRecompute([&] {
@@ -98,18 +121,23 @@ TEST_P(SolutionWindowTest, AnEditedBoardMarksTheSolutionOlderUntilItIsRecomputed
         window_.Analyse(PositionOf(kShortMate), Rules::Full);
     });
     window_.Analyse(PositionOf(kWaitingKey), Rules::Full);
-    window_.MarkOlder();
+    window_.FollowBoard(PositionOf(kWaitingKey), Rules::Full);
+    EXPECT_FALSE(Older()) << "nothing changed";
+    window_.FollowBoard(PositionOf(kWaitingKey), Rules::Restricted);
+    EXPECT_TRUE(Older());
+    EXPECT_EQ(Child<QLabel>("older").text(), Utf8(GetParam().rulesChanged));
+    window_.FollowBoard(PositionOf(kShortMate), Rules::Full);
     ASSERT_TRUE(Finished());
     // The edit came while the analysis ran: its answer says it is older.
-    EXPECT_TRUE(Child<QLabel>("older").isVisibleTo(&window_));
+    EXPECT_TRUE(Older());
     EXPECT_EQ(Child<QLabel>("older").text(), Utf8(GetParam().older));
-    EXPECT_EQ(Solution(), Utf8(GetParam().solution));
+    EXPECT_EQ(Model().index(0, 0).data().toString(), Utf8(GetParam().firstItem));
 
     QTest::mouseClick(&Child<QAbstractButton>("recompute"), Qt::LeftButton);
     EXPECT_EQ(recomputed, 1);
-    EXPECT_FALSE(Child<QLabel>("older").isVisibleTo(&window_));
+    EXPECT_FALSE(Older());
     ASSERT_TRUE(Finished());
-    EXPECT_TRUE(Solution().endsWith(QStringLiteral("1.♕b8#\n"))) << Solution().toStdString();
+    EXPECT_TRUE(window_.AllText().contains(Utf8(GetParam().shortMate))) << window_.AllText().toStdString();
 
     window_.SetRecomputeEnabled(false);
     EXPECT_FALSE(Child<QAbstractButton>("recompute").isEnabled());

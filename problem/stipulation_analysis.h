@@ -1,0 +1,57 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+#include "analysis/problem_solution.h"
+#include "analysis/whole_solution.h"
+#include "problem/problem.h"
+#include "texts/refusal_texts.h"
+
+namespace chess {
+class SearchTable;
+}
+
+// What a problem's stipulation gets: the two-mover's whole solution for #2
+// (as Analyse gives it, set play and all), the play tree for the other #n
+// and for s#n, the lines for h#n and h#n.5.
+using StipulationAnswer = std::variant<WholeSolution, ForcingSolution, HelpSolution>;
+
+struct StipulationOptions {
+    // A first move is a try when 1 to this many Black replies refute it.
+    int maxRefutations = 1;
+    // #n (n > 2) and s#n: keys, short mates, short keys and shortest only.
+    bool keysOnly = false;
+    // Hears how many first moves (helpmates: lengths) are judged, of how
+    // many; returning false stops.
+    std::function<bool(int judged, int total)> onProgress;
+    // Set from elsewhere, stops the search soon.
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+// Solves problems of every stipulation one after another, reusing one
+// transposition table that takes its byte budget once, at construction.
+class StipulationSolver {
+public:
+    static constexpr std::size_t kDefaultHashBytes = std::size_t{64} << 20;
+
+    explicit StipulationSolver(std::size_t hashBytes = kDefaultHashBytes);
+    ~StipulationSolver();
+    StipulationSolver(const StipulationSolver&) = delete;
+    StipulationSolver& operator=(const StipulationSolver&) = delete;
+
+    // Under the problem's rules; nothing when stopped. The problem must pass
+    // Validate and FirstMoverRefusal.
+    std::optional<StipulationAnswer> Analyse(const Problem& problem, const StipulationOptions& options);
+
+private:
+    std::unique_ptr<chess::SearchTable> table_;
+};
+
+// The reason the position does not fit the stipulation, or nothing: the side
+// to move must be the one that moves first (Black for h#n, White otherwise).
+std::optional<RefusalTexts> FirstMoverRefusal(const Problem& problem);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+#include "analysis/solution_move.h"
+#include "model/game_position.h"
+#include "texts/workbench_texts.h"
+
+// The window's board: the position drawn with the diagram's vector pieces
+// and coordinates at whatever size the window gives it, the last move's two
+// squares framed. From the keyboard the arrow keys walk a cursor over the
+// squares, and a screen reader hears the square under it ("e4, biely pešiak").
+class BoardView : public QWidget {
+public:
+    BoardView(const WorkbenchTexts& texts, QWidget* parent);
+
+    void SetPosition(const GamePosition& position, const std::optional<SolutionMove>& last, const QString& stipulation);
+    const GamePosition& Position() const { return position_; }
+    // What is said of the square under the cursor.
+    QString CursorSpeech() const;
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void SpeakCursor();
+
+    const WorkbenchTexts& texts_;
+    GamePosition position_;
+    std::optional<SolutionMove> last_;
+    QString stipulation_;
+    Square cursor_ = MakeSquare(4, 3);
+};

@@ -1,0 +1,89 @@
+#include "solution_window/column_export.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include "diagram/diagram_files.h"
+#include "model/game_fen.h"
+#include "solution_window/figurine_text.h"
+
+namespace {
+
+constexpr int kPdfDpi = 300;
+constexpr qreal kPdfDiagramWidth = 0.6;  // of the text's width
+constexpr int kPdfTextPoints = 10;
+
+DiagramStyle StyleOf(const Column& column) { return DiagramStyle{.coordinates = true, .stipulation = column.stipulation}; }
+
+QString Heading(const Column& column) {
+    return column.stipulation + QStringLiteral(" (") + column.genre + QStringLiteral(") ") +
+           PieceCount(BoardOf(column.position));
+}
+
+QString Fen(const Column& column) { return QStringLiteral("FEN: ") + QString::fromStdString(WriteGameFen(column.position)); }
+
+QByteArray InlineSvg(const Column& column) {
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    WriteDiagramSvg(buffer, BoardOf(column.position), StyleOf(column), column.stipulation);
+    // The XML declaration has no place inside an HTML page.
+    const qsizetype start = svg.indexOf("<svg");
+    return start < 0 ? svg : svg.mid(start);
+}
+
+QString Paragraph(const QString& text) { return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>\n"); }
+
+}  // namespace
+
+QString ColumnText(const Column& column) {
+    return Fen(column) + QLatin1Char('\n') + Heading(column) + QLatin1Char('\n') + column.rules + QLatin1Char('\n') +
+           column.verdict + QStringLiteral("\n\n") + column.solution;
+}
+
+QByteArray ColumnHtml(const Column& column) {
+    QByteArray html = "<!DOCTYPE html>\n<html lang=\"" + column.language.toUtf8() +
+                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + column.stipulation.toHtmlEscaped().toUtf8() +
+                      "</title>\n</head>\n<body>\n<figure>\n";
+    html += InlineSvg(column);
+    html += "</figure>\n";
+    const QString texts = Paragraph(Heading(column)) + Paragraph(Fen(column)) + Paragraph(column.rules) +
+                          Paragraph(column.verdict) + QStringLiteral("<pre>") + column.solution.toHtmlEscaped() +
+                          QStringLiteral("</pre>\n</body>\n</html>\n");
+    return html + texts.toUtf8();
+}
+
+bool WriteColumnPdf(const QString& path, const Column& column) {
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(kPdfDpi);
+    writer.setTitle(column.stipulation);
+    writer.setCreator(QStringLiteral("Vorlik"));
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    const QRect page = writer.pageLayout().paintRectPixels(kPdfDpi);
+    const qreal width = page.width();
+    const DiagramStyle style = StyleOf(column);
+    const qreal square = SquareSizeForWidth(width * kPdfDiagramWidth, style);
+    PaintDiagram(painter, BoardOf(column.position), square, style);
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(kPdfTextPoints);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetricsF metrics(font, &writer);
+    qreal y = DiagramSize(square, style).height() + metrics.height();
+    const QStringList lines = (Heading(column) + QLatin1Char('\n') + Fen(column) + QLatin1Char('\n') + column.rules +
+                               QLatin1Char('\n') + column.verdict + QStringLiteral("\n\n") + column.solution)
+                                  .split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (y + metrics.height() > page.height()) {
+            if (!writer.newPage()) return false;
+            y = 0;
+        }
+        y += metrics.height();
+        PaintFigurineText(painter, QPointF(0, y - metrics.descent()), line, Qt::white);
+    }
+    return painter.end();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "analysis/solution_move.h"
+#include "model/game_position.h"
+
+// The position after a legal move of the piece on its start square, whoever
+// was to move: a threat is played as if Black had passed. Castling moves
+// the rook, e.p. takes the pawn that passed, and the rights, the e.p. square
+// and the move counters follow as in a game.
+GamePosition Played(const GamePosition& position, const SolutionMove& move);

@@ -1,0 +1,74 @@
+#include "solution_window/solution_model.h"
+
+#include <QFont>
+
+SolutionModel::SolutionModel(ItemWords words, Notation spoken, QObject* parent)
+    : QAbstractItemModel(parent), words_(words), spoken_(spoken), notation_(spoken) {}
+
+void SolutionModel::SetTree(std::shared_ptr<const SolutionTree> tree) {
+    beginResetModel();
+    tree_ = std::move(tree);
+    endResetModel();
+}
+
+void SolutionModel::SetNotation(Notation notation) {
+    if (notation == notation_) return;
+    // Only the texts change: the views keep their folding and their choice.
+    notation_ = notation;
+    const std::function<void(const QModelIndex&)> changed = [&](const QModelIndex& parent) {
+        const int rows = rowCount(parent);
+        if (rows == 0) return;
+        emit dataChanged(index(0, 0, parent), index(rows - 1, 0, parent), {Qt::DisplayRole});
+        for (int row = 0; row < rows; ++row) changed(index(row, 0, parent));
+    };
+    changed(QModelIndex());
+}
+
+const TreeItem* SolutionModel::ItemAt(const QModelIndex& index) {
+    return index.isValid() ? static_cast<const TreeItem*>(index.internalPointer()) : nullptr;
+}
+
+QModelIndex SolutionModel::IndexOf(const TreeItem& item) const {
+    return createIndex(item.row, 0, const_cast<TreeItem*>(&item));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+}
+
+const std::vector<TreeItem>* SolutionModel::ChildrenOf(const QModelIndex& parent) const {
+    if (!tree_) return nullptr;
+    const TreeItem* item = ItemAt(parent);
+    return item == nullptr ? &tree_->sections : &item->children;
+}
+
+QModelIndex SolutionModel::index(int row, int column, const QModelIndex& parent) const {
+    const std::vector<TreeItem>* children = ChildrenOf(parent);
+    if (children == nullptr || column != 0 || row < 0 || row >= static_cast<int>(children->size())) return {};
+    return IndexOf((*children)[static_cast<std::size_t>(row)]);
+}
+
+QModelIndex SolutionModel::parent(const QModelIndex& child) const {
+    const TreeItem* item = ItemAt(child);
+    if (item == nullptr || item->parent == nullptr) return {};
+    return IndexOf(*item->parent);
+}
+
+int SolutionModel::rowCount(const QModelIndex& parent) const {
+    const std::vector<TreeItem>* children = ChildrenOf(parent);
+    return children == nullptr ? 0 : static_cast<int>(children->size());
+}
+
+int SolutionModel::columnCount(const QModelIndex& /*parent*/) const { return 1; }
+
+QVariant SolutionModel::data(const QModelIndex& index, int role) const {
+    const TreeItem* item = ItemAt(index);
+    if (item == nullptr) return {};
+    switch (role) {
+        case Qt::DisplayRole: return QString::fromStdString(ItemText(*item, notation_, words_));
+        case Qt::AccessibleTextRole: return QString::fromStdString(ItemText(*item, spoken_, words_));
+        case Qt::FontRole: {
+            if (item->kind != ItemKind::Section) return {};
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        default: return {};
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAbstractItemModel>
+
+#include <memory>
+
+#include "analysis/notation.h"
+#include "solution_window/item_text.h"
+#include "solution_window/solution_tree.h"
+
+// The solution's tree as Qt's views read it: one column, each item's text in
+// the chosen notation; a screen reader hears the moves in the letters of
+// the window's language, never as figurine signs.
+class SolutionModel : public QAbstractItemModel {
+public:
+    SolutionModel(ItemWords words, Notation spoken, QObject* parent);
+
+    void SetTree(std::shared_ptr<const SolutionTree> tree);
+    const SolutionTree* Tree() const { return tree_.get(); }
+    void SetNotation(Notation notation);
+    Notation CurrentNotation() const { return notation_; }
+
+    // The item at an index, or nothing at the root.
+    static const TreeItem* ItemAt(const QModelIndex& index);
+    QModelIndex IndexOf(const TreeItem& item) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent) const override;
+    int columnCount(const QModelIndex& parent) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    const std::vector<TreeItem>* ChildrenOf(const QModelIndex& parent) const;
+
+    ItemWords words_;
+    Notation spoken_;
+    Notation notation_;
+    std::shared_ptr<const SolutionTree> tree_;
+};

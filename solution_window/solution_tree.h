@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "analysis/problem_solution.h"
+#include "analysis/solution_move.h"
+#include "analysis/whole_solution.h"
+
+// The solution laid out as a solver reads it: sections (the key play, the
+// short mates, the tries, the set play, a helpmate's solutions), and under
+// them the moves, each item with the line of play from the diagram that
+// leads to it. Plain data, built once and never changed, so that a worker
+// thread may build it and the window only read it.
+enum class ItemKind : std::uint8_t { Section, Key, Try, Threat, Defence, Mate, Refutation, ShortMate, Solution };
+
+enum class SectionKind : std::uint8_t { Keys, ShortMates, Tries, SetPlay, Solutions, ShortSolutions };
+
+struct TreeItem {
+    ItemKind kind = ItemKind::Section;
+    SectionKind section = SectionKind::Keys;  // of a section item
+    // The moves the item writes, in the order played: one, or a helpmate's whole line.
+    std::vector<SolutionMove> moves{};
+    // The number of the item's first move, and whether Black makes it.
+    int moveNumber = 1;
+    bool blackFirst = false;
+    bool dual = false;
+    bool zugzwang = false;
+    int number = 0;  // a helpmate's solution's, from 1
+    // The moves from the diagram through the item's last, in the order played;
+    // a threat follows its first move without a Black move between.
+    std::vector<SolutionMove> line{};
+    std::vector<TreeItem> children{};
+    const TreeItem* parent = nullptr;
+    int row = 0;
+};
+
+struct SolutionTree {
+    Verdict verdict = Verdict::Unsolved;
+    SolutionCounts counts;
+    bool help = false;  // a helpmate's, which counts its solutions only
+    int solutions = 0;
+    std::vector<TreeItem> sections;
+};
+
+// The two-mover's solution: the keys, each with its threat (or zugzwang) and
+// every defence with White's mates, then the short mates, the tries with
+// their defences and refutations, then the set play. Replies that do not
+// defend a threat are left out, as a problem column leaves them out.
+std::unique_ptr<const SolutionTree> TreeOf(const WholeSolution& solution);
+// A #n's or s#n's: the keys with their threats and the play below them down
+// to the mate, the short mates, then the tries with their play and refutations.
+std::unique_ptr<const SolutionTree> TreeOf(const ForcingSolution& solution);
+// A helpmate's: its solutions, each one item with its whole line, then the shorter ones.
+std::unique_ptr<const SolutionTree> TreeOf(const HelpSolution& solution);

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "analysis/notation.h"
+#include "model/game_fen.h"
+#include "problem/stipulation_analysis.h"
+
+namespace {
+
+Problem ProblemOf(const char* fen, const char* stipulation, Rules rules = Rules::Full) {
+    Problem problem;
+    problem.game = ReadGameFen(fen).position;
+    problem.rules = rules;
+    problem.stipulation = std::get<Stipulation>(ReadStipulation(stipulation));
+    return problem;
+}
+
+std::vector<std::string> FirstMoves(const StipulationAnswer& answer) {
+    std::vector<std::string> moves;
+    if (const auto* whole = std::get_if<WholeSolution>(&answer)) {
+        for (const FirstMovePlay& key : whole->keys) moves.push_back(CoordinateText(key.move));
+    } else if (const auto* forcing = std::get_if<ForcingSolution>(&answer)) {
+        for (const ForcingPlay& key : forcing->keys) moves.push_back(CoordinateText(key.move));
+    } else {
+        for (const HelpLine& line : std::get<HelpSolution>(answer).solutions) {
+            std::string text;
+            for (const SolutionMove& move : line) text += (text.empty() ? "" : " ") + CoordinateText(move);
+            moves.push_back(text);
+        }
+    }
+    return moves;
+}
+
+struct AnswerCase {
+    const char* fen;
+    const char* stipulation;
+    std::size_t alternative;  // the variant's index: 0 two-mover, 1 forcing, 2 helpmate
+    const char* firstMove;    // one of the keys (helpmates: a line), or nullptr for none at all
+};
+
+// Answers worked out by hand. Rook and king against king: no mate in one,
+// 1.Kf7 Kh7 2.Rh1# is the mate in two, so also a key of the three-mover;
+// a lone king mates nobody.
+const AnswerCase kAnswerCases[] = {
+    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#2", 0, "f6f7"},
+    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#3", 1, "f6f7"},
+    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "s#2", 1, nullptr},
+    {"7k/5K2/8/8/8/8/8/8 b - - 0 1", "h#2", 2, nullptr},
+    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#1", 2, nullptr},
+};
+
+TEST(StipulationAnalysis, EachStipulationGetsItsAnswer) {
+    StipulationSolver solver(std::size_t{1} << 20);
+    for (const AnswerCase& test : kAnswerCases) {
+        SCOPED_TRACE(std::string(test.stipulation) + ' ' + test.fen);
+        const std::optional<StipulationAnswer> answer =
+            solver.Analyse(ProblemOf(test.fen, test.stipulation), StipulationOptions{});
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->index(), test.alternative);
+        const std::vector<std::string> moves = FirstMoves(*answer);
+        if (test.firstMove == nullptr) {
+            EXPECT_TRUE(moves.empty());
+        } else {
+            EXPECT_NE(std::ranges::find(moves, test.firstMove), moves.end());
+        }
+    }
+}
+
+TEST(StipulationAnalysis, AThreeMoverSolvedInTwoIsShort) {
+    StipulationSolver solver(std::size_t{1} << 20);
+    const std::optional<StipulationAnswer> answer =
+        solver.Analyse(ProblemOf("7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#3"), StipulationOptions{});
+    ASSERT_TRUE(answer);
+    const auto& solution = std::get<ForcingSolution>(*answer);
+    EXPECT_EQ(solution.shortest, 2);
+    EXPECT_EQ(solution.verdict, Verdict::Short);
+}
+
+TEST(StipulationAnalysis, StopsWhenToldTo) {
+    StipulationSolver solver(std::size_t{1} << 20);
+    StipulationOptions options;
+    options.onProgress = [](int, int) { return false; };
+    EXPECT_FALSE(solver.Analyse(ProblemOf("7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#3"), options));
+    EXPECT_FALSE(solver.Analyse(ProblemOf("7k/8/5K2/8/8/8/6R1/8 b - - 0 1", "h#2"), options));
+}
+
+struct MoverCase {
+    const char* fen;
+    const char* stipulation;
+    bool refused;
+};
+
+const MoverCase kMoverCases[] = {
+    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#3", false},  {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "#3", true},
+    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#2", false}, {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "h#2", true},
+    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "h#2.5", false}, {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#2.5", true},
+    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "s#2", false}, {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "s#2", true},
+};
+
+TEST(StipulationAnalysis, TheSideToMoveMustMoveFirst) {
+    for (const MoverCase& test : kMoverCases) {
+        SCOPED_TRACE(std::string(test.stipulation) + ' ' + test.fen);
+        const std::optional<RefusalTexts> refusal = FirstMoverRefusal(ProblemOf(test.fen, test.stipulation));
+        ASSERT_EQ(refusal.has_value(), test.refused);
+        if (refusal) {
+            EXPECT_FALSE(refusal->english.empty());
+            EXPECT_NE(refusal->slovak, refusal->english);
+            EXPECT_NE(refusal->hungarian, refusal->english);
+        }
+    }
+}
+
+}  // namespace

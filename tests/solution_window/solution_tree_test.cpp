@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "analysis/problem_search.h"
+#include "analysis/solution_search.h"
+#include "model/game_fen.h"
+#include "solution_window/item_text.h"
+#include "solution_window/solution_model.h"
+
+namespace {
+
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// The model's items, one line each, indented two blanks a level.
+void Dump(const SolutionModel& model, const QModelIndex& parent, int depth, std::string& out) {
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        out += std::string(2 * static_cast<std::size_t>(depth), ' ') + model.data(index, Qt::DisplayRole).toString().toStdString() + '\n';
+        Dump(model, index, depth + 1, out);
+    }
+}
+
+struct TreeCase {
+    const char* name;
+    const char* fen;
+    Language language;
+    Notation notation;
+    const char8_t* items;
+    const char8_t* verdict;
+};
+
+void PrintTo(const TreeCase& c, std::ostream* out) { *out << c.name; }
+
+// 1.Rxc5! waits; of the first moves only 1.Kb6 and 1.Rc8+ are escaped by a
+// single reply, and in the diagram 1...Ka8 already has 2.Rc8#.
+constexpr const char* kWaiting = "1k6/8/K1R5/2p5/8/8/8/8 w - - 0 1";
+// 1.Qe7! threatens 2.Qf8# and 2.Qg7#... every Black move here is a king move.
+constexpr const char* kTwoKeys = "3R4/4P3/8/8/4k3/8/8/4K2R w K - 0 1";
+
+const TreeCase kCases[] = {
+    {"waiting key, tries and set play, Slovak", kWaiting, Language::Slovak, Notation::Slovak,
+     u8"Kľúčový ťah\n"
+     u8"  1.Vxc5! (Nevýhoda ťahu)\n"
+     u8"    1...Ka8\n"
+     u8"      2.Vc8#\n"
+     u8"Zvodnenia\n"
+     u8"  1.Kb6? (Nevýhoda ťahu)\n"
+     u8"    1...Ka8\n"
+     u8"      2.Vc8#\n"
+     u8"    1...c4!\n"
+     u8"  1.Vc8+?\n"
+     u8"    1...Kxc8!\n"
+     u8"Zdanlivá hra\n"
+     u8"  1...Ka8\n"
+     u8"    2.Vc8#\n",
+     u8"Úloha je korektná. Variant: 1, Duály: 0, Zvodnenia: 2"},
+    {"waiting key, tries and set play, Hungarian figurines", kWaiting, Language::Hungarian, Notation::Figurine,
+     u8"Kulcslépés\n"
+     u8"  1.♖xc5! (Lépéskényszer)\n"
+     u8"    1...♔a8\n"
+     u8"      2.♖c8#\n"
+     u8"Cselek\n"
+     u8"  1.♔b6? (Lépéskényszer)\n"
+     u8"    1...♔a8\n"
+     u8"      2.♖c8#\n"
+     u8"    1...c4!\n"
+     u8"  1.♖c8+?\n"
+     u8"    1...♔xc8!\n"
+     u8"Látszatjáték\n"
+     u8"  1...♔a8\n"
+     u8"    2.♖c8#\n",
+     u8"A feladat korrekt. Változat: 1, Duálok: 0, Cselek: 2"},
+    {"two keys with two threats each, Hungarian", kTwoKeys, Language::Hungarian, Notation::Hungarian,
+     u8"Kulcslépések\n"
+     u8"  1.0-0!\n"
+     u8"    Fenyegetés: 2.e8=V#\n"
+     u8"    Fenyegetés: 2.e8=B#\n"
+     u8"  1.Bf1!\n"
+     u8"    Fenyegetés: 2.e8=V#\n"
+     u8"    Fenyegetés: 2.e8=B#\n",
+     u8"Mellékmegoldás. Változatok: 0, Duálok: 0, Cselek: 0"},
+};
+
+class SolutionTreeTest : public testing::TestWithParam<TreeCase> {};
+
+TEST_P(SolutionTreeTest, KeyPlayThenTriesThenSetPlay) {
+    const TreeCase& c = GetParam();
+    const std::optional<WholeSolution> solution =
+        AnalyseSolution(ReadGameFen(c.fen).position, AnalysisOptions{.rules = Rules::Full, .maxRefutations = 1, .onProgress = {}});
+    ASSERT_TRUE(solution.has_value());
+    const ItemWords words{SolutionTextsFor(c.language), WorkbenchTextsFor(c.language)};
+    SolutionModel model(words, NotationOf(c.language), nullptr);
+    model.SetTree(TreeOf(*solution));
+    model.SetNotation(c.notation);
+    std::string items;
+    Dump(model, QModelIndex(), 0, items);
+    EXPECT_EQ(items, Utf8(c.items));
+    EXPECT_EQ(WindowVerdictLine(*model.Tree(), words), Utf8(c.verdict));
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, SolutionTreeTest, testing::ValuesIn(kCases));
+
+struct ProblemCase {
+    const char* name;
+    const char* fen;
+    const char* stipulation;
+    int sections;           // how many of the tree's sections are compared
+    const char8_t* items;   // in English letters
+    const char8_t* verdict; // in Slovak, its start
+};
+
+void PrintTo(const ProblemCase& c, std::ostream* out) { *out << c.name; }
+
+const ProblemCase kProblems[] = {
+    // After 1.Nh3 Black has only 1...gxh3; 2.Kf2 leaves only 2...h2, and 3.Ng3 mates.
+    {"three-mover with nested play", "8/8/8/8/5Np1/6K1/8/5N1k w - - 0 1", "#3", 1,
+     u8"Kľúčový ťah\n"
+     u8"  1.Nh3! (Nevýhoda ťahu)\n"
+     u8"    1...gxh3\n"
+     u8"      2.Kf2\n"
+     u8"        2...h2\n"
+     u8"          3.Ng3#\n",
+     u8"Úloha je korektná. Variant: 1, Duály: 0, "},
+    {"helpmate with two solutions", "8/7k/8/4K3/8/8/1p6/R7 b - - 0 1", "h#2", 1,
+     u8"Riešenia\n"
+     u8"  1) 1.Kg8 Kf6 2.Kf8 Ra8#\n"
+     u8"  2) 1.Kh6 Kf5 2.Kh5 Rh1#\n",
+     u8"Úloha je korektná. Riešenia: 2"},
+};
+
+class ProblemTreeTest : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(ProblemTreeTest, ShowsThePlayDownToTheMate) {
+    const ProblemCase& c = GetParam();
+    const Stipulation stipulation = std::get<Stipulation>(ReadStipulation(c.stipulation));
+    const GamePosition position = ReadGameFen(c.fen).position;
+    const ProblemOptions options;
+    std::shared_ptr<const SolutionTree> tree;
+    if (stipulation.genre == Genre::Help) {
+        tree = TreeOf(*SolveHelp(position, stipulation, options));
+    } else {
+        tree = TreeOf(*SolveForcing(position, stipulation, options));
+    }
+    const ItemWords words{SolutionTextsFor(Language::Slovak), WorkbenchTextsFor(Language::Slovak)};
+    SolutionModel model(words, Notation::English, nullptr);
+    model.SetTree(tree);
+    ASSERT_GE(model.rowCount(QModelIndex()), c.sections);
+    std::string items;
+    for (int row = 0; row < c.sections; ++row) {
+        const QModelIndex section = model.index(row, 0, QModelIndex());
+        items += model.data(section, Qt::DisplayRole).toString().toStdString() + '\n';
+        Dump(model, section, 1, items);
+    }
+    EXPECT_EQ(items, Utf8(c.items));
+    EXPECT_TRUE(WindowVerdictLine(*tree, words).starts_with(Utf8(c.verdict))) << WindowVerdictLine(*tree, words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stipulations, ProblemTreeTest, testing::ValuesIn(kProblems));
+
+TEST(SolutionModelTest, AScreenReaderHearsLettersWhereTheViewShowsFigurines) {
+    const std::optional<WholeSolution> solution =
+        AnalyseSolution(ReadGameFen(kWaiting).position, AnalysisOptions{.rules = Rules::Full, .maxRefutations = 1, .onProgress = {}});
+    ASSERT_TRUE(solution.has_value());
+    SolutionModel model(ItemWords{SolutionTextsFor(Language::Slovak), WorkbenchTextsFor(Language::Slovak)},
+                        Notation::Slovak, nullptr);
+    model.SetTree(TreeOf(*solution));
+    model.SetNotation(Notation::Figurine);
+    const QModelIndex key = model.index(0, 0, model.index(0, 0, QModelIndex()));
+    EXPECT_EQ(model.data(key, Qt::DisplayRole).toString(), QString::fromUtf8(u8"1.♖xc5! (Nevýhoda ťahu)"));
+    EXPECT_EQ(model.data(key, Qt::AccessibleTextRole).toString(), QString::fromUtf8(u8"1.Vxc5! (Nevýhoda ťahu)"));
+    EXPECT_EQ(model.parent(key), model.index(0, 0, QModelIndex()));
+    EXPECT_FALSE(model.index(5, 0, QModelIndex()).isValid());
+}
+
+TEST(ColumnTextTest, CopyAllLaysTheTreeOutAsAColumnInTheTreesOrder) {
+    const std::optional<WholeSolution> solution =
+        AnalyseSolution(ReadGameFen(kWaiting).position, AnalysisOptions{.rules = Rules::Full, .maxRefutations = 1, .onProgress = {}});
+    ASSERT_TRUE(solution.has_value());
+    const ItemWords words{SolutionTextsFor(Language::Slovak), WorkbenchTextsFor(Language::Slovak)};
+    EXPECT_EQ(TreeColumnText(*TreeOf(*solution), Notation::Slovak, words),
+              Utf8(u8"Kľúčový ťah:\n"
+                   u8"1.Vxc5! (Nevýhoda ťahu)\n"
+                   u8"    1...Ka8 2.Vc8#\n"
+                   u8"Zvodnenia:\n"
+                   u8"1.Kb6? (Nevýhoda ťahu)\n"
+                   u8"    1...Ka8 2.Vc8#\n"
+                   u8"    1...c4!\n"
+                   u8"1.Vc8+?\n"
+                   u8"    1...Kxc8!\n"
+                   u8"Zdanlivá hra:\n"
+                   u8"    1...Ka8 2.Vc8#\n"));
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <sys/stat.h>
+
+#include <stdexcept>
+
+#include "model/game_fen.h"
+#include "solution_window/column_export.h"
+#include "solution_window/solution_window.h"
+
+namespace {
+
+QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+// 1.Rxc5! waits, 1...Ka8 2.Rc8#; the tries 1.Kb6? (1...c4!) and 1.Rc8+? (1...Kxc8!);
+// set play 1...Ka8 2.Rc8#.
+constexpr const char* kWaiting = "1k6/8/K1R5/2p5/8/8/8/8 w - - 0 1";
+
+class WorkbenchTest : public testing::Test {
+protected:
+    QTemporaryDir folder_;
+    QString settings_ = folder_.filePath(QStringLiteral("vorlik.ini"));
+    SolutionWindow window_{Language::Slovak, nullptr, settings_};
+
+    template <typename Widget>
+    Widget& Child(const char* name) {
+        auto* found = window_.findChild<Widget*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+    QTreeView& Tree() { return Child<QTreeView>("solution"); }
+    BoardView& Board() {
+        auto* board = dynamic_cast<BoardView*>(window_.findChild<QWidget*>(QStringLiteral("board")));
+        if (board == nullptr) throw std::logic_error("the window has no board");
+        return *board;
+    }
+    std::string BoardFen() { return WriteGameFen(Board().Position()); }
+    QString Text(const QModelIndex& index) { return index.data().toString(); }
+    // The item at a path of rows from the top.
+    QModelIndex At(std::initializer_list<int> rows) {
+        QModelIndex index;
+        for (const int row : rows) index = Tree().model()->index(row, 0, index);
+        return index;
+    }
+    void Solve(const char* fen) {
+        window_.show();
+        window_.Analyse(ReadGameFen(fen).position, Rules::Full);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.Running(); }, 5000));
+    }
+    void Press(Qt::Key key) { QTest::keyClick(&Tree(), key); }
+};
+
+struct LineCase {
+    std::initializer_list<int> rows;
+    const char8_t* item;
+    const char* fen;  // after the item's line
+    const char* side;
+};
+
+TEST_F(WorkbenchTest, ChoosingAnItemPlaysItsLineOnTheBoard) {
+    Solve(kWaiting);
+    const LineCase cases[] = {
+        {{0, 0}, u8"1.Vxc5! (Nevýhoda ťahu)", "1k6/8/K7/2R5/8/8/8/8 b - - 0 1", "Na ťahu je čierny"},
+        {{0, 0, 0}, u8"1...Ka8", "k7/8/K7/2R5/8/8/8/8 w - - 1 2", "Na ťahu je biely"},
+        {{0, 0, 0, 0}, u8"2.Vc8#", "k1R5/8/K7/8/8/8/8/8 b - - 2 2", "Na ťahu je čierny"},
+        {{1, 0, 1}, u8"1...c4!", "1k6/8/1KR5/8/2p5/8/8/8 w - - 0 2", "Na ťahu je biely"},
+        {{2, 0, 0}, u8"2.Vc8#", "k1R5/8/K7/2p5/8/8/8/8 b - - 2 2", "Na ťahu je čierny"},
+    };
+    for (const LineCase& c : cases) {
+        const QModelIndex item = At(c.rows);
+        EXPECT_EQ(Text(item), Utf8(c.item));
+        Tree().setCurrentIndex(item);
+        EXPECT_EQ(BoardFen(), c.fen) << Text(item).toStdString();
+        EXPECT_EQ(Child<QLabel>("sideToMove").text(), Utf8(reinterpret_cast<const char8_t*>(c.side)));
+    }
+}
+
+TEST_F(WorkbenchTest, AHelpmatesSolutionIsPlayedFromBlacksFirstMove) {
+    auto& field = Child<QLineEdit>("stipulation");
+    field.setText(QStringLiteral("h#2"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    // The board's side is White's; the stipulation gives Black the first move.
+    Solve("8/7k/8/4K3/8/8/1p6/R7 w - - 0 1");
+    EXPECT_EQ(Child<QLabel>("verdict").text(), Utf8(u8"Úloha je korektná. Riešenia: 2"));
+    EXPECT_EQ(Text(At({0})), QStringLiteral("Riešenia"));
+    EXPECT_EQ(Text(At({0, 0})), QStringLiteral("1) 1.Kg8 Kf6 2.Kf8 Va8#"));
+    EXPECT_EQ(Text(At({0, 1})), QStringLiteral("2) 1.Kh6 Kf5 2.Kh5 Vh1#"));
+    Tree().setFocus();
+    Tree().setCurrentIndex(At({0, 0}));
+    EXPECT_EQ(BoardFen(), "R4k2/8/5K2/8/8/8/1p6/8 b - - 4 3");
+    const char* back[] = {"5k2/8/5K2/8/8/8/1p6/R7 w - - 3 3", "6k1/8/5K2/8/8/8/1p6/R7 b - - 2 2",
+                          "6k1/8/8/4K3/8/8/1p6/R7 w - - 1 2", "8/7k/8/4K3/8/8/1p6/R7 b - - 0 1"};
+    for (const char* fen : back) {
+        Press(Qt::Key_Left);
+        EXPECT_EQ(BoardFen(), fen);
+    }
+}
+
+TEST_F(WorkbenchTest, LeftRightHomeAndEndWalkAlongTheChosenLine) {
+    Solve(kWaiting);
+    Tree().setFocus();
+    Tree().setCurrentIndex(At({0, 0, 0, 0}));
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_Left, "k7/8/K7/2R5/8/8/8/8 w - - 1 2"},  {Qt::Key_Left, "1k6/8/K7/2R5/8/8/8/8 b - - 0 1"},
+        {Qt::Key_Left, kWaiting},                          {Qt::Key_Left, kWaiting},
+        {Qt::Key_Right, "1k6/8/K7/2R5/8/8/8/8 b - - 0 1"}, {Qt::Key_End, "k1R5/8/K7/8/8/8/8/8 b - - 2 2"},
+        {Qt::Key_Right, "k1R5/8/K7/8/8/8/8/8 b - - 2 2"},  {Qt::Key_Home, kWaiting},
+    };
+    for (const auto& [key, fen] : steps) {
+        Press(key);
+        EXPECT_EQ(BoardFen(), fen) << QTest::toString(key);
+    }
+    EXPECT_EQ(Tree().currentIndex(), At({0, 0, 0, 0})) << "the choice stays";
+    Press(Qt::Key_Up);
+    EXPECT_EQ(BoardFen(), "k7/8/K7/2R5/8/8/8/8 w - - 1 2") << "Up chose 1...Ka8";
+}
+
+TEST_F(WorkbenchTest, SetPlayStartsWithBlackToMoveInTheDiagram) {
+    Solve(kWaiting);
+    Tree().setFocus();
+    Tree().setCurrentIndex(At({2, 0, 0}));
+    Press(Qt::Key_Home);
+    EXPECT_EQ(BoardFen(), "1k6/8/K1R5/2p5/8/8/8/8 b - - 0 1");
+    EXPECT_EQ(Child<QLabel>("sideToMove").text(), QStringLiteral("Na ťahu je čierny"));
+}
+
+TEST_F(WorkbenchTest, TheNotationChangesTheTreesTextsAndKeepsTheChoice) {
+    Solve(kWaiting);
+    Tree().setCurrentIndex(At({0, 0}));
+    auto& notation = Child<QComboBox>("notation");
+    EXPECT_EQ(notation.currentText(), QStringLiteral("slovenský")) << "the window's language first";
+    const std::pair<int, const char8_t*> choices[] = {
+        {1, u8"1.Bxc5! (Nevýhoda ťahu)"}, {2, u8"1.Rxc5! (Nevýhoda ťahu)"}, {3, u8"1.♖xc5! (Nevýhoda ťahu)"}};
+    for (const auto& [choice, text] : choices) {
+        notation.setCurrentIndex(choice);
+        EXPECT_EQ(Text(At({0, 0})), Utf8(text));
+    }
+    EXPECT_EQ(Tree().currentIndex(), At({0, 0}));
+}
+
+struct StipulationCase {
+    const char* typed;
+    const char8_t* fault;  // nothing when it is read
+    const char* shown;     // the field afterwards
+};
+
+TEST_F(WorkbenchTest, TheStipulationFieldRefusesWithTheReasonAndRemembersWhatItTook) {
+    Solve(kWaiting);
+    auto& field = Child<QLineEdit>("stipulation");
+    auto& fault = Child<QLabel>("stipulationFault");
+    EXPECT_EQ(field.text(), QStringLiteral("#2"));
+    EXPECT_EQ(Child<QLabel>("genre").text(), QStringLiteral("mat 2. ťahom"));
+    const StipulationCase cases[] = {
+        {"", u8"Zadanie je prázdne.", ""},
+        {"h2", u8"Zadanie sa píše #n, h#n, h#n.5 alebo s#n.", "h2"},
+        {"#", u8"Za '#' chýba počet ťahov.", "#"},
+        {"#9", u8"Počet ťahov musí byť 1 až 8 pre #n, 1 až 6 pre h#n a 1 až 5 pre s#n.", "#9"},
+        {"#2.5", u8"Pol ťahu má len pomocný mat (h#n.5).", "#2.5"},
+        {"#3x", u8"Za počtom ťahov je nečakaný text.", "#3x"},
+        {"H # 2.5", nullptr, "h#2.5"},
+        {"#2", nullptr, "#2"},
+        {"s#3", nullptr, "s#3"},
+    };
+    for (const StipulationCase& c : cases) {
+        field.setText(QString::fromLatin1(c.typed));
+        QTest::keyClick(&field, Qt::Key_Return);
+        EXPECT_EQ(fault.isVisibleTo(&window_), c.fault != nullptr) << c.typed;
+        if (c.fault != nullptr) {
+            EXPECT_EQ(fault.text(), Utf8(c.fault)) << c.typed;
+        }
+        EXPECT_EQ(field.text(), QString::fromLatin1(c.shown));
+    }
+    EXPECT_EQ(Child<QLabel>("genre").text(), QStringLiteral("samomat 3. ťahom"));
+    EXPECT_EQ(QSettings(settings_, QSettings::IniFormat).value("workbench/stipulation").toString(), QStringLiteral("s#3"));
+    EXPECT_EQ(SolutionWindow(Language::Slovak, nullptr, settings_).CurrentStipulation(),
+              (Stipulation{.genre = Genre::Self, .moves = 3}));
+}
+
+TEST_F(WorkbenchTest, TheRulesChosenInTheWindowAreHeardAndShown) {
+    Rules heard = Rules::Full;
+    window_.SetRulesChosen([&](Rules rules) { heard = rules; });
+    Solve(kWaiting);
+    auto& rules = Child<QComboBox>("rules");
+    EXPECT_EQ(rules.currentText(), QStringLiteral("Úplné pravidlá šachu"));
+    rules.setFocus();
+    QTest::keyClick(&rules, Qt::Key_Up);
+    EXPECT_EQ(heard, Rules::Restricted);
+    EXPECT_TRUE(window_.AllText().contains(QStringLiteral("\nPravidlá: Úplné pravidlá šachu\n")))
+        << "what was analysed until the main window answers";
+}
+
+TEST_F(WorkbenchTest, PagesThroughACollectionPastABadLine) {
+    const QString path = folder_.filePath(QStringLiteral("problems.epd"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# two problems and a slip\n"
+               "1k6/8/K1R5/2p5/8/8/8/8 w - - id \"first\";\n"
+               "8/8/8/8/8/8/8/7 w - - 0 1\n"
+               "7k/8/6K1/8/8/8/8/1Q6 w - - id \"third\";\n");
+    file.close();
+    window_.show();
+    ASSERT_TRUE(window_.OpenCollection(path));
+    const auto place = [&] { return Child<QLabel>("place").text(); };
+    const auto settle = [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window_.Running(); }, 5000));
+        Tree().setFocus();
+        Press(Qt::Key_Home);
+    };
+    settle();
+    EXPECT_EQ(place(), QStringLiteral("1 / 2   first"));
+    EXPECT_EQ(BoardFen(), kWaiting);
+    EXPECT_EQ(Child<QLabel>("skipped").text(), Utf8(u8"Riadok 3 je vynechaný: počet polí 1. radu je 7, nie 8"));
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_PageDown, "2 / 2   third"}, {Qt::Key_PageDown, "2 / 2   third"}, {Qt::Key_PageUp, "1 / 2   first"}};
+    for (const auto& [key, shown] : steps) {
+        QTest::keyClick(&Tree(), key);
+        settle();
+        EXPECT_EQ(place(), QLatin1String(shown));
+    }
+    QTest::keyClick(&Tree(), Qt::Key_PageDown);
+    settle();
+    EXPECT_EQ(BoardFen(), "7k/8/6K1/8/8/8/8/1Q6 w - - 0 1");
+
+    const QString pipe = folder_.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_FALSE(window_.OpenCollection(pipe)) << "a pipe is never read";
+    EXPECT_FALSE(window_.OpenCollection(folder_.filePath(QStringLiteral("missing.epd"))));
+}
+
+TEST_F(WorkbenchTest, EscapeAndCtrlWCloseTheWindow) {
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        Solve(kWaiting);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        window_.activateWindow();
+        Tree().setFocus();
+        QTest::keySequence(&window_, keys);
+        EXPECT_FALSE(window_.isVisible()) << keys.toString().toStdString();
+    }
+}
+
+TEST_F(WorkbenchTest, TabRunsInTheVisualOrder) {
+    Solve(kWaiting);
+    const char* order[] = {"stipulation", "rules", "notation", "board", "solution", "recompute", "copyAll", "export"};
+    QWidget* focus = &Child<QWidget>(order[0]);
+    for (const char* name : order) {
+        EXPECT_EQ(focus->objectName(), QLatin1String(name));
+        focus = focus->nextInFocusChain();
+        while (!focus->isEnabled() || (focus->focusPolicy() & Qt::TabFocus) == 0 || !focus->isVisibleTo(&window_)) {
+            focus = focus->nextInFocusChain();
+        }
+    }
+}
+
+TEST_F(WorkbenchTest, TheBoardTellsAScreenReaderTheSquareUnderItsCursor) {
+    Solve(kWaiting);
+    Board().setFocus();
+    for (int step = 0; step < 4; ++step) QTest::keyClick(&Board(), Qt::Key_Left);  // from e4 to a4
+    QTest::keyClick(&Board(), Qt::Key_Up);
+    QTest::keyClick(&Board(), Qt::Key_Up);
+    EXPECT_EQ(Board().CursorSpeech(), QStringLiteral("a6, biely kráľ"));
+    QTest::keyClick(&Board(), Qt::Key_Right);
+    EXPECT_EQ(Board().accessibleDescription(), QStringLiteral("b6, prázdne"));
+}
+
+const Column kColumn{
+    .position = ReadGameFen(kWaiting).position,
+    .language = QStringLiteral("sk"),
+    .stipulation = QStringLiteral("#2"),
+    .genre = QStringLiteral("mat 2. ťahom"),
+    .rules = QStringLiteral("Pravidlá: Úplné pravidlá šachu"),
+    .verdict = QStringLiteral("Úloha je korektná."),
+    .solution = Utf8(u8"Kľúčový ťah:\n1.♖xc5! (Nevýhoda ťahu)\n    1...♔a8 2.♖c8#\n"),
+};
+
+TEST(ColumnExportTest, TheHtmlHoldsTheDiagramAsSvgTheStipulationAndEveryMove) {
+    const QString html = QString::fromUtf8(ColumnHtml(kColumn));
+    EXPECT_TRUE(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"sk\">")));
+    EXPECT_EQ(html.count(QStringLiteral("<svg")), 1);
+    EXPECT_FALSE(html.contains(QStringLiteral("<?xml")));
+    for (const char8_t* text : {u8"#2 (mat 2. ťahom) (2+2)", u8"FEN: 1k6/8/K1R5/2p5/8/8/8/8 w - - 0 1",
+                                u8"1.♖xc5!", u8"1...♔a8 2.♖c8#", u8"Pravidlá: Úplné pravidlá šachu"}) {
+        EXPECT_TRUE(html.contains(Utf8(text))) << reinterpret_cast<const char*>(text);
+    }
+}
+
+TEST(ColumnExportTest, ThePdfIsAValidOnePageFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("column.pdf"));
+    ASSERT_TRUE(WriteColumnPdf(path, kColumn));
+    ASSERT_FALSE(QStringLiteral(PDFINFO).isEmpty()) << "pdfinfo (poppler-utils) reads the file back";
+    QProcess info;
+    info.start(QStringLiteral(PDFINFO), {path});
+    ASSERT_TRUE(info.waitForFinished(10000));
+    const QString said = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_EQ(info.exitCode(), 0) << info.readAllStandardError().toStdString();
+    EXPECT_TRUE(said.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QRegularExpression(QStringLiteral("Title:\\s+#2\\n")))) << said.toStdString();
+    EXPECT_FALSE(WriteColumnPdf(folder.filePath(QStringLiteral("no/such/folder/column.pdf")), kColumn));
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "texts/workbench_texts.h"
+
+namespace {
+
+constexpr WorkbenchTexts kSlovak{
+    .keys = {"Kľúčový ťah", "Kľúčové ťahy"},
+    .tries = {"Zvodnenie", "Zvodnenia"},
+    .shortMates = {"Skorší mat", "Skoršie maty"},
+    .solutions = {"Riešenie", "Riešenia"},
+    .shortSolutions = {"Kratšie riešenie", "Kratšie riešenia"},
+    .variations = {"Variant", "Varianty"},
+    .duals = {"Duál", "Duály"},
+    .setPlay = "Zdanlivá hra",
+    .threat = "Hrozba",
+    .dualMark = "duál",
+    .rulesLabel = "&Pravidlá:",
+    .restrictedRules = "Obmedzené pravidlá",
+    .fullRules = "Úplné pravidlá šachu",
+    .rulesChanged = "Pravidlá sa odvtedy zmenili.",
+    .stipulationLabel = "&Zadanie:",
+    .notationLabel = "&Zápis:",
+    .notationNames = {"slovenský", "maďarský", "anglický", "figúrky"},
+    .whiteToMove = "Na ťahu je biely",
+    .blackToMove = "Na ťahu je čierny",
+    .progressName = "Priebeh výpočtu",
+    .boardName = "Šachovnica",
+    .treeName = "Riešenie",
+    .windowDescription = "Úplné riešenie pozície s jej šachovnicou",
+    .fileMenu = "&Súbor",
+    .openCollection = "Otvor zbierku…",
+    .nextPosition = "Ďalšia pozícia",
+    .previousPosition = "Predchádzajúca pozícia",
+    .exportColumn = "Export…",
+    .exportFilter = "Stránka HTML (*.html);;Dokument PDF (*.pdf)",
+    .exportFailed = "Súbor sa nepodarilo zapísať.",
+    .close = "Zatvor",
+    .collectionFilter = "Zbierky pozícií (*.fen *.epd *.tsv *.txt);;Všetky súbory (*)",
+    .collectionUnread = "Zbierku sa nepodarilo prečítať.",
+    .skippedLine = "Riadok %1 je vynechaný: %2",
+    .emptySquare = "prázdne",
+    .pieceNames = {{"biely kráľ", "biela dáma", "biela veža", "biely jazdec", "biely strelec", "biely pešiak"},
+                   {"čierny kráľ", "čierna dáma", "čierna veža", "čierny jazdec", "čierny strelec",
+                    "čierny pešiak"}},
+    .directGenre = "mat %1. ťahom",
+    .helpGenre = "pomocný mat %1. ťahom",
+    .selfGenre = "samomat %1. ťahom",
+};
+
+constexpr WorkbenchTexts kHungarian{
+    .keys = {"Kulcslépés", "Kulcslépések"},
+    .tries = {"Csel", "Cselek"},
+    .shortMates = {"Rövidebb matt", "Rövidebb mattok"},
+    .solutions = {"Megoldás", "Megoldások"},
+    .shortSolutions = {"Rövidebb megoldás", "Rövidebb megoldások"},
+    .variations = {"Változat", "Változatok"},
+    .duals = {"Duál", "Duálok"},
+    .setPlay = "Látszatjáték",
+    .threat = "Fenyegetés",
+    .dualMark = "duál",
+    .rulesLabel = "&Szabályok:",
+    .restrictedRules = "Korlátozott szabályok",
+    .fullRules = "Teljes sakkszabályok",
+    .rulesChanged = "A szabályok azóta megváltoztak.",
+    .stipulationLabel = "&Feltétel:",
+    .notationLabel = "&Jelölés:",
+    .notationNames = {"szlovák", "magyar", "angol", "figurák"},
+    .whiteToMove = "Világos lép",
+    .blackToMove = "Sötét lép",
+    .progressName = "A számítás állása",
+    .boardName = "Sakktábla",
+    .treeName = "Megoldás",
+    .windowDescription = "Az állás teljes megoldása a táblájával",
+    .fileMenu = "&Fájl",
+    .openCollection = "Nyisd meg a gyűjteményt…",
+    .nextPosition = "Következő állás",
+    .previousPosition = "Előző állás",
+    .exportColumn = "Exportálás…",
+    .exportFilter = "HTML-oldal (*.html);;PDF-dokumentum (*.pdf)",
+    .exportFailed = "A fájlt nem sikerült kiírni.",
+    .close = "Bezár",
+    .collectionFilter = "Állásgyűjtemények (*.fen *.epd *.tsv *.txt);;Minden fájl (*)",
+    .collectionUnread = "A gyűjteményt nem sikerült beolvasni.",
+    .skippedLine = "A(z) %1. sor kimaradt: %2",
+    .emptySquare = "üres",
+    .pieceNames = {{"világos király", "világos királynő", "világos bástya", "világos huszár", "világos futó",
+                    "világos gyalog"},
+                   {"sötét király", "sötét királynő", "sötét bástya", "sötét huszár", "sötét futó",
+                    "sötét gyalog"}},
+    .directGenre = "matt %1 lépésben",
+    .helpGenre = "segítőmatt %1 lépésben",
+    .selfGenre = "önmatt %1 lépésben",
+};
+
+}  // namespace
+
+const WorkbenchTexts& WorkbenchTextsFor(Language language) {
+    return language == Language::Hungarian ? kHungarian : kSlovak;
+}
+
+std::string GenreText(const Stipulation& stipulation, const WorkbenchTexts& texts) {
+    const std::string_view pattern = stipulation.genre == Genre::Help   ? texts.helpGenre
+                                     : stipulation.genre == Genre::Self ? texts.selfGenre
+                                                                        : texts.directGenre;
+    std::string count = std::to_string(stipulation.moves);
+    if (stipulation.half) count += ",5";
+    std::string text(pattern);
+    text.replace(text.find("%1"), 2, count);
+    return text;
+}

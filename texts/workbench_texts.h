@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/stipulation.h"
+#include "texts/language_texts.h"
+
+// A word that takes another form where a count is not one.
+struct CountedWord {
+    std::string_view one;
+    std::string_view many;
+
+    std::string_view For(int count) const { return count == 1 ? one : many; }
+};
+
+// The whole-solution window's own words, in UTF-8, beside those it shares
+// with the command line (texts/solution_texts.h).
+struct WorkbenchTexts {
+    CountedWord keys;
+    CountedWord tries;
+    CountedWord shortMates;
+    CountedWord solutions;
+    CountedWord shortSolutions;
+    CountedWord variations;
+    CountedWord duals;
+    std::string_view setPlay;
+    std::string_view threat;
+    std::string_view dualMark;
+    std::string_view rulesLabel;
+    std::string_view restrictedRules;
+    std::string_view fullRules;
+    std::string_view rulesChanged;
+    std::string_view stipulationLabel;
+    std::string_view notationLabel;
+    std::string_view notationNames[4];  // by Notation: Slovak, Hungarian, English, Figurine
+    std::string_view whiteToMove;
+    std::string_view blackToMove;
+    std::string_view progressName;
+    std::string_view boardName;
+    std::string_view treeName;
+    std::string_view windowDescription;
+    std::string_view fileMenu;
+    std::string_view openCollection;
+    std::string_view nextPosition;
+    std::string_view previousPosition;
+    std::string_view exportColumn;
+    std::string_view exportFilter;
+    std::string_view exportFailed;
+    std::string_view close;
+    std::string_view collectionFilter;
+    std::string_view collectionUnread;
+    std::string_view skippedLine;  // "%1" the line's number, "%2" its reason
+    std::string_view emptySquare;
+    std::string_view pieceNames[2][6];  // by colour, then by PieceKindCode
+    std::string_view directGenre;  // "%1" the move count
+    std::string_view helpGenre;
+    std::string_view selfGenre;
+};
+
+const WorkbenchTexts& WorkbenchTextsFor(Language language);
+
+// "mat 3. ťahom", "segítőmatt 2,5 lépésben".
+std::string GenreText(const Stipulation& stipulation, const WorkbenchTexts& texts);
