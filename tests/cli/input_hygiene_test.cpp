@@ -109,12 +109,17 @@ TEST(ControlCharacters, AreUnicodeEscapesInJson) {
     const InputFolder folder;
     const std::string path =
         folder.Write("ids.tsv", "id\tfen\na\x01" "b\x7f\xc2\x9b\x1b[2Jc\t" + std::string(kKeyed) + "\n");
-    const CommandRun run = SolveWithBinary({"-q", "--format", "jsonl", path});
-    EXPECT_EQ(run.status, kExitOk) << run.err;
-    EXPECT_NE(run.out.find("\"position\":\"a\\u0001b\\u007f\\u009b\\u001b[2Jc\""), std::string::npos) << run.out;
-    EXPECT_TRUE(PrintableLines(run.out)) << run.out;
-    const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
-    EXPECT_EQ(object["position"].toString().toStdString(), "a\x01" "b\x7f\xc2\x9b\x1b[2Jc");
+    for (const std::vector<std::string>& mode : {std::vector<std::string>{}, std::vector<std::string>{"--tree"}}) {
+        std::vector<std::string> arguments = {"-q", "--format", "jsonl", path};
+        arguments.insert(arguments.end(), mode.begin(), mode.end());
+        const CommandRun run = SolveWithBinary(arguments);
+        EXPECT_EQ(run.status, kExitOk) << run.err;
+        EXPECT_NE(run.out.find("\"position\":\"a\\u0001b\\u007f\\u009b\\u001b[2Jc\""), std::string::npos)
+            << run.out;
+        EXPECT_TRUE(PrintableLines(run.out)) << run.out;
+        const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+        EXPECT_EQ(object["position"].toString().toStdString(), "a\x01" "b\x7f\xc2\x9b\x1b[2Jc");
+    }
 }
 
 }  // namespace
