@@ -50,14 +50,6 @@ QString Bare(std::string_view label) {
     return text;
 }
 
-bool OneKingEach(const GamePosition& position) {
-    int kings[2] = {0, 0};
-    for (const PieceCode code : position.pieces) {
-        if (code != 0 && KindOf(code) == King) ++kings[ColourOf(code)];
-    }
-    return kings[0] == 1 && kings[1] == 1;
-}
-
 Stipulation RememberedStipulation(const QString& settingsPath) {
     if (settingsPath.isEmpty()) return {};
     const QString text = QSettings(settingsPath, QSettings::IniFormat).value(kStipulationKey).toString();
@@ -252,11 +244,19 @@ void SolutionWindow::StartJob() {
     UpdateOlder();
     model_->SetTree(nullptr);
     ChooseItem(QModelIndex());
+    const Problem problem = ProblemFor(*analysed_, analysedRules_, stipulation_);
+    if (const std::optional<std::string> refusal = RefusalOf(problem, language_)) {
+        SetBusy(false);
+        verdict_->setText(QString::fromStdString(*refusal));
+        return;
+    }
     verdict_->setText(UiText(texts_.working));
     progress_->setRange(0, 0);
     SetBusy(true);
+    // Its table is taken once, at the first analysis.
+    if (!solver_) solver_ = std::make_shared<StipulationSolver>();
     job_ = std::make_unique<AnalysisJob>(
-        WorkFor(*analysed_, analysedRules_, stipulation_),
+        WorkFor(problem, solver_),
         AnalysisJob::Callbacks{.progressed =
                                    [this](int judged, int total) {
                                        if (total == 0) return;
@@ -372,7 +372,7 @@ void SolutionWindow::ChooseRules(Rules rules) {
 void SolutionWindow::ChooseItem(const QModelIndex& index) {
     const TreeItem* item = SolutionModel::ItemAt(index);
     line_ = item != nullptr ? item->line : std::vector<SolutionMove>{};
-    positions_.assign(1, PositionFor(analysed_.value_or(GamePosition{}), stipulation_));
+    positions_.assign(1, ProblemFor(analysed_.value_or(GamePosition{}), analysedRules_, stipulation_).game);
     if (!line_.empty()) {
         // Set play starts with Black to move in the diagram.
         const PieceCode first = positions_[0].pieces[static_cast<std::size_t>(line_[0].from)];
@@ -466,7 +466,6 @@ void SolutionWindow::ShowPage(std::size_t page) {
     next_->setEnabled(page + 1 < collection_.pages.size());
     previous_->setEnabled(page > 0);
     if (positionChosen_ && positionChosen_(shown.position)) return;
-    if (!OneKingEach(shown.position)) return;
     Analyse(shown.position, rules_->currentIndex() == 1 ? Rules::Full : Rules::Restricted);
 }
 

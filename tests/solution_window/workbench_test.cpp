@@ -106,6 +106,14 @@ TEST_F(WorkbenchTest, AHelpmatesSolutionIsPlayedFromBlacksFirstMove) {
     }
 }
 
+TEST_F(WorkbenchTest, AProblemThatCannotBeSolvedSaysWhyAndStartsNoJob) {
+    window_.show();
+    window_.Analyse(ReadGameFen("8/8/8/8/8/8/8/K6R w - - 0 1").position, Rules::Full);
+    EXPECT_FALSE(window_.Running());
+    EXPECT_EQ(Child<QLabel>("verdict").text(), QStringLiteral("Čierny nemá kráľa"));
+    EXPECT_EQ(Tree().model()->rowCount(), 0);
+}
+
 TEST_F(WorkbenchTest, LeftRightHomeAndEndWalkAlongTheChosenLine) {
     Solve(kWaiting);
     Tree().setFocus();
