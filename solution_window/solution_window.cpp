@@ -23,6 +23,7 @@
 #include "solution_window/figurine_delegate.h"
 #include "solution_window/item_text.h"
 #include "solution_window/played_position.h"
+#include "solution_window/window_role.h"
 #include "texts/stipulation_texts.h"
 #include "widgets/place_beside.h"
 #include "widgets/ui_text.h"
@@ -66,6 +67,8 @@ SolutionWindow::SolutionWindow(Language language, QWidget* parent, QString setti
       own_(WorkbenchTextsFor(language)),
       settingsPath_(std::move(settingsPath)),
       stipulation_(RememberedStipulation(settingsPath_)) {
+    // Before anything that asks for the window's interface, which Qt keeps.
+    SpeakAsWindow(*this);
     setObjectName(QStringLiteral("SolutionWindow"));
     setWindowTitle(UiText(texts_.title));
     setAccessibleName(UiText(texts_.title));

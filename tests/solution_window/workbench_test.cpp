@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -266,6 +267,21 @@ TEST_F(WorkbenchTest, TabRunsInTheVisualOrder) {
         while (!focus->isEnabled() || (focus->focusPolicy() & Qt::TabFocus) == 0 || !focus->isVisibleTo(&window_)) {
             focus = focus->nextInFocusChain();
         }
+    }
+}
+
+TEST_F(WorkbenchTest, AScreenReaderHearsAWindowWithANamedBarTreeAndBoard) {
+    window_.show();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&window_);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Úplné riešenie"));
+    const std::pair<const char*, const char*> named[] = {
+        {"progress", "Priebeh výpočtu"}, {"solution", "Riešenie"}, {"board", "Šachovnica"}};
+    for (const auto& [name, spoken] : named) {
+        QAccessibleInterface* part = QAccessible::queryAccessibleInterface(&Child<QWidget>(name));
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_EQ(part->text(QAccessible::Name), QString::fromUtf8(spoken)) << name;
     }
 }
 
