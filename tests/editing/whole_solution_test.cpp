@@ -3,10 +3,13 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
 
 #include "board_driver.h"
+#include "model/game_fen.h"
 #include "solution_window/solution_window.h"
 
 namespace {
@@ -151,6 +154,30 @@ TEST_P(WholeSolution, RulesChosenInTheWindowAreTheMainWindowsToo) {
     Shown();
     EXPECT_FALSE(Older(window));
     EXPECT_TRUE(Verdict(window).startsWith(Utf8(GetParam().cooked))) << Verdict(window).toStdString();
+}
+
+TEST_P(WholeSolution, ACollectionsPositionsAreSetUpOnTheMainBoard) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("two.fen"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("7k/8/6K1/8/8/8/8/1Q6 w - - 0 1\n3R4/4P3/8/8/4k3/8/8/4K2R w K - 0 1\n");
+    file.close();
+    // Under the full rules, whose reading keeps the castling right.
+    driver_.Action("mnuRules")->trigger();
+    SetUp(kCastling);
+    driver_.Shortcut(Qt::Key_U);
+    SolutionWindow& window = Shown();
+    ASSERT_TRUE(window.OpenCollection(path));
+    Shown();
+    EXPECT_EQ(WriteGameFen(driver_.form().GamePositionNow()), "7k/8/6K1/8/8/8/8/1Q6 w - - 0 1");
+    EXPECT_EQ(window.findChild<QLabel*>("place")->text(), QStringLiteral("1 / 2"));
+    EXPECT_FALSE(Older(window));
+    window.findChild<QAction*>("nextPosition")->trigger();
+    Shown();
+    EXPECT_EQ(WriteGameFen(driver_.form().GamePositionNow()), kCastling);
+    EXPECT_EQ(window.findChild<QLabel*>("place")->text(), QStringLiteral("2 / 2"));
+    EXPECT_FALSE(Older(window));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, WholeSolution, testing::ValuesIn(kLanguages));

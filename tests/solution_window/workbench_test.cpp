@@ -285,6 +285,16 @@ TEST_F(WorkbenchTest, AScreenReaderHearsAWindowWithANamedBarTreeAndBoard) {
     }
 }
 
+TEST_F(WorkbenchTest, ButtonsKeepTheirSizeInAWideWindow) {
+    Solve(kWaiting);
+    window_.resize(1600, 700);
+    QTest::qWait(10);
+    for (const char* name : {"cancel", "recompute", "copyAll", "export"}) {
+        auto& button = Child<QWidget>(name);
+        EXPECT_EQ(button.width(), button.sizeHint().width()) << name;
+    }
+}
+
 TEST_F(WorkbenchTest, TheBoardTellsAScreenReaderTheSquareUnderItsCursor) {
     Solve(kWaiting);
     Board().setFocus();
