@@ -71,10 +71,10 @@ Form2::Form2(LangCode langCode, QWidget* parent)
     Label6_ = SpanningLabel(this, "Label6", kYellow, 1080, 255);
 
     auto* king = new PieceImage(this, QStringLiteral("Image1"));
-    king->SetPicture(PiecePicture(MakePieceCode(White, King)), SharpPiece(MakePieceCode(White, King)));
+    king->SetPicture(PiecePicture(MakePieceCode(Side::White, King)), SharpPiece(MakePieceCode(Side::White, King)));
     king->setGeometry(Placed(2775, 90, 480, 480));
     auto* queen = new PieceImage(this, QStringLiteral("Image2"));
-    queen->SetPicture(PiecePicture(MakePieceCode(White, Queen)), SharpPiece(MakePieceCode(White, Queen)));
+    queen->SetPicture(PiecePicture(MakePieceCode(Side::White, Queen)), SharpPiece(MakePieceCode(Side::White, Queen)));
     queen->setGeometry(Placed(3255, 270, 480, 480));
 
     Label4_ = SpanningLabel(this, "Label4", kCyan, 1680, 195);

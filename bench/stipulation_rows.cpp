@@ -1,5 +1,6 @@
 #include "bench/stipulation_rows.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr std::uint32_t kBenchSeed = 20251224;
+constexpr double kLongSeconds = 0.05;
 
 struct Kind {
     const char* stipulation;
@@ -65,9 +67,12 @@ void PrintRow(const std::string& set, const std::vector<GamePosition>& positions
     int solved = 0;
     for (const GamePosition& position : positions) {
         options.movesMade = &moves;
+        const auto start = std::chrono::steady_clock::now();
         if (Solve(position, stipulation, options)) ++solved;
+        const double once = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         options.movesMade = nullptr;
-        seconds.push_back(SecondsOfOne([&] { Solve(position, stipulation, options); }));
+        // A problem that takes long is timed once: the clock's resolution does not matter then.
+        seconds.push_back(once > kLongSeconds ? once : SecondsOfOne([&] { Solve(position, stipulation, options); }));
     }
     if (seconds.empty()) return;
     std::printf("%-18s %8zu %6d %12llu %10.1f %10.1f %10.1f\n", set.c_str(), positions.size(), solved,

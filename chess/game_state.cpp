@@ -6,9 +6,8 @@
 namespace chess {
 namespace {
 
-// Indexed by piece code 1..12.
-constexpr std::array<std::uint8_t, 13> kKindOfCode = {0, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5};
-constexpr std::array<std::uint8_t, 13> kSideOfCode = {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
+constexpr std::size_t SideIndex(PieceCode code) { return static_cast<std::size_t>(ColourOf(code)); }
+constexpr std::size_t KindIndex(PieceCode code) { return static_cast<std::size_t>(KindOf(code)); }
 
 // The rights that stay when a move starts or ends on a square: a king's or
 // a rook's first move, or a capture on a rook's home square, ends them.
@@ -81,16 +80,16 @@ bool GameState::KingAttacked(Side side) const {
 
 void GameState::Put(Square square, std::uint8_t code) {
     const Bitboard bit = SquareBit(square);
-    sides_[kSideOfCode[code]] |= bit;
-    kinds_[kKindOfCode[code]] |= bit;
+    sides_[SideIndex(code)] |= bit;
+    kinds_[KindIndex(code)] |= bit;
     squares_[square] = code;
 }
 
 void GameState::Lift(Square square) {
     const std::uint8_t code = squares_[square];
     const Bitboard bit = SquareBit(square);
-    sides_[kSideOfCode[code]] ^= bit;
-    kinds_[kKindOfCode[code]] ^= bit;
+    sides_[SideIndex(code)] ^= bit;
+    kinds_[KindIndex(code)] ^= bit;
     squares_[square] = 0;
 }
 
@@ -117,7 +116,7 @@ Undo GameState::Make(const Move& move) {
         Lift(to);
     }
     Lift(from);
-    Put(to, move.promotion != 0 ? static_cast<std::uint8_t>(MakePieceCode(kSideOfCode[code], move.promotion)) : code);
+    Put(to, move.promotion != 0 ? static_cast<std::uint8_t>(MakePieceCode(ColourOf(code), move.promotion)) : code);
     if (move.Is(kCastling)) {
         const RookHop hop = RookHopFor(to);
         const std::uint8_t rook = squares_[hop.from];
@@ -126,7 +125,7 @@ Undo GameState::Make(const Move& move) {
     }
     castling_ &= kRightsKept[from] & kRightsKept[to];
     enPassant_ = move.Is(kDoubleStep) ? (from + to) / 2 : kNoSquare;
-    halfmoveClock_ = kKindOfCode[code] == Pawn || undo.captured != 0 ? 0 : halfmoveClock_ + 1;
+    halfmoveClock_ = KindOf(code) == Pawn || undo.captured != 0 ? 0 : halfmoveClock_ + 1;
     if (toMove_ == Side::Black) ++fullmoveNumber_;
     toMove_ = Opponent(toMove_);
     return undo;
@@ -146,7 +145,7 @@ void GameState::Unmake(const Move& move, const Undo& undo) {
     }
     const std::uint8_t moved = squares_[move.to];
     Lift(move.to);
-    Put(move.from, move.promotion != 0 ? static_cast<std::uint8_t>(MakePieceCode(kSideOfCode[moved], Pawn)) : moved);
+    Put(move.from, move.promotion != 0 ? static_cast<std::uint8_t>(MakePieceCode(ColourOf(moved), Pawn)) : moved);
     if (undo.captured != 0) Put(move.Is(kEnPassant) ? move.to ^ 8 : move.to, undo.captured);
 }
 

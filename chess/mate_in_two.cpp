@@ -22,7 +22,7 @@ public:
     bool IsKey(const Move& candidate) {
         if constexpr (R == Rules::Restricted) {
             // With its king gone Black is never mated.
-            if (state_.PieceOn(candidate.to) == MakePieceCode(Black, King)) return false;
+            if (state_.PieceOn(candidate.to) == MakePieceCode(Side::Black, King)) return false;
         }
         const Undo undo = state_.Make(candidate);
         const bool key = EveryReplyMated();

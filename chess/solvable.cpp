@@ -91,7 +91,7 @@ std::optional<Refusal> RestrictedRefusal(const PieceTallies& tallies) {
 }
 
 bool PawnOnFirstOrLastRank(const GamePosition& position, Side side) {
-    const PieceCode pawn = MakePieceCode(side == Side::White ? White : Black, Pawn);
+    const PieceCode pawn = MakePieceCode(side, Pawn);
     for (int file = 0; file < 8; ++file) {
         if (position.pieces[MakeSquare(file, 0)] == pawn || position.pieces[MakeSquare(file, 7)] == pawn) return true;
     }
@@ -138,8 +138,6 @@ std::optional<Refusal> FullRefusal(const GamePosition& position, const PieceTall
     return std::nullopt;
 }
 
-RefusalSide TextSide(Side side) { return side == Side::White ? RefusalSide::White : RefusalSide::Black; }
-
 }  // namespace
 
 std::optional<Refusal> FirstRefusal(const GamePosition& position, Rules rules) {
@@ -148,11 +146,11 @@ std::optional<Refusal> FirstRefusal(const GamePosition& position, Rules rules) {
 }
 
 std::string_view EnglishText(const Refusal& refusal) {
-    return RefusalTextsFor(refusal.reason, TextSide(refusal.side)).english;
+    return RefusalTextsFor(refusal.reason, refusal.side).english;
 }
 
 std::string_view WindowText(const Refusal& refusal, Language language) {
-    return RefusalText(refusal.reason, TextSide(refusal.side), language);
+    return RefusalText(refusal.reason, refusal.side, language);
 }
 
 }  // namespace chess

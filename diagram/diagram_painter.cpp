@@ -56,7 +56,7 @@ QString PieceCount(const Board& board) {
     for (int i = 0; i < 64; ++i) {
         const PieceCode code = board.at(i);
         if (code < 1) continue;
-        ++(ColourOf(code) == White ? white : black);
+        ++(ColourOf(code) == Side::White ? white : black);
     }
     return QStringLiteral("(%1+%2)").arg(white).arg(black);
 }

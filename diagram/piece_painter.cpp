@@ -15,7 +15,7 @@ const QColor kPaper(255, 255, 255);
 
 void PaintPiece(QPainter& painter, PieceCode code, const QRectF& box) {
     const PieceOutline& outline = PieceOutlineOf(KindOf(code));
-    const bool white = ColourOf(code) == White;
+    const bool white = ColourOf(code) == Side::White;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(box.topLeft());

@@ -144,10 +144,11 @@ private:
     // Made at the first Whole solution, then kept; it says when the board has changed.
     SolutionWindow* solutionWindow_ = nullptr;
 
-    // 0 insert white, 1 insert black, 2 delete.
-    int EditColor_ = 0;
+    // What a left click on a square does, as the Colour menu's items in their order.
+    enum class EditMode { InsertWhite, InsertBlack, Delete };
+    EditMode EditColor_ = EditMode::InsertWhite;
     int EditPiece_ = King;
-    int LastInsertColor_ = 0;
+    EditMode LastInsertColor_ = EditMode::InsertWhite;
 
     // File and rank 1..8, or 0 while no cursor has been placed.
     int CursorFile_ = 0;

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kDeleteMode = 2;
-
 // The Edit menu lists the bishop before the knight; the piece codes count
 // the knight first.
 constexpr std::array<int, 6> kMnu12Kinds = {King, Queen, Rook, Bishop, Knight, Pawn};
@@ -22,8 +20,8 @@ void CheckOnly(const std::array<QAction*, N>& items, int index) {
 
 void Form1::mnu11_Click(int index) {
     CheckOnly(menu_.mnu11, index);
-    if (EditColor_ < kDeleteMode) LastInsertColor_ = EditColor_;
-    EditColor_ = index;
+    if (EditColor_ != EditMode::Delete) LastInsertColor_ = EditColor_;
+    EditColor_ = static_cast<EditMode>(index);
 }
 
 void Form1::mnu12_Click(int index) {
@@ -34,11 +32,11 @@ void Form1::mnu12_Click(int index) {
 void Form1::image3_mousedown(int index, int button) {
     if ((button & LeftButtonMask) != 0) {
         HideCursor();
-        if (EditColor_ < kDeleteMode) {
-            PlaceCode(index, MakePieceCode(EditColor_, EditPiece_));
+        if (EditColor_ != EditMode::Delete) {
+            PlaceCode(index, MakePieceCode(EditColor_ == EditMode::InsertWhite ? Side::White : Side::Black, EditPiece_));
         } else if (position_.board().at(index) < 1) {
             // Delete mode ends on an empty square and places a piece there instead.
-            CheckOnly(menu_.mnu11, LastInsertColor_);
+            CheckOnly(menu_.mnu11, static_cast<int>(LastInsertColor_));
             EditColor_ = LastInsertColor_;
             image3_mousedown(index, LeftButtonMask);
         } else {
@@ -47,9 +45,9 @@ void Form1::image3_mousedown(int index, int button) {
     } else if ((button & RightButtonMask) != 0) {
         if (position_.board().at(index) < 1) return;
         // A deleting left click for this square alone; the mode and its marks stay.
-        if (EditColor_ < kDeleteMode) LastInsertColor_ = EditColor_;
-        const int selected = EditColor_;
-        EditColor_ = kDeleteMode;
+        if (EditColor_ != EditMode::Delete) LastInsertColor_ = EditColor_;
+        const EditMode selected = EditColor_;
+        EditColor_ = EditMode::Delete;
         image3_mousedown(index, LeftButtonMask);
         EditColor_ = selected;
     }

@@ -4,7 +4,7 @@
 #include "widgets/ui_text.h"
 
 QString SquareSpeech(int squareIndex, PieceCode code, const BoardTexts& texts) {
-    const std::string name = SquareName(SquareAt(FileOf(squareIndex), RowOf(squareIndex)));
+    const std::string name = SquareName(SquareOfIndex(squareIndex));
     const std::string_view contents =
         code >= 1 && code <= static_cast<PieceCode>(texts.pieces.size()) ? texts.pieces[static_cast<std::size_t>(code - 1)]
                                                                            : texts.empty;

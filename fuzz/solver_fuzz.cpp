@@ -25,8 +25,8 @@ constexpr PieceCode kMenCodes[] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
 std::optional<Position> PositionFromBytes(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 2 || bytes[0] % 64 == bytes[1] % 64) return std::nullopt;
     Position position;
-    position.PlaceCode(bytes[0] % 64, MakePieceCode(White, King));
-    position.PlaceCode(bytes[1] % 64, MakePieceCode(Black, King));
+    position.PlaceCode(bytes[0] % 64, MakePieceCode(Side::White, King));
+    position.PlaceCode(bytes[1] % 64, MakePieceCode(Side::Black, King));
     for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
         const int square = bytes[i] % 64;
         if (position.board().at(square) == 0) position.PlaceCode(square, kMenCodes[bytes[i + 1] % std::size(kMenCodes)]);

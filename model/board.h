@@ -7,10 +7,14 @@
 using PieceCode = std::int16_t;
 
 enum PieceKindCode : int { King = 0, Queen = 1, Rook = 2, Knight = 3, Bishop = 4, Pawn = 5 };
-enum PieceColour : int { White = 0, Black = 1 };
+enum class Side : std::uint8_t { White = 0, Black = 1 };
 
-constexpr PieceCode MakePieceCode(int colour, int kind) { return static_cast<PieceCode>(6 * colour + kind + 1); }
-constexpr int ColourOf(PieceCode code) { return (code - 1) / 6; }
+constexpr Side Opponent(Side side) { return side == Side::White ? Side::Black : Side::White; }
+
+constexpr PieceCode MakePieceCode(Side side, int kind) {
+    return static_cast<PieceCode>(6 * static_cast<int>(side) + kind + 1);
+}
+constexpr Side ColourOf(PieceCode code) { return code > 6 ? Side::Black : Side::White; }
 constexpr int KindOf(PieceCode code) { return (code - 1) % 6; }
 
 // Squares are addressed as on the displayed board: x is the file (1 = a),

@@ -101,7 +101,7 @@ std::string ReadEnPassant(std::string_view field, GamePosition& position) {
     const Square to = *square - (whiteToMove ? 8 : -8);
     if (position.pieces[*square] != 0) return name + ": " + SquareName(*square) + " is not empty";
     if (position.pieces[from] != 0) return name + ": " + SquareName(from) + ", where the pawn came from, is not empty";
-    if (position.pieces[to] != MakePieceCode(whiteToMove ? Black : White, Pawn)) {
+    if (position.pieces[to] != MakePieceCode(whiteToMove ? Side::Black : Side::White, Pawn)) {
         return name + ": no " + (whiteToMove ? "black" : "white") + " pawn on " + SquareName(to);
     }
     position.enPassant = *square;

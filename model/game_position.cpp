@@ -25,10 +25,10 @@ struct HomeSquares {
 };
 
 constexpr std::array<HomeSquares, 4> kHomes = {{
-    {kWhiteShort, MakeSquare(4, 0), MakeSquare(7, 0), MakePieceCode(White, King), MakePieceCode(White, Rook)},
-    {kWhiteLong, MakeSquare(4, 0), MakeSquare(0, 0), MakePieceCode(White, King), MakePieceCode(White, Rook)},
-    {kBlackShort, MakeSquare(4, 7), MakeSquare(7, 7), MakePieceCode(Black, King), MakePieceCode(Black, Rook)},
-    {kBlackLong, MakeSquare(4, 7), MakeSquare(0, 7), MakePieceCode(Black, King), MakePieceCode(Black, Rook)},
+    {kWhiteShort, MakeSquare(4, 0), MakeSquare(7, 0), MakePieceCode(Side::White, King), MakePieceCode(Side::White, Rook)},
+    {kWhiteLong, MakeSquare(4, 0), MakeSquare(0, 0), MakePieceCode(Side::White, King), MakePieceCode(Side::White, Rook)},
+    {kBlackShort, MakeSquare(4, 7), MakeSquare(7, 7), MakePieceCode(Side::Black, King), MakePieceCode(Side::Black, Rook)},
+    {kBlackLong, MakeSquare(4, 7), MakeSquare(0, 7), MakePieceCode(Side::Black, King), MakePieceCode(Side::Black, Rook)},
 }};
 
 }  // namespace

@@ -6,9 +6,6 @@
 #include "model/board.h"
 #include "model/square.h"
 
-enum class Side : std::uint8_t { White = 0, Black = 1 };
-
-constexpr Side Opponent(Side side) { return side == Side::White ? Side::Black : Side::White; }
 
 // Castling rights as the FEN's castling field gives them.
 enum CastlingRight : std::uint8_t {

@@ -19,6 +19,8 @@ constexpr int SquareRank(Square square) { return square >> 3; }
 constexpr int BoardX(Square square) { return SquareFile(square) + 1; }
 constexpr int BoardY(Square square) { return 8 - SquareRank(square); }
 constexpr Square SquareAt(int x, int y) { return MakeSquare(x - 1, 8 - y); }
+// The square of a board index (Board::at), which counts from the top left.
+constexpr Square SquareOfIndex(int squareIndex) { return SquareAt(FileOf(squareIndex), RowOf(squareIndex)); }
 
 // "e4" for e4; the name of kNoSquare is "-".
 std::string SquareName(Square square);

@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
     const QString name = QString::fromLocal8Bit(argv[2]);
-    const QImage picture = PiecePicture(MakePieceCode(White, King)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = PiecePicture(MakePieceCode(Side::White, King)).toImage().convertToFormat(QImage::Format_ARGB32);
     if (picture.size() != QSize(kPictureSize, kPictureSize)) {
         std::cerr << "render-icons: the white king picture is missing or not 32 x 32\n";
         return 1;

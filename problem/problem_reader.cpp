@@ -212,7 +212,7 @@ std::optional<ReadFault> ReadEnPassant(std::string_view field, GamePosition& gam
     } else if (game.pieces[from] != 0) {
         fault.code = ReadFaultCode::EnPassantFromTaken;
         fault.other = SquareName(from);
-    } else if (game.pieces[pawn] != MakePieceCode(Black, Pawn)) {
+    } else if (game.pieces[pawn] != MakePieceCode(Side::Black, Pawn)) {
         fault.code = ReadFaultCode::EnPassantNoPawn;
         fault.other = SquareName(pawn);
     } else {

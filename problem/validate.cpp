@@ -14,7 +14,7 @@ Position SetUpPosition(const GamePosition& game) {
 }
 
 ProblemRefusal RefusalOf(const chess::Refusal& refusal) {
-    return {refusal.reason, refusal.side == Side::White ? RefusalSide::White : RefusalSide::Black};
+    return {refusal.reason, refusal.side};
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr PieceKindCode kUnicodeOrder[] = {King, Queen, Rook, Bishop, Knight, Pa
 std::optional<PieceCode> FigurineCode(QChar c) {
     if (c.unicode() < kFirstFigurine || c.unicode() > kLastFigurine) return std::nullopt;
     const int offset = c.unicode() - kFirstFigurine;
-    return MakePieceCode(offset / 6, kUnicodeOrder[offset % 6]);
+    return MakePieceCode(offset < 6 ? Side::White : Side::Black, kUnicodeOrder[offset % 6]);
 }
 
 qreal BoxSide(const QFontMetricsF& metrics) { return metrics.ascent() * kBoxPerAscent; }

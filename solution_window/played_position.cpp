@@ -24,7 +24,7 @@ std::size_t At(Square square) { return static_cast<std::size_t>(square); }
 GamePosition Played(const GamePosition& position, const SolutionMove& move) {
     GamePosition after = position;
     const PieceCode piece = position.pieces[At(move.from)];
-    const int colour = ColourOf(piece);
+    const Side colour = ColourOf(piece);
     const bool capture = position.pieces[At(move.to)] != 0 || move.enPassant;
     after.pieces[At(move.from)] = 0;
     after.pieces[At(move.to)] = move.promotion ? MakePieceCode(colour, *move.promotion) : piece;
@@ -43,7 +43,7 @@ GamePosition Played(const GamePosition& position, const SolutionMove& move) {
                           ? (move.from + move.to) / 2
                           : kNoSquare;
     after.halfmoveClock = pawn || capture ? 0 : position.halfmoveClock + 1;
-    if (colour == Black) ++after.fullmoveNumber;
-    after.toMove = colour == Black ? Side::White : Side::Black;
+    if (colour == Side::Black) ++after.fullmoveNumber;
+    after.toMove = Opponent(colour);
     return after;
 }

@@ -379,7 +379,7 @@ void SolutionWindow::ChooseItem(const QModelIndex& index) {
     if (!line_.empty()) {
         // Set play starts with Black to move in the diagram.
         const PieceCode first = positions_[0].pieces[static_cast<std::size_t>(line_[0].from)];
-        positions_[0].toMove = ColourOf(first) == Black ? Side::Black : Side::White;
+        positions_[0].toMove = ColourOf(first) == Side::Black ? Side::Black : Side::White;
     }
     for (const SolutionMove& move : line_) positions_.push_back(Played(positions_.back(), move));
     ply_ = line_.size();

@@ -66,6 +66,6 @@ std::uint64_t MateInTwoSolver::FirstAnswerSquares() const {
     const Direction& d = DirTable[first.Kind][1];
     const int x = first.X + d.Dx;
     const int y = first.Y + d.Dy;
-    const std::uint64_t target = OnBoard(x, y) ? std::uint64_t{1} << SquareBit(x, y) : 0;
-    return target | std::uint64_t{1} << SquareBit(first.X, first.Y);
+    const std::uint64_t target = OnBoard(x, y) ? std::uint64_t{1} << BitNumber(x, y) : 0;
+    return target | std::uint64_t{1} << BitNumber(first.X, first.Y);
 }

@@ -66,18 +66,18 @@ int SliderOnLine(const SearchPosition& position, int king, int step, int attacke
 // The step from the king towards `square`, 0 when they share no line.
 int LineStep(int king, int square) { return kLineSteps[square - king + kOffsetMiddle]; }
 
-// SquareBit of every cell of the framed board.
+// BitNumber of every cell of the framed board.
 constexpr auto kBitOfFramed = [] {
     std::array<std::uint8_t, std::size_t{kFrameWidth} * kFrameRows> bits{};
     for (int x = 1; x <= 8; ++x) {
-        for (int y = 1; y <= 8; ++y) bits[FramedIndex(x, y)] = static_cast<std::uint8_t>(SquareBit(x, y));
+        for (int y = 1; y <= 8; ++y) bits[FramedIndex(x, y)] = static_cast<std::uint8_t>(BitNumber(x, y));
     }
     return bits;
 }();
 
 constexpr int BitOfFramed(int square) { return kBitOfFramed[square]; }
 
-// For each kind that attacks by steps and each square by SquareBit, the
+// For each kind that attacks by steps and each square by BitNumber, the
 // squares from which a piece of that kind attacks it.
 constexpr auto kStepAttackersOf = [] {
     std::array<std::array<std::uint64_t, 64>, kKindCount + 1> attackers{};
@@ -88,7 +88,7 @@ constexpr auto kStepAttackersOf = [] {
                     const Direction& d = DirTable[kind][k];
                     if (d.Move != Step && d.Move != PawnCapture) continue;
                     if (OnBoard(x - d.Dx, y - d.Dy)) {
-                        attackers[kind][SquareBit(x, y)] |= std::uint64_t{1} << SquareBit(x - d.Dx, y - d.Dy);
+                        attackers[kind][BitNumber(x, y)] |= std::uint64_t{1} << BitNumber(x - d.Dx, y - d.Dy);
                     }
                 }
             }
@@ -223,7 +223,7 @@ KingRays KingRaysOf(const SearchPosition& position, std::int16_t side) {
     if (king == nullptr) return rays;
     const auto& framed = position.Framed;
     const int kingSquare = FramedIndex(king->X, king->Y);
-    const int kingBit = SquareBit(king->X, king->Y);
+    const int kingBit = BitNumber(king->X, king->Y);
     for (const int kind : {int{KingKind}, int{KnightKind}, int{WhitePawnKind}, int{BlackPawnKind}}) {
         rays.attackFrom[kind] = kStepAttackersOf[kind][kingBit];
     }

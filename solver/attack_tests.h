@@ -18,7 +18,7 @@ bool KingAttacked(const SearchPosition& position, std::int16_t side);
 // FramedIndex and the step from the king along its line (0 when it attacks
 // by a single step and cannot be blocked); and, once settled, the squares
 // on which a piece other than the king ends the check, one bit per square
-// by SquareBit.
+// by BitNumber.
 struct KingCheck {
     int count = 0;
     int square = 0;
@@ -36,7 +36,7 @@ struct KingCheck {
     }
 };
 
-constexpr int SquareBit(int x, int y) { return (x - 1) * 8 + y - 1; }
+constexpr int BitNumber(int x, int y) { return (x - 1) * 8 + y - 1; }
 
 // The attackers of the king of `side`, as KingAttacked would find them.
 KingCheck KingChecks(const SearchPosition& position, std::int16_t side);
@@ -55,7 +55,7 @@ bool LineAttacked(const SearchPosition& position, std::int16_t side, int x, int 
 // check that stood before its move: it takes the only attacker or steps
 // into that attacker's line. What its departure uncovered is LineAttacked's
 // question.
-constexpr bool CheckEnded(const KingCheck& before, int toX, int toY) { return (before.ends >> SquareBit(toX, toY)) & 1; }
+constexpr bool CheckEnded(const KingCheck& before, int toX, int toY) { return (before.ends >> BitNumber(toX, toY)) & 1; }
 
 // With a move of `side` from (fromX, fromY) to (toX, toY) made on the framed
 // board and the piece list, and `before` what attacked its king before:
@@ -85,7 +85,7 @@ KingRays KingRaysOf(const SearchPosition& position, std::int16_t side);
 // the king from there already. A slider behind it is uncovered only when it
 // was a shield.
 constexpr bool MayGiveCheck(const KingRays& rays, int kind, int fromX, int fromY, int toX, int toY) {
-    return ((rays.attackFrom[kind] >> SquareBit(toX, toY)) & 1) || ((rays.shields >> SquareBit(fromX, fromY)) & 1);
+    return ((rays.attackFrom[kind] >> BitNumber(toX, toY)) & 1) || ((rays.shields >> BitNumber(fromX, fromY)) & 1);
 }
 
 // LeavesKingAttacked for a move by a piece other than the king, with `rays`
@@ -94,11 +94,11 @@ constexpr bool MayGiveCheck(const KingRays& rays, int kind, int fromX, int fromY
 inline bool LeavesKingAttacked(const SearchPosition& position, std::int16_t side, const KingCheck& before,
                                const KingRays& rays, int fromX, int fromY, int toX, int toY) {
     return (before.count > 0 && !CheckEnded(before, toX, toY)) ||
-           (((rays.shields >> SquareBit(fromX, fromY)) & 1) && LineAttacked(position, side, fromX, fromY));
+           (((rays.shields >> BitNumber(fromX, fromY)) & 1) && LineAttacked(position, side, fromX, fromY));
 }
 
 // The squares that the live pieces of `attacker` attack, one bit a square by
-// SquareBit, with the square (vacantX, vacantY) taken as empty: with a king's
+// BitNumber, with the square (vacantX, vacantY) taken as empty: with a king's
 // own square vacant, the squares that this king cannot step to, each the
 // same as KingAttacked after the step.
 std::uint64_t AttackedSquares(const SearchPosition& position, std::int16_t attacker, int vacantX, int vacantY);

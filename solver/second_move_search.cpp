@@ -48,7 +48,7 @@ void MateInTwoSolver::SearchSecondMoves(const KingCheck& whiteCheck) {
 
         const int kind = piece.Kind;
         const bool illegal =
-            n == king          ? ((kingBarred >> SquareBit(tx, ty)) & 1) != 0
+            n == king          ? ((kingBarred >> BitNumber(tx, ty)) & 1) != 0
             : kind == KingKind ? KingAttacked(position_, kWhiteSide)
                                : LeavesKingAttacked(position_, kWhiteSide, whiteCheck, whiteRays, fx, fy, tx, ty);
         if (!illegal) {
@@ -61,8 +61,8 @@ void MateInTwoSolver::SearchSecondMoves(const KingCheck& whiteCheck) {
                 SearchAnswers(blackCheck);
                 if (mateFlag_) ++matedReplies_;
             } else {
-                const bool touched = ((firstAnswerSquares >> SquareBit(fx, fy)) & 1) != 0 ||
-                                     ((firstAnswerSquares >> SquareBit(tx, ty)) & 1) != 0;
+                const bool touched = ((firstAnswerSquares >> BitNumber(fx, fy)) & 1) != 0 ||
+                                     ((firstAnswerSquares >> BitNumber(tx, ty)) & 1) != 0;
                 if (touched ? FirstAnswerMoves() : firstAnswerMoves) {
                     ++movesMade_;
                     plyMark_ = 4;

@@ -62,12 +62,12 @@ static_assert(InReasonOrder(), "the rows of kRows follow RefusalReason");
 
 }  // namespace
 
-const RefusalTexts& RefusalTextsFor(RefusalReason reason, RefusalSide side) {
+const RefusalTexts& RefusalTextsFor(RefusalReason reason, Side side) {
     const RefusalRow& row = kRows[static_cast<std::size_t>(reason)];
-    return side == RefusalSide::White ? row.white : row.black;
+    return side == Side::White ? row.white : row.black;
 }
 
-std::string_view RefusalText(RefusalReason reason, RefusalSide side, Language language) {
+std::string_view RefusalText(RefusalReason reason, Side side, Language language) {
     const RefusalTexts& texts = RefusalTextsFor(reason, side);
     return language == Language::Hungarian ? texts.hungarian : texts.slovak;
 }

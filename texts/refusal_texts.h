@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/board.h"
 #include "texts/language_texts.h"
 
 // Why a position may not be solved. The side it concerns is given apart.
@@ -20,8 +21,6 @@ enum class RefusalReason : std::uint8_t {
 };
 inline constexpr int kRefusalReasonCount = 10;
 
-enum class RefusalSide : std::uint8_t { White, Black };
-
 // One reason in English for the command line and in the window's languages.
 struct RefusalTexts {
     std::string_view english;
@@ -29,6 +28,6 @@ struct RefusalTexts {
     std::string_view hungarian;
 };
 
-const RefusalTexts& RefusalTextsFor(RefusalReason reason, RefusalSide side);
+const RefusalTexts& RefusalTextsFor(RefusalReason reason, Side side);
 // The text for the window's tooltip.
-std::string_view RefusalText(RefusalReason reason, RefusalSide side, Language language);
+std::string_view RefusalText(RefusalReason reason, Side side, Language language);

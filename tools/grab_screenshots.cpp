@@ -27,12 +27,12 @@ struct Placement {
 };
 
 constexpr Placement kPosition[] = {
-    {"g1", MakePieceCode(White, King)},   {"d1", MakePieceCode(White, Queen)},  {"f1", MakePieceCode(White, Rook)},
-    {"c3", MakePieceCode(White, Knight)}, {"c4", MakePieceCode(White, Bishop)}, {"e4", MakePieceCode(White, Pawn)},
-    {"f2", MakePieceCode(White, Pawn)},   {"g2", MakePieceCode(White, Pawn)},   {"h2", MakePieceCode(White, Pawn)},
-    {"g8", MakePieceCode(Black, King)},   {"d8", MakePieceCode(Black, Queen)},  {"f8", MakePieceCode(Black, Rook)},
-    {"c6", MakePieceCode(Black, Knight)}, {"c5", MakePieceCode(Black, Bishop)}, {"e5", MakePieceCode(Black, Pawn)},
-    {"f7", MakePieceCode(Black, Pawn)},   {"g7", MakePieceCode(Black, Pawn)},   {"h7", MakePieceCode(Black, Pawn)},
+    {"g1", MakePieceCode(Side::White, King)},   {"d1", MakePieceCode(Side::White, Queen)},  {"f1", MakePieceCode(Side::White, Rook)},
+    {"c3", MakePieceCode(Side::White, Knight)}, {"c4", MakePieceCode(Side::White, Bishop)}, {"e4", MakePieceCode(Side::White, Pawn)},
+    {"f2", MakePieceCode(Side::White, Pawn)},   {"g2", MakePieceCode(Side::White, Pawn)},   {"h2", MakePieceCode(Side::White, Pawn)},
+    {"g8", MakePieceCode(Side::Black, King)},   {"d8", MakePieceCode(Side::Black, Queen)},  {"f8", MakePieceCode(Side::Black, Rook)},
+    {"c6", MakePieceCode(Side::Black, Knight)}, {"c5", MakePieceCode(Side::Black, Bishop)}, {"e5", MakePieceCode(Side::Black, Pawn)},
+    {"f7", MakePieceCode(Side::Black, Pawn)},   {"g7", MakePieceCode(Side::Black, Pawn)},   {"h7", MakePieceCode(Side::Black, Pawn)},
 };
 
 // A mate in two from a game, Mason vs Lasker, London 1899 (gm017 of the

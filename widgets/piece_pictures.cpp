@@ -20,4 +20,4 @@ QPixmap PiecePicture(PieceCode code) {
         QStringLiteral(":/pieces/%1.xpm").arg(QLatin1String(kPictureFiles[static_cast<std::size_t>(code - 1)])));
 }
 
-QIcon WindowIcon() { return QIcon(PiecePicture(MakePieceCode(White, King))); }
+QIcon WindowIcon() { return QIcon(PiecePicture(MakePieceCode(Side::White, King))); }

@@ -7,6 +7,10 @@
 namespace reference {
 namespace {
 
+// The sides as this reference counts them.
+constexpr int White = 0;
+constexpr int Black = 1;
+
 // grid[file][rank], both 0..7, rank 0 is the first rank.
 struct Grid {
     std::array<std::array<int, 8>, 8> code{};
@@ -57,7 +61,7 @@ bool Attacks(const Grid& grid, int file, int rank, int targetFile, int targetRan
 bool KingAttacked(const Grid& grid, int colour) {
     for (int kf = 0; kf < 8; ++kf) {
         for (int kr = 0; kr < 8; ++kr) {
-            if (grid.code[kf][kr] != MakePieceCode(colour, King)) continue;
+            if (grid.code[kf][kr] != 6 * colour + King + 1) continue;
             for (int f = 0; f < 8; ++f) {
                 for (int r = 0; r < 8; ++r) {
                     if (Owns(grid, f, r, 1 - colour) && Attacks(grid, f, r, kf, kr)) return true;
@@ -136,7 +140,7 @@ bool IsKey(const Grid& afterKey) {
 
 }  // namespace
 
-bool InCheck(const Board& board, int colour) { return KingAttacked(FromBoard(board), colour); }
+bool InCheck(const Board& board, Side side) { return KingAttacked(FromBoard(board), side == Side::White ? White : Black); }
 
 std::vector<Move> MateInTwoKeys(const Board& board) {
     const Grid grid = FromBoard(board);

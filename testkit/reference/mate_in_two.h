@@ -18,8 +18,8 @@ struct Move {
     friend bool operator==(const Move&, const Move&) = default;
 };
 
-// True when the king of the given colour (White or Black) is attacked.
-bool InCheck(const Board& board, int colour);
+// True when the king of the given side is attacked.
+bool InCheck(const Board& board, Side side);
 
 // Every White first move after which Black has at least one legal reply and
 // every legal reply can be answered by a mate. Order of the result is by

@@ -46,10 +46,10 @@ bool TryPosition(Random& random, Board& out) {
     const int blackKing = random.Below(4) == 0 ? random.Below(64) : EdgeSquare(random);
     int whiteKing = random.Below(64);
     while (whiteKing == blackKing) whiteKing = random.Below(64);
-    position.PlaceCode(blackKing, MakePieceCode(Black, King));
-    position.PlaceCode(whiteKing, MakePieceCode(White, King));
+    position.PlaceCode(blackKing, MakePieceCode(Side::Black, King));
+    position.PlaceCode(whiteKing, MakePieceCode(Side::White, King));
 
-    const auto addMen = [&](int colour, int count, int reach) {
+    const auto addMen = [&](Side colour, int count, int reach) {
         for (int n = 0; n < count; ++n) {
             const int square = reach > 0 ? SquareNear(random, blackKing, reach) : random.Below(64);
             if (position.board().at(square) != 0) continue;
@@ -61,10 +61,10 @@ bool TryPosition(Random& random, Board& out) {
             if (position.CheckPosition() != 1) position.EmptySquare(square);
         }
     };
-    addMen(White, 3 + random.Below(4), random.Below(4) == 0 ? 0 : 3);
-    addMen(Black, random.Below(5), random.Below(2) == 0 ? 0 : 2);
+    addMen(Side::White, 3 + random.Below(4), random.Below(4) == 0 ? 0 : 3);
+    addMen(Side::Black, random.Below(5), random.Below(2) == 0 ? 0 : 2);
 
-    if (position.CheckPosition() != 1 || InCheck(position.board(), Black)) return false;
+    if (position.CheckPosition() != 1 || InCheck(position.board(), Side::Black)) return false;
     out = position.board();
     return true;
 }

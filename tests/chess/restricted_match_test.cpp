@@ -66,8 +66,8 @@ std::vector<Board> OddBoards(const std::vector<Board>& boards) {
         Square blackKing = 0;
         Square whiteKing = 0;
         for (Square square = 0; square < 64; ++square) {
-            if (game.pieces[square] == MakePieceCode(Black, King)) blackKing = square;
-            if (game.pieces[square] == MakePieceCode(White, King)) whiteKing = square;
+            if (game.pieces[square] == MakePieceCode(Side::Black, King)) blackKing = square;
+            if (game.pieces[square] == MakePieceCode(Side::White, King)) whiteKing = square;
         }
         const auto placeOn = [&](Square square, PieceCode code) {
             const int index = SquareIndex(BoardX(square), BoardY(square));
@@ -81,8 +81,8 @@ std::vector<Board> OddBoards(const std::vector<Board>& boards) {
         switch (turn++ % 3) {
             case 0:
                 for (Square square : {MakeSquare(turn % 8, 0), MakeSquare((turn + 3) % 8, 7)}) {
-                    changed = placeOn(square, MakePieceCode(turn % 2 == 0 ? White : Black, Pawn)) || changed;
-                    changed = placeOn(square ^ 1, MakePieceCode(turn % 2 == 0 ? Black : White, Pawn)) || changed;
+                    changed = placeOn(square, MakePieceCode(turn % 2 == 0 ? Side::White : Side::Black, Pawn)) || changed;
+                    changed = placeOn(square ^ 1, MakePieceCode(turn % 2 == 0 ? Side::Black : Side::White, Pawn)) || changed;
                 }
                 break;
             case 1:
@@ -92,18 +92,18 @@ std::vector<Board> OddBoards(const std::vector<Board>& boards) {
                         continue;
                     }
                     position.EmptySquare(SquareIndex(BoardX(whiteKing), BoardY(whiteKing)));
-                    if (placeOn(square, MakePieceCode(White, King))) {
+                    if (placeOn(square, MakePieceCode(Side::White, King))) {
                         changed = true;
                         break;
                     }
-                    position.PlaceCode(SquareIndex(BoardX(whiteKing), BoardY(whiteKing)), MakePieceCode(White, King));
+                    position.PlaceCode(SquareIndex(BoardX(whiteKing), BoardY(whiteKing)), MakePieceCode(Side::White, King));
                 }
                 break;
             default:
                 for (const int jump : {17, 15, 10, 6, -6, -10, -15, -17}) {
                     const Square square = blackKing + jump;
                     if (square < 0 || square > 63 || std::abs(SquareFile(square) - SquareFile(blackKing)) > 2) continue;
-                    if (placeOn(square, MakePieceCode(White, Knight))) {
+                    if (placeOn(square, MakePieceCode(Side::White, Knight))) {
                         changed = true;
                         break;
                     }
@@ -134,7 +134,7 @@ TEST(RestrictedMatch, OddBoardsAsTheFirstVersionFindsThem) {
     int blackInCheck = 0;
     int pawnsOnEdgeRanks = 0;
     for (const Board& board : odd) {
-        if (reference::InCheck(board, Black)) ++blackInCheck;
+        if (reference::InCheck(board, Side::Black)) ++blackInCheck;
         for (int x = 1; x <= 8; ++x) {
             for (const int y : {1, 8}) {
                 if (board(x, y) != 0 && KindOf(board(x, y)) == Pawn) ++pawnsOnEdgeRanks;

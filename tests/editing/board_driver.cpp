@@ -23,7 +23,7 @@ PieceCode CodeOfLetter(char letter) {
     const bool black = letter >= 'a';
     const auto kind = kLetters.find(static_cast<char>(black ? letter - 'a' + 'A' : letter));
     EXPECT_NE(kind, std::string_view::npos) << letter;
-    return MakePieceCode(black ? Black : White, static_cast<int>(kind));
+    return MakePieceCode(black ? Side::Black : Side::White, static_cast<int>(kind));
 }
 
 // The tallies counted afresh from the board.
@@ -35,9 +35,9 @@ PieceTallies Recount(const Board& board) {
                                             &t.BlackPawns};
     for (int i = 0; i < 64; ++i) {
         const PieceCode code = board.at(i);
-        if (code == MakePieceCode(White, Bishop)) {
+        if (code == MakePieceCode(Side::White, Bishop)) {
             ++(IsLightSquare(i) ? t.WhiteLightBishops : t.WhiteDarkBishops);
-        } else if (code == MakePieceCode(Black, Bishop)) {
+        } else if (code == MakePieceCode(Side::Black, Bishop)) {
             ++(IsLightSquare(i) ? t.BlackLightBishops : t.BlackDarkBishops);
         } else if (code != 0) {
             ++*byCode[static_cast<std::size_t>(code)];

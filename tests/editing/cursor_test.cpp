@@ -133,7 +133,7 @@ TEST_F(Cursor, FirstSquareHasTheFocusAndKeysActWhicheverSquareHasIt) {
     }
     EXPECT_EQ(driver_.Highlighted(), BoardDriver::Index("d1"));
     driver_.Run("Enter");
-    EXPECT_EQ(driver_.board().at(BoardDriver::Index("d1")), MakePieceCode(White, King));
+    EXPECT_EQ(driver_.board().at(BoardDriver::Index("d1")), MakePieceCode(Side::White, King));
 }
 
 }  // namespace

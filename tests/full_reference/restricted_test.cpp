@@ -86,7 +86,7 @@ std::string PlacementOf(const Board& board) {
             if (emptyRun > 0) placement += static_cast<char>('0' + emptyRun);
             emptyRun = 0;
             const char letter = kLetters[static_cast<std::size_t>(KindOf(code))];
-            placement += ColourOf(code) == White ? static_cast<char>(std::toupper(letter)) : letter;
+            placement += ColourOf(code) == Side::White ? static_cast<char>(std::toupper(letter)) : letter;
         }
         if (emptyRun > 0) placement += static_cast<char>('0' + emptyRun);
         if (y < 8) placement += '/';

@@ -130,8 +130,8 @@ TEST_P(AboutBox, LayoutKeepsTitleAndFirstLineOnTheCentreLineOverThePanel) {
     ASSERT_TRUE(king && queen);
     EXPECT_EQ(king->geometry(), PxRect(2775, 90, 480, 480).translated(shift, 0));
     EXPECT_EQ(queen->geometry(), PxRect(3255, 270, 480, 480).translated(shift, 0));
-    EXPECT_EQ(king->picture().toImage(), PiecePicture(MakePieceCode(White, King)).toImage());
-    EXPECT_EQ(queen->picture().toImage(), PiecePicture(MakePieceCode(White, Queen)).toImage());
+    EXPECT_EQ(king->picture().toImage(), PiecePicture(MakePieceCode(Side::White, King)).toImage());
+    EXPECT_EQ(queen->picture().toImage(), PiecePicture(MakePieceCode(Side::White, Queen)).toImage());
 
     const QImage seen = box.grab().toImage();
     EXPECT_EQ(seen.pixelColor(4, box.height() - 4), QColor(0, 0, 64)) << "window background";

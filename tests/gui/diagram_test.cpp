@@ -22,7 +22,7 @@ Board BoardOf(std::string_view pieces) {
         const bool black = letter >= 'a';
         const auto kind = kLetters.find(static_cast<char>(black ? letter - 'a' + 'A' : letter));
         board(pieces[at + 1] - 'a' + 1, 9 - (pieces[at + 2] - '0')) =
-            MakePieceCode(black ? Black : White, static_cast<int>(kind));
+            MakePieceCode(black ? Side::Black : Side::White, static_cast<int>(kind));
     }
     return board;
 }
@@ -106,9 +106,9 @@ QRect Middle(const SeenBoard& board, int x, int y) {
                     return ::testing::AssertionFailure() << name.toStdString() << " should be an empty "
                                                          << (light ? "light" : "dark") << " square";
                 }
-            } else if (ColourOf(code) == White ? (ink == 0 || paper == 0) : ink < middle.width() * middle.height() / 4) {
+            } else if (ColourOf(code) == Side::White ? (ink == 0 || paper == 0) : ink < middle.width() * middle.height() / 4) {
                 return ::testing::AssertionFailure() << name.toStdString() << " shows no "
-                                                     << (ColourOf(code) == White ? "white" : "black") << " piece";
+                                                     << (ColourOf(code) == Side::White ? "white" : "black") << " piece";
             }
         }
     }

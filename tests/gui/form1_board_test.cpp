@@ -99,8 +99,8 @@ TEST_F(Form1Board, EmptySquareShowsItsColourAcrossItsWholeInnerArea) {
 
 TEST_F(Form1Board, PlacedPieceShowsWithTheSquareColourAroundItsOutline) {
     const int square = 7;
-    form_.PlaceCode(square, MakePieceCode(White, King));
-    EXPECT_EQ(Image(square)->picture().toImage(), PiecePicture(MakePieceCode(White, King)).toImage());
+    form_.PlaceCode(square, MakePieceCode(Side::White, King));
+    EXPECT_EQ(Image(square)->picture().toImage(), PiecePicture(MakePieceCode(Side::White, King)).toImage());
     const QImage seen = Rendered(square);
     const QRect inner = Image(square)->geometry();
     EXPECT_EQ(seen.pixelColor(inner.topLeft()), kDark);
@@ -125,15 +125,15 @@ TEST_F(Form1Board, EditsKeepTheModelAndFindSolutionInStep) {
     ASSERT_NE(findSolution, nullptr);
     const int e1 = SquareIndexFromChess(5, 1);
     const int e8 = SquareIndexFromChess(5, 8);
-    form_.PlaceCode(e1, MakePieceCode(White, King));
+    form_.PlaceCode(e1, MakePieceCode(Side::White, King));
     EXPECT_FALSE(findSolution->isEnabled());
-    form_.PlaceCode(e8, MakePieceCode(Black, King));
+    form_.PlaceCode(e8, MakePieceCode(Side::Black, King));
     EXPECT_TRUE(findSolution->isEnabled());
-    EXPECT_EQ(form_.position().board().at(e8), MakePieceCode(Black, King));
-    form_.PlaceCode(e8, MakePieceCode(Black, Queen));
+    EXPECT_EQ(form_.position().board().at(e8), MakePieceCode(Side::Black, King));
+    form_.PlaceCode(e8, MakePieceCode(Side::Black, Queen));
     EXPECT_FALSE(findSolution->isEnabled()) << "replacing the black king leaves none";
     EXPECT_EQ(form_.position().tallies().BlackKings, 0);
-    form_.PlaceCode(e8, MakePieceCode(Black, King));
+    form_.PlaceCode(e8, MakePieceCode(Side::Black, King));
     form_.EmptySquare(e1);
     EXPECT_FALSE(findSolution->isEnabled());
     EXPECT_TRUE(Image(e1)->picture().isNull());

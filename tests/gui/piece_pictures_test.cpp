@@ -66,7 +66,7 @@ TEST(PiecePictures, WhiteIsLightWithADarkOutlineAndBlackTheReverse) {
         ASSERT_GT(bodyPixels, 0) << code;
         outline /= outlinePixels;
         body /= bodyPixels;
-        if (ColourOf(code) == White) {
+        if (ColourOf(code) == Side::White) {
             EXPECT_GT(body, 170) << code;
             EXPECT_LT(outline, 60) << code;
         } else {
@@ -84,7 +84,7 @@ TEST(PiecePictures, WindowIconIsTheWhiteKing) {
     const QIcon icon = WindowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
-              Picture(MakePieceCode(White, King)));
+              Picture(MakePieceCode(Side::White, King)));
 }
 
 }  // namespace

@@ -16,11 +16,11 @@ TEST(GameFen, ReadsEveryField) {
     ASSERT_EQ(reading.error, "");
     EXPECT_EQ(reading.fields, 6);
     const GamePosition& position = reading.position;
-    EXPECT_EQ(position.pieces[MakeSquare(4, 0)], MakePieceCode(White, King));
-    EXPECT_EQ(position.pieces[MakeSquare(0, 0)], MakePieceCode(White, Rook));
-    EXPECT_EQ(position.pieces[MakeSquare(7, 7)], MakePieceCode(Black, Rook));
-    EXPECT_EQ(position.pieces[MakeSquare(4, 3)], MakePieceCode(White, Pawn));
-    EXPECT_EQ(position.pieces[MakeSquare(5, 3)], MakePieceCode(Black, Pawn));
+    EXPECT_EQ(position.pieces[MakeSquare(4, 0)], MakePieceCode(Side::White, King));
+    EXPECT_EQ(position.pieces[MakeSquare(0, 0)], MakePieceCode(Side::White, Rook));
+    EXPECT_EQ(position.pieces[MakeSquare(7, 7)], MakePieceCode(Side::Black, Rook));
+    EXPECT_EQ(position.pieces[MakeSquare(4, 3)], MakePieceCode(Side::White, Pawn));
+    EXPECT_EQ(position.pieces[MakeSquare(5, 3)], MakePieceCode(Side::Black, Pawn));
     EXPECT_EQ(position.pieces[MakeSquare(4, 2)], 0);
     EXPECT_EQ(position.toMove, Side::Black);
     EXPECT_EQ(position.castling, kWhiteShort | kBlackLong);

@@ -14,7 +14,7 @@ namespace {
 
 QImage Argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
 
-QImage WindowPicture() { return Argb(PiecePicture(MakePieceCode(White, King)).toImage()); }
+QImage WindowPicture() { return Argb(PiecePicture(MakePieceCode(Side::White, King)).toImage()); }
 
 QString ThemeFile(const QString& sizeFolder, const QString& suffix) {
     return QDir(QString::fromUtf8(VORLIK_ICON_DIR "/hicolor"))

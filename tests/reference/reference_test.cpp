@@ -52,7 +52,7 @@ TEST(Reference, GeneratedPositionsAreValidAndMixed) {
     ASSERT_EQ(positions.size(), 200u);
     int withKey = 0;
     for (const Board& board : positions) {
-        EXPECT_FALSE(reference::InCheck(board, Black));
+        EXPECT_FALSE(reference::InCheck(board, Side::Black));
         if (!reference::MateInTwoKeys(board).empty()) ++withKey;
     }
     EXPECT_GT(withKey, 20) << "too few positions with a key to test the solver on";

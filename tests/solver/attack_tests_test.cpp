@@ -132,7 +132,7 @@ public:
             const bool attacked = KingAttacked(after, side);
             EXPECT_EQ(LeavesKingAttacked(after, side, before, piece.X, piece.Y, tx, ty), attacked) << move;
             if (&piece == &king) {
-                EXPECT_EQ((barred >> SquareBit(tx, ty)) & 1, attacked ? 1u : 0u) << move;
+                EXPECT_EQ((barred >> BitNumber(tx, ty)) & 1, attacked ? 1u : 0u) << move;
             } else {
                 EXPECT_EQ(LeavesKingAttacked(after, side, before, ownRays, piece.X, piece.Y, tx, ty), attacked) << move;
             }

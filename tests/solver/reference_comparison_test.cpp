@@ -71,7 +71,7 @@ TEST(ReferenceComparison, BlackInCheckBeforeTheKey) {
     for (const char* fen : {"k7/8/1K6/8/8/8/8/R7", "k7/1p6/1K6/8/8/8/8/R6r", "1k6/8/1K6/4B3/8/8/8/3R4",
                             "7k/8/5KN1/8/8/8/8/1R5r", "4k3/8/3K4/8/8/8/8/1Q2R3", "k7/2K5/8/3B4/8/8/6q1/1R6"}) {
         const Board board = BoardFromFen(fen);
-        ASSERT_TRUE(reference::InCheck(board, Black)) << fen;
+        ASSERT_TRUE(reference::InCheck(board, Side::Black)) << fen;
         solver.PrepareSearch(board);
         const std::vector<std::string> expected = ReferenceKeys(solver, board);
         EXPECT_EQ(WalkedKeys(solver, board), expected) << fen;

@@ -11,7 +11,7 @@ TEST(RefusalTexts, EveryReasonHasItsOwnLineInEveryLanguage) {
     std::set<std::string_view> seen;
     int texts = 0;
     for (int i = 0; i < kRefusalReasonCount; ++i) {
-        for (const RefusalSide side : {RefusalSide::White, RefusalSide::Black}) {
+        for (const Side side : {Side::White, Side::Black}) {
             const RefusalTexts& row = RefusalTextsFor(static_cast<RefusalReason>(i), side);
             for (const std::string_view text : {row.english, row.slovak, row.hungarian}) {
                 EXPECT_FALSE(text.empty()) << "reason " << i;
@@ -26,7 +26,7 @@ TEST(RefusalTexts, EveryReasonHasItsOwnLineInEveryLanguage) {
 
 struct KnownText {
     RefusalReason reason;
-    RefusalSide side;
+    Side side;
     Language language;
     std::string_view text;
 };
@@ -42,20 +42,20 @@ TEST_P(RefusalTextWording, IsAsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Tooltip, RefusalTextWording,
     ::testing::Values(
-        KnownText{RefusalReason::TwoKings, RefusalSide::White, Language::Slovak, "Biely má dvoch kráľov"},
-        KnownText{RefusalReason::TooManyPawns, RefusalSide::White, Language::Slovak, "Biely má viac ako 8 pešiakov"},
-        KnownText{RefusalReason::NoKing, RefusalSide::Black, Language::Slovak, "Čierny nemá kráľa"},
-        KnownText{RefusalReason::TwoBishopsOnOneColour, RefusalSide::White, Language::Slovak,
+        KnownText{RefusalReason::TwoKings, Side::White, Language::Slovak, "Biely má dvoch kráľov"},
+        KnownText{RefusalReason::TooManyPawns, Side::White, Language::Slovak, "Biely má viac ako 8 pešiakov"},
+        KnownText{RefusalReason::NoKing, Side::Black, Language::Slovak, "Čierny nemá kráľa"},
+        KnownText{RefusalReason::TwoBishopsOnOneColour, Side::White, Language::Slovak,
                   "Dvaja bieli strelci na rovnakej farbe polí"},
-        KnownText{RefusalReason::InCheckNotToMove, RefusalSide::Black, Language::Slovak,
+        KnownText{RefusalReason::InCheckNotToMove, Side::Black, Language::Slovak,
                   "Čierny je v šachu, hoci biely je na ťahu"},
-        KnownText{RefusalReason::TwoKings, RefusalSide::White, Language::Hungarian, "Világosnak két királya van"},
-        KnownText{RefusalReason::TooManyPawns, RefusalSide::White, Language::Hungarian,
+        KnownText{RefusalReason::TwoKings, Side::White, Language::Hungarian, "Világosnak két királya van"},
+        KnownText{RefusalReason::TooManyPawns, Side::White, Language::Hungarian,
                   "Világosnak 8-nál több gyalogja van"},
-        KnownText{RefusalReason::NoKing, RefusalSide::Black, Language::Hungarian, "Sötétnek nincs királya"},
-        KnownText{RefusalReason::TwoBishopsOnOneColour, RefusalSide::White, Language::Hungarian,
+        KnownText{RefusalReason::NoKing, Side::Black, Language::Hungarian, "Sötétnek nincs királya"},
+        KnownText{RefusalReason::TwoBishopsOnOneColour, Side::White, Language::Hungarian,
                   "Két világos futó azonos színű mezőn"},
-        KnownText{RefusalReason::InCheckNotToMove, RefusalSide::Black, Language::Hungarian,
+        KnownText{RefusalReason::InCheckNotToMove, Side::Black, Language::Hungarian,
                   "Sötét sakkban áll, pedig világos lép"}));
 
 }  // namespace
