@@ -33,9 +33,11 @@ std::optional<std::string> RefusalOf(const Problem& problem, Language language) 
 }
 
 AnalysisWork WorkFor(const Problem& problem, std::shared_ptr<StipulationSolver> solver) {
-    return [problem, solver = std::move(solver)](const ProgressReport& progress) -> std::unique_ptr<const SolutionTree> {
+    return [problem, solver = std::move(solver)](const ProgressReport& progress,
+                                                 const std::atomic<bool>& stop) -> std::unique_ptr<const SolutionTree> {
         StipulationOptions options;
         options.onProgress = progress;
+        options.cancel = &stop;
         const std::optional<StipulationAnswer> answer = solver->Analyse(problem, options);
         return answer ? std::visit(TreeOfAnswer{}, *answer) : nullptr;
     };
