@@ -80,13 +80,26 @@ void ExpectForcing(const Record& record, const ForcingSolution& solution) {
     }
 }
 
-TEST(StipulationCorpus, EveryRecordIsAnsweredExactly) {
-    const std::vector<Record> records = stipulation_corpus::ReadStipulationCorpus();
-    ASSERT_EQ(records.size(), 354u) << "corpus not read from " << stipulation_corpus::StipulationCorpusPath();
+const std::vector<Record>& Records() {
+    static const std::vector<Record> records = stipulation_corpus::ReadStipulationCorpus();
+    return records;
+}
+
+TEST(StipulationCorpusFile, EveryRecordIsRead) {
+    EXPECT_EQ(Records().size(), 354u) << "corpus not read from " << stipulation_corpus::StipulationCorpusPath();
+}
+
+// One stipulation per case, so that the cases run side by side.
+class StipulationCorpus : public testing::TestWithParam<const char*> {};
+
+TEST_P(StipulationCorpus, EveryRecordIsAnsweredExactly) {
     chess::SearchTable table(std::size_t{8} << 20);
     ProblemOptions options;
     options.table = &table;
-    for (const Record& record : records) {
+    int answered = 0;
+    for (const Record& record : Records()) {
+        if (record.stipulation != GetParam()) continue;
+        ++answered;
         SCOPED_TRACE(record.id + ' ' + record.stipulation + ' ' + record.fen);
         const GameFenReading reading = ReadGameFen(record.fen);
         ASSERT_EQ(reading.error, "");
@@ -106,6 +119,16 @@ TEST(StipulationCorpus, EveryRecordIsAnsweredExactly) {
             EXPECT_EQ(solution->verdict == Verdict::Unsolved, record.keys.empty() && record.shortMates.empty());
         }
     }
+    EXPECT_GT(answered, 0);
 }
+
+std::string KindName(const testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    std::ranges::replace(name, '#', '_');
+    std::ranges::replace(name, '.', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StipulationCorpus, testing::Values("#3", "#4", "h#2", "h#2.5", "h#3", "s#2"), KindName);
 
 }  // namespace
