@@ -47,6 +47,7 @@ std::vector<GamePosition> GeneratedProblems(const Stipulation& stipulation, int 
             ? full_positions::SelfmatePositions(kBenchSeed, count)
             : full_positions::FewMenPositions(kBenchSeed, count, stipulation.FirstToMove() == Side::Black);
     std::vector<GamePosition> positions;
+    positions.reserve(fens.size());
     for (const std::string& fen : fens) positions.push_back(ReadGameFen(fen).position);
     return positions;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chess/check_sink.h"
 #include "chess/legal_moves.h"
 #include "chess/mate_finder.h"
 #include "chess/move_list.h"
@@ -41,6 +42,30 @@ void PutFirst(MoveList& moves, const Move& hint) {
     if (found != moves.end()) std::iter_swap(moves.begin(), found);
 }
 
+}  // namespace
+
+// Whether a move mates, looked for among the checks only, the hint first;
+// the hint becomes the mate found.
+template <Rules R, Side Us>
+bool ForcingSearch::MatesAtOnce(GameState& state, Move& hint) {
+    if (state.Pieces(Opponent(Us), King) == 0) return false;
+    const legal::CheckLines<Us> lines(state);
+    MoveList checks;
+    legal::CheckSink<Us> sink{state, lines, checks};
+    legal::Generate<R, Us>(state, sink);
+    movesMade_ += checks.size();
+    PutFirst(checks, hint);
+    for (const Move& move : checks) {
+        if (legal::LeavesNoMove<R, Us>(state, move)) {
+            hint = move;
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
 // Whether the side to move stands mated.
 template <Rules R, Side Us>
 bool Mated(const GameState& state) {
@@ -70,11 +95,7 @@ bool ForcingSearch::ForcesBy(GameState& state, int moves) {
     legal::ListSink sink{candidates};
     Move& first = attackerFirst_[static_cast<std::size_t>(moves)];
     if constexpr (G == Goal::Mate) {
-        if (moves == 1) {
-            legal::Generate<R, Us>(state, sink);
-            movesMade_ += candidates.size();
-            return legal::FindMate<R, Us>(state, candidates, first);
-        }
+        if (moves == 1) return MatesAtOnce<R, Us>(state, first);
     }
     const std::uint64_t key = ZobristKey(state) ^ Salt(R, G);
     if (const TableEntry* entry = table_.Find(key)) {

@@ -50,6 +50,8 @@ private:
     bool ForcesBy(GameState& state, int moves);
     template <Rules R, Goal G, Side Us>
     bool LosesBy(GameState& state, int moves);
+    template <Rules R, Side Us>
+    bool MatesAtOnce(GameState& state, Move& hint);
     template <Rules R, Goal G>
     bool Dispatch(GameState& state, int moves, bool attacker);
     bool Poll();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chess/check_sink.h"
 #include "chess/legal_moves.h"
 #include "chess/mate_finder.h"
 #include "chess/move_list.h"
@@ -24,13 +25,12 @@ HelpSearch::HelpSearch(Rules rules, SearchTable& table, const std::atomic<bool>*
 template <Rules R, Side Us>
 bool HelpSearch::LastMove(GameState& state, int ply) {
     if (state.Pieces(Opponent(Us), King) == 0) return false;
-    MoveList moves;
-    legal::ListSink sink{moves};
-    legal::Generate<R, Us>(state, sink);
     const legal::CheckLines<Us> lines(state);
+    MoveList checks;
+    legal::CheckSink<Us> sink{state, lines, checks};
+    legal::Generate<R, Us>(state, sink);
     bool found = false;
-    for (const Move& move : moves) {
-        if (!lines.GivesCheck(state, move)) continue;
+    for (const Move& move : checks) {
         ++movesMade_;
         if (!legal::LeavesNoMove<R, Us>(state, move)) continue;
         line_[static_cast<std::size_t>(ply)] = move;

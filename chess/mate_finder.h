@@ -42,6 +42,14 @@ public:
         return Holds(uncovering_, move.from) && !Holds(LineThrough(king_, move.from), move.to);
     }
 
+    // The targets to which the piece on `from` checks by moving there, for
+    // moves that are no castling, en passant or promotion.
+    Bitboard CheckingTargets(const GameState& state, Square from, Bitboard targets) const {
+        Bitboard checking = targets & squares_[KindOf(state.PieceOn(from))];
+        if (Holds(uncovering_, from)) checking |= targets & ~LineThrough(king_, from);
+        return checking;
+    }
+
 private:
     Square king_;
     std::array<Bitboard, 6> squares_{};  // by PieceKindCode: where a piece of that kind checks from

@@ -160,6 +160,7 @@ void Form1::ConnectMenu() {
     connect(menu_.copyPosition, &QAction::triggered, this, [this] { CopyPosition(); });
     connect(menu_.pastePosition, &QAction::triggered, this, [this] { PastePosition(); });
     connect(menu_.saveDiagram, &QAction::triggered, this, [this] { SaveDiagram(); });
+    connect(menu_.positionProperties, &QAction::triggered, this, [this] { EditPositionProperties(); });
     connect(menu_.fullRules, &QAction::triggered, this, [this](bool checked) { ChooseRules(checked); });
     for (std::size_t i = 0; i < menu_.mnu11.size(); ++i) {
         connect(menu_.mnu11[i], &QAction::triggered, this, [this, i] { mnu11_Click(static_cast<int>(i)); });

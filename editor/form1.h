@@ -108,6 +108,8 @@ private:
     static bool TakesDrop(const QMimeData& dropped);
     static bool AcceptAsCopy(QDropEvent& event);
     void SaveDiagram();
+    // Castling rights and the en-passant square, kept until the next edit.
+    void EditPositionProperties();
     // The folder a file dialog starts in, and remembering the one a file was chosen in.
     QString StartFolder() const;
     void RememberFolderOf(const QString& path) const;

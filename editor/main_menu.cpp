@@ -56,6 +56,7 @@ MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts, const Editor
     menu.copyPosition->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
     menu.pastePosition = AddItem(*menu.mnu0, QStringLiteral("mnuPaste"), editorTexts.pastePosition);
     menu.pastePosition->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    menu.positionProperties = AddItem(*menu.mnu0, QStringLiteral("mnuProperties"), editorTexts.positionProperties);
     AddSeparator(*menu.mnu0, "mnuxDiagram");
     menu.saveDiagram = AddItem(*menu.mnu0, QStringLiteral("mnuDiagram"), editorTexts.saveDiagram);
     AddSeparator(*menu.mnu0, "mnux0");

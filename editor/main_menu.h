@@ -18,6 +18,7 @@ struct MainMenu {
     QAction* savePosition = nullptr;
     QAction* copyPosition = nullptr;
     QAction* pastePosition = nullptr;
+    QAction* positionProperties = nullptr;
     QAction* saveDiagram = nullptr;
     QAction* mnu04 = nullptr;
     QMenu* mnu4 = nullptr;

@@ -22,7 +22,7 @@ bool OneLine(std::string_view text) { return text.find_first_of("\r\n") == std::
 void CheckPositionLine(std::string_view text) {
     for (const Rules rules : {Rules::Restricted, Rules::Full}) {
         const ProblemReading reading = ReadProblem(text, rules);
-        const std::string fen = EscapedText(fen);
+        const std::string fen = EscapedText(reading.fen);
         Require(IsUtf8(fen) && OneLine(fen), "the FEN fields as written out are not one line of UTF-8:", fen);
         if (!reading.problem) {
             for (const std::string& words : {EnglishText(reading.fault), WindowText(reading.fault, Language::Slovak),

@@ -19,6 +19,7 @@ constexpr EditorTexts kSlovak{
             .pastePosition = "&Vlož pozíciu (FEN)",
             .saveDiagram = "Ulož &diagram…",
             .fullRules = "Úplné pr&avidlá šachu",
+            .positionProperties = "Vl&astnosti pozície…",
         },
     .files =
         {
@@ -59,6 +60,7 @@ constexpr EditorTexts kHungarian{
             .pastePosition = "&Illeszd be az állást (FEN)",
             .saveDiagram = "Mentsd a &diagramot…",
             .fullRules = "Teljes &sakkszabályok",
+            .positionProperties = "Az állás &tulajdonságai…",
         },
     .files =
         {

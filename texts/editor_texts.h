@@ -22,6 +22,7 @@ struct EditorMenuTexts {
     std::string_view pastePosition;
     std::string_view saveDiagram;
     std::string_view fullRules;
+    std::string_view positionProperties;
 };
 
 // File dialogs and what goes wrong with files; %1 stands for a file's name

@@ -1,12 +1,14 @@
 // Grabs the windows to PNG files for the README: the main window with a
 // position on the board, its File and Process menus open, the About box, a
-// diagram of the position and the whole solution of a two-mover.
+// diagram of the position, the whole solution of a two-mover, the position's
+// properties and the Open position file dialog in the window's language.
 // grab-screenshots OUTPUT_DIR [S|M]
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeView>
 
@@ -14,6 +16,7 @@
 #include <string_view>
 
 #include "about/form2.h"
+#include "app/qt_translation.h"
 #include "diagram/diagram_files.h"
 #include "editor/form1.h"
 #include "model/game_fen.h"
@@ -100,6 +103,22 @@ QPixmap WithMenuOpen(Form1& window, const char* name) {
     return picture;
 }
 
+// The modal dialog the menu item opens, as it first shows; closed then.
+QPixmap DialogOf(Form1& window, const char* item) {
+    QPixmap picture;
+    QTimer::singleShot(500, [&picture] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            picture = modal->grab();
+            modal->close();
+        }
+    });
+    window.findChild<QAction*>(QLatin1String(item))->trigger();
+    return picture;
+}
+
+// Castling both ways for both sides and an en-passant square on offer.
+constexpr auto kRights = "r3k2r/pp4pp/8/2pP4/8/8/PP4PP/R3K2R w KQkq c6 0 1";
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -112,6 +131,7 @@ int main(int argc, char* argv[]) {
     const QString letter = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("S");
     const LangCode langCode = LangCode::FromText(letter.toStdU32String());
     const QString suffix = langCode.language() == Language::Hungarian ? QStringLiteral("hu") : QStringLiteral("sk");
+    LoadQtTranslation(langCode.language());
     auto path = [&](const char* name) { return output.filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(name), suffix)); };
 
     Form1 mainWindow(langCode);
@@ -138,6 +158,10 @@ int main(int argc, char* argv[]) {
     while (solution.Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     PlayFirstVariation(solution);
     written = written && solution.grab().save(path("solution-window"));
+
+    mainWindow.SetUpPosition(ReadGameFen(kRights).position);
+    written = written && DialogOf(mainWindow, "mnuProperties").save(path("position-dialog"));
+    written = written && DialogOf(mainWindow, "mnuOpen").save(path("file-dialog"));
     if (!written) {
         std::cerr << "grab-screenshots: cannot write into " << output.absolutePath().toStdString() << '\n';
         return 1;

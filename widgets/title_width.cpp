@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr int kTextHeightsBesideTitle = 8;
+// Openbox's default theme needs 114 pixels beside a title at 9 points and
+// 96 dpi: 8.2 heights of 14 pixels, in fifths of a height.
+constexpr int kFifthHeightsBesideTitle = 41;
 
 }  // namespace
 
@@ -16,7 +18,8 @@ int TitleBarWidth(const QString& title) {
     QFont titleFont = text;
     titleFont.setBold(true);
     titleFont.setPointSizeF(text.pointSizeF() - 1);
-    return QFontMetrics(titleFont).horizontalAdvance(title) + kTextHeightsBesideTitle * QFontMetrics(text).height();
+    const int beside = (kFifthHeightsBesideTitle * QFontMetrics(text).height() + 4) / 5;
+    return QFontMetrics(titleFont).horizontalAdvance(title) + beside;
 }
 
 void KeepTitleUncut(QMessageBox& box) {

@@ -18,11 +18,11 @@ namespace {
 namespace ref = full_reference;
 
 // The plain reference is slow; an unoptimised build, such as the sanitizer
-// one, compares fewer positions to stay quick.
+// one, compares a few positions only, and need not meet a solution.
 #ifdef __OPTIMIZE__
-constexpr int kScale = 4;
+constexpr bool kOptimised = true;
 #else
-constexpr int kScale = 1;
+constexpr bool kOptimised = false;
 #endif
 
 constexpr int kMaxRefutations = 2;
@@ -48,6 +48,7 @@ ref::ProblemVariation Shape(const PlayVariation& variation) {
 
 std::vector<std::string> Texts(const std::vector<SolutionMove>& moves) {
     std::vector<std::string> texts;
+    texts.reserve(moves.size());
     for (const SolutionMove& move : moves) texts.push_back(CoordinateText(move));
     std::ranges::sort(texts);
     return texts;
@@ -82,8 +83,9 @@ ref::ForcingAnswer Shape(const ForcingSolution& solution) {
 std::vector<ref::MoveLine> Shape(const std::vector<HelpLine>& lines) {
     std::vector<ref::MoveLine> shaped;
     for (const HelpLine& line : lines) {
-        ref::MoveLine& texts = shaped.emplace_back();
+        ref::MoveLine texts;
         for (const SolutionMove& move : line) texts.push_back(CoordinateText(move));
+        shaped.push_back(std::move(texts));
     }
     std::ranges::sort(shaped);
     return shaped;
@@ -137,24 +139,26 @@ constexpr RuleSet kRuleSets[] = {
 
 struct Case {
     Stipulation stipulation;
-    int positions;  // generated ones, at the smallest scale
+    int positions;  // generated ones
     // Selfmates drawn at random hardly ever have a solution, so the shared
     // corpus's s#2 problems join them: the problems themselves, or the s#1
     // positions after their keys and Black's replies.
     int corpusSelfmates;
+    int fewerPositions;  // in an unoptimised build
+    int fewerSelfmates;
 };
 
 // Each genre at the depths a brute force manages; the seed differs per case
 // so that the positions do too.
 const Case kCases[] = {
-    {{Genre::Direct, 2, false}, 30, 0},
-    {{Genre::Direct, 3, false}, 4, 0},
-    {{Genre::Self, 1, false}, 20, 12},
-    {{Genre::Self, 2, false}, 8, 2},
-    {{Genre::Help, 1, false}, 30, 0},
-    {{Genre::Help, 1, true}, 30, 0},
-    {{Genre::Help, 2, false}, 12, 0},
-    {{Genre::Help, 2, true}, 2, 0},
+    {{Genre::Direct, 2, false}, 120, 0, 10, 0},
+    {{Genre::Direct, 3, false}, 16, 0, 0, 0},
+    {{Genre::Self, 1, false}, 80, 48, 10, 6},
+    {{Genre::Self, 2, false}, 32, 8, 2, 1},
+    {{Genre::Help, 1, false}, 240, 0, 30, 0},
+    {{Genre::Help, 1, true}, 120, 0, 15, 0},
+    {{Genre::Help, 2, false}, 48, 0, 6, 0},
+    {{Genre::Help, 2, true}, 8, 0, 1, 0},
 };
 
 std::vector<std::string> CorpusSelfmates(int moves, int count) {
@@ -179,13 +183,14 @@ std::vector<std::string> Positions(const Case& test) {
     const Stipulation& stipulation = test.stipulation;
     const auto seed = static_cast<std::uint32_t>(full_positions::kTestSeed + stipulation.Plies() * 7 +
                                                  (stipulation.half ? 1 : 0) + static_cast<int>(stipulation.genre) * 100);
-    const int count = test.positions * kScale;
+    const int count = kOptimised ? test.positions : test.fewerPositions;
+    const int selfmates = kOptimised ? test.corpusSelfmates : test.fewerSelfmates;
     std::vector<std::string> fens =
         stipulation.genre == Genre::Self
             ? full_positions::SelfmatePositions(seed, count)
             : full_positions::FewMenPositions(seed, count, stipulation.FirstToMove() == Side::Black);
-    if (test.corpusSelfmates > 0) {
-        const std::vector<std::string> more = CorpusSelfmates(stipulation.moves, test.corpusSelfmates * kScale);
+    if (selfmates > 0) {
+        const std::vector<std::string> more = CorpusSelfmates(stipulation.moves, selfmates);
         fens.insert(fens.end(), more.begin(), more.end());
     }
     return fens;
@@ -196,6 +201,7 @@ class ProblemReference : public testing::TestWithParam<Case> {};
 TEST_P(ProblemReference, EngineAndPlainReferenceAgree) {
     const Case& test = GetParam();
     const Stipulation& stipulation = test.stipulation;
+    if (!kOptimised && test.fewerPositions == 0) GTEST_SKIP() << "the brute force takes minutes unoptimised";
     const std::vector<std::string> fens = Positions(test);
     int solved = 0;
     for (const RuleSet& ruleSet : kRuleSets) {
@@ -230,7 +236,9 @@ TEST_P(ProblemReference, EngineAndPlainReferenceAgree) {
         }
     }
     // Positions without a solution alone would test little.
-    EXPECT_GT(solved, 0);
+    if (kOptimised) {
+        EXPECT_GT(solved, 0);
+    }
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {

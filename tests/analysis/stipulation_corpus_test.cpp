@@ -17,6 +17,7 @@ using stipulation_corpus::Record;
 
 std::vector<std::string> Coordinates(const std::vector<SolutionMove>& moves) {
     std::vector<std::string> texts;
+    texts.reserve(moves.size());
     for (const SolutionMove& move : moves) texts.push_back(CoordinateText(move));
     std::ranges::sort(texts);
     return texts;
@@ -25,8 +26,9 @@ std::vector<std::string> Coordinates(const std::vector<SolutionMove>& moves) {
 std::vector<stipulation_corpus::Line> Lines(const std::vector<HelpLine>& lines) {
     std::vector<stipulation_corpus::Line> texts;
     for (const HelpLine& line : lines) {
-        stipulation_corpus::Line& moves = texts.emplace_back();
+        stipulation_corpus::Line moves;
         for (const SolutionMove& move : line) moves.push_back(CoordinateText(move));
+        texts.push_back(std::move(moves));
     }
     std::ranges::sort(texts);
     return texts;
@@ -78,13 +80,26 @@ void ExpectForcing(const Record& record, const ForcingSolution& solution) {
     }
 }
 
-TEST(StipulationCorpus, EveryRecordIsAnsweredExactly) {
-    const std::vector<Record> records = stipulation_corpus::ReadStipulationCorpus();
-    ASSERT_EQ(records.size(), 354u) << "corpus not read from " << stipulation_corpus::StipulationCorpusPath();
+const std::vector<Record>& Records() {
+    static const std::vector<Record> records = stipulation_corpus::ReadStipulationCorpus();
+    return records;
+}
+
+TEST(StipulationCorpusFile, EveryRecordIsRead) {
+    EXPECT_EQ(Records().size(), 354u) << "corpus not read from " << stipulation_corpus::StipulationCorpusPath();
+}
+
+// One stipulation per case, so that the cases run side by side.
+class StipulationCorpus : public testing::TestWithParam<const char*> {};
+
+TEST_P(StipulationCorpus, EveryRecordIsAnsweredExactly) {
     chess::SearchTable table(std::size_t{8} << 20);
     ProblemOptions options;
     options.table = &table;
-    for (const Record& record : records) {
+    int answered = 0;
+    for (const Record& record : Records()) {
+        if (record.stipulation != GetParam()) continue;
+        ++answered;
         SCOPED_TRACE(record.id + ' ' + record.stipulation + ' ' + record.fen);
         const GameFenReading reading = ReadGameFen(record.fen);
         ASSERT_EQ(reading.error, "");
@@ -104,6 +119,16 @@ TEST(StipulationCorpus, EveryRecordIsAnsweredExactly) {
             EXPECT_EQ(solution->verdict == Verdict::Unsolved, record.keys.empty() && record.shortMates.empty());
         }
     }
+    EXPECT_GT(answered, 0);
 }
+
+std::string KindName(const testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    std::ranges::replace(name, '#', '_');
+    std::ranges::replace(name, '.', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StipulationCorpus, testing::Values("#3", "#4", "h#2", "h#2.5", "h#3", "s#2"), KindName);
 
 }  // namespace

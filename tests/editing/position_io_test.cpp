@@ -360,6 +360,21 @@ TEST_F(PositionFiles, DroppedTextsAndFilesSetUpThePosition) {
     picture.setText(picture.urls().first().toString());
     EXPECT_FALSE(drop(picture)) << "other files are not taken";
     EXPECT_EQ(driver_.board(), BoardDriver::BoardOf("Ke1 ke8"));
+
+    // A dropped file with a fault is told of as vorlik-solve tells it, in the window's language.
+    QMimeData fiveFields;
+    fiveFields.setUrls({QUrl::fromLocalFile(Write("five.epd", "\xEF\xBB\xBF" "8/8/8/8/8/8/8/K6k w - - 0\n"))});
+    QString complaint;
+    {
+        ModalSteps boxes({[&complaint](QWidget& modal) {
+            complaint = qobject_cast<QMessageBox*>(&modal)->text();
+            modal.close();
+        }});
+        EXPECT_TRUE(drop(fiveFields));
+        EXPECT_EQ(boxes.seen().size(), 1);
+    }
+    EXPECT_EQ(complaint, Utf8(u8"Pozíciu sa nepodarilo prečítať: za počítadlom polťahov '0' chýba číslo ťahu"));
+    EXPECT_EQ(driver_.board(), BoardDriver::BoardOf("Ke1 ke8"));
 }
 
 }  // namespace

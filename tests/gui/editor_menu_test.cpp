@@ -23,6 +23,7 @@ constexpr NewItem kNewItems[] = {
     {"mnuCopy", u8"Ko&píruj pozíciu (FEN)", u8"Má&sold az állást (FEN)", "Ctrl+Shift+C"},
     {"mnuPaste", u8"&Vlož pozíciu (FEN)", u8"&Illeszd be az állást (FEN)", "Ctrl+Shift+V"},
     {"mnuDiagram", u8"Ulož &diagram…", u8"Mentsd a &diagramot…", ""},
+    {"mnuProperties", u8"Vl&astnosti pozície…", u8"Az állás &tulajdonságai…", ""},
     {"mnuRules", u8"Úplné pr&avidlá šachu", u8"Teljes &sakkszabályok", ""},
 };
 

@@ -33,7 +33,7 @@ TEST_P(Form1Menus, MenuBarHoldsTheFourMenusInOrderWithTheirItems) {
     EXPECT_EQ(Names(bar->actions()), QStringList({"mnu0", "mnu4", "mnu1", "mnu2"}));
     const std::pair<const char*, QStringList> menus[] = {
         {"mnu0",
-         {"mnu01", "mnuxFiles", "mnuOpen", "mnuSave", "mnuxClipboard", "mnuCopy", "mnuPaste", "mnuxDiagram",
+         {"mnu01", "mnuxFiles", "mnuOpen", "mnuSave", "mnuxClipboard", "mnuCopy", "mnuPaste", "mnuProperties", "mnuxDiagram",
           "mnuDiagram", "mnux0", "mnu04"}},
         {"mnu4", {"mnu03", "mnuWholeSolution", "mnuxRules", "mnuRules"}},
         {"mnu1",

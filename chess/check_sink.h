@@ -1,0 +1,37 @@
+#pragma once
+
+#include "chess/legal_moves.h"
+#include "chess/mate_finder.h"
+#include "chess/move_list.h"
+
+namespace chess::legal {
+
+// Keeps of the generator's moves only those that give check.
+template <Side Us>
+struct CheckSink {
+    GameState& state;
+    const CheckLines<Us>& lines;
+    MoveList& moves;
+
+    bool Add(const Move& move) {
+        if (lines.GivesCheck(state, move)) moves.Add(move);
+        return false;
+    }
+    bool AddTargets(Square from, Bitboard targets, Bitboard opponents) {
+        for (Bitboard checking = lines.CheckingTargets(state, from, targets); checking != 0;) {
+            const Square to = PopLowest(checking);
+            moves.Add(Move{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), 0,
+                           static_cast<std::uint8_t>(Holds(opponents, to) ? kCapture : 0)});
+        }
+        return false;
+    }
+    bool AddPromotions(Square from, Square to, std::uint8_t flags) {
+        for (const PieceKindCode piece : {Queen, Rook, Bishop, Knight}) {
+            Add(Move{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(piece),
+                     flags});
+        }
+        return false;
+    }
+};
+
+}  // namespace chess::legal

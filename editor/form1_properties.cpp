@@ -1,0 +1,15 @@
+#include "editor/form1.h"
+#include "editor/position_dialog.h"
+#include "texts/position_dialog_texts.h"
+#include "widgets/ui_text.h"
+
+void Form1::EditPositionProperties() {
+    GamePosition position = GamePositionNow();
+    const QString title = UiText(editorTexts_.menu.positionProperties).remove(QLatin1Char('&')).remove(QChar(0x2026));
+    const bool accepted =
+        AskPositionProperties(*this, PositionDialogTextsFor(langCode_.language()), title.trimmed(), position);
+    TakeBackKeyboard();
+    if (!accepted) return;
+    readPosition_ = position;
+    FollowCheckPosition();
+}

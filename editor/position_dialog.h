@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "model/game_position.h"
+#include "texts/position_dialog_texts.h"
+
+// Shows the position's castling rights and en-passant square and lets them
+// be set where the pieces allow them; false when cancelled. position is
+// changed only when accepted.
+bool AskPositionProperties(QWidget& parent, const PositionDialogTexts& texts, const QString& title,
+                           GamePosition& position);
