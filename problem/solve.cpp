@@ -1,8 +1,8 @@
 #include "problem/solve.h"
 
+#include "analysis/move_writer.h"
 #include "chess/mate_in_two.h"
 #include "problem/key_move.h"
-#include "problem/move_writer.h"
 #include "solver/mate_in_two_solver.h"
 
 std::string Solve(const Problem& problem, const MessageTexts& texts, Progress& progress) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/move_writer.h"
 #include "chess/mate_in_one.h"
 #include "chess/mate_in_two.h"
 #include "model/game_fen.h"
@@ -16,7 +17,7 @@ namespace {
 
 std::vector<std::string> SortedNames(const chess::MoveList& moves) {
     std::vector<std::string> names;
-    for (const chess::Move& move : moves) names.push_back(chess::CoordinateName(move));
+    for (const chess::Move& move : moves) names.push_back(CoordinateText(move));
     std::ranges::sort(names);
     return names;
 }
@@ -53,7 +54,7 @@ TEST(CorpusKeys, FullRulesKeysAndShortMatesOfEveryRecord) {
     const std::optional<chess::Move> first = chess::FirstMateInTwoKey(
         chess::GameState(ReadGameFen(cook->fen).position), Rules::Full);
     ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(chess::CoordinateName(*first), "e5f6");
+    EXPECT_EQ(CoordinateText(*first), "e5f6");
     EXPECT_TRUE(first->Is(chess::kEnPassant));
     EXPECT_GT(shortMates, 0);
 }
