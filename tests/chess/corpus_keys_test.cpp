@@ -59,4 +59,32 @@ TEST(CorpusKeys, FullRulesKeysAndShortMatesOfEveryRecord) {
     EXPECT_GT(shortMates, 0);
 }
 
+// Stopped when asked for the n-th time: before the key's candidate is judged
+// nothing is found, from the next question on the key is. A search that asks
+// only before it starts is found out wherever the key is not the first
+// candidate.
+TEST(CorpusKeys, TheFirstKeyStopsBetweenCandidates) {
+    int laterKeys = 0;
+    for (const solution_corpus::Record& record : solution_corpus::ReadSolutionCorpus()) {
+        if (record.keys.empty()) continue;
+        const chess::GameState state(ReadGameFen(record.fen).position);
+        int asked = 0;
+        const std::optional<chess::Move> key = chess::FirstMateInTwoKey(state, Rules::Full, [&asked] {
+            ++asked;
+            return false;
+        });
+        ASSERT_TRUE(key.has_value()) << record.id;
+        EXPECT_TRUE(std::ranges::find(record.keys, CoordinateText(*key)) != record.keys.end()) << record.id;
+        const auto stoppedAt = [&](int n) {
+            int question = 0;
+            return chess::FirstMateInTwoKey(state, Rules::Full, [&] { return ++question >= n; });
+        };
+        EXPECT_EQ(stoppedAt(1), std::nullopt) << record.id;
+        EXPECT_EQ(stoppedAt(asked), std::nullopt) << record.id;
+        EXPECT_EQ(stoppedAt(asked + 1), key) << record.id;
+        if (asked > 1) ++laterKeys;
+    }
+    EXPECT_GT(laterKeys, 100);
+}
+
 }  // namespace
