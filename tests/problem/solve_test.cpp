@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "model/game_position.h"
 #include "model/progress.h"
 #include "problem/problem_reader.h"
 #include "problem/solve.h"
+#include "solver/mate_in_two_solver.h"
 #include "testkit/collection/game_collection.h"
 #include "texts/language_texts.h"
 
@@ -54,5 +56,26 @@ INSTANTIATE_TEST_SUITE_P(Rules, SolveCancel,
                                          CancelCase{"restricted cancelled", Rules::Restricted, true},
                                          CancelCase{"full", Rules::Full, false},
                                          CancelCase{"full cancelled", Rules::Full, true}));
+
+// The answer is written apart from the first version's search, which words
+// its own; under the restricted rules the two must not differ by a byte.
+TEST(SolveAnswer, ReadsAsTheFirstVersionsOwnText) {
+    const std::vector<CollectionRow> rows = ReadGameCollection();
+    ASSERT_FALSE(rows.empty());
+    NoProgress progress;
+    for (const Language language : {Language::Slovak, Language::Hungarian}) {
+        const MessageTexts& texts = TextsFor(language).messages;
+        MateInTwoSolver solver(SolutionWords{texts.TxtFromBefore, texts.TxtFromAfter}, progress);
+        int answered = 0;
+        for (const CollectionRow& row : rows) {
+            const ProblemReading reading = ReadProblem(row.fen, Rules::Restricted);
+            ASSERT_TRUE(reading.problem.has_value()) << row.id;
+            solver.SetUpSearch(BoardOf(reading.problem->game));
+            EXPECT_EQ(Solve(*reading.problem, texts, progress), solver.Solution()) << row.id;
+            if (!solver.Solution().empty()) ++answered;
+        }
+        EXPECT_EQ(answered, static_cast<int>(rows.size() - kUnsolvableWithoutSpecialMoves.size()));
+    }
+}
 
 }  // namespace
