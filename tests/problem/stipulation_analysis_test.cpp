@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "analysis/notation.h"
+#include "analysis/move_writer.h"
 #include "model/game_fen.h"
 #include "problem/stipulation_analysis.h"
 
