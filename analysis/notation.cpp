@@ -10,11 +10,12 @@ struct NotationLetters {
     std::array<std::string_view, 6> letters;  // by PieceKindCode: K Q R N B P
 };
 
-constexpr std::array<NotationLetters, 4> kNotations{{
+constexpr std::array<NotationLetters, 5> kNotations{{
     {"sk", Notation::Slovak, {"K", "D", "V", "J", "S", ""}},
     {"hu", Notation::Hungarian, {"K", "V", "B", "H", "F", ""}},
     {"en", Notation::English, {"K", "Q", "R", "N", "B", ""}},
     {"figurine", Notation::Figurine, {"♔", "♕", "♖", "♘", "♗", ""}},
+    {"long", Notation::Long, {"K", "Q", "R", "N", "B", ""}},
 }};
 
 // The promotion letters of the coordinate form, by PieceKindCode.
@@ -48,6 +49,13 @@ std::string MoveText(const SolutionMove& move, Notation notation) {
     std::string text;
     if (move.castling) {
         text = SquareFile(move.to) > SquareFile(move.from) ? "0-0" : "0-0-0";
+    } else if (notation == Notation::Long) {
+        text = std::string(PieceLetter(move.piece, notation)) + SquareName(move.from) + (move.capture ? 'x' : '-') +
+               SquareName(move.to);
+        if (move.promotion) {
+            text += '=';
+            text += PieceLetter(*move.promotion, notation);
+        }
     } else {
         text = PieceLetter(move.piece, notation);
         const bool pawnCapture = move.piece == Pawn && move.capture;

@@ -7,10 +7,11 @@
 #include "analysis/solution_move.h"
 #include "texts/language_texts.h"
 
-// The piece letters of short algebraic notation.
-enum class Notation { Slovak, Hungarian, English, Figurine };
+// The piece letters of short algebraic notation, or long algebraic
+// notation with English letters ("Qd1-d8", "Nf6xh5").
+enum class Notation { Slovak, Hungarian, English, Figurine, Long };
 
-// "sk", "hu", "en" or "figurine", or nothing.
+// "sk", "hu", "en", "figurine" or "long", or nothing.
 std::optional<Notation> NotationNamed(std::string_view name);
 // The letters of a language's own notation.
 Notation NotationOf(Language language);
@@ -18,7 +19,8 @@ Notation NotationOf(Language language);
 // A piece's letter in a notation, empty for a pawn; UTF-8.
 std::string_view PieceLetter(PieceKindCode kind, Notation notation);
 
-// Short algebraic form: "Dd8", "Jbd7", "exd6 e.p.+", "e8=D", "0-0-0", "Vxd8#".
+// Short algebraic form: "Dd8", "Jbd7", "exd6 e.p.+", "e8=D", "0-0-0", "Vxd8#";
+// in long algebraic form "Qd1-d8", "e5xd6 e.p.+", "e7-e8=Q", "0-0-0".
 std::string MoveText(const SolutionMove& move, Notation notation);
 // Coordinate form: "d1d8", "e1g1" for castling, "c7c8n" for a promotion.
 std::string CoordinateText(const SolutionMove& move);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,19 +61,52 @@ std::vector<GamePosition> GamePositionsOf(const std::vector<Board>& boards) {
     return positions;
 }
 
+constexpr std::string_view kUsage = "usage: vorlik-bench [perft FEN DEPTH [--divide] | stipulations]\n";
+
+constexpr std::string_view kHelp = R"(
+Without arguments, times the searches and prints five tables:
+  set              the first version's search over the game collection
+                   (games) and over generated positions without a key
+                   (no-key): moves made, median and 90th-percentile time
+                   per position, millions of moves a second;
+  core mate in 2   the bitboard core's keys of the same positions, under
+                   the full and the restricted rules;
+  whole solution   the whole solution (keys, tries, threats, variations,
+                   set play) of the same positions;
+  stipulation      the searches for mates in n, selfmates and helpmates
+                   over the shared corpus of stipulations: problems
+                   solved, moves made, median and slower times;
+  perft            the core's move generator on published perft positions,
+                   leaves and millions of leaves a second.
+Run it on one core of an idle machine from a Release build.
+
+stipulations prints the stipulation table alone. perft FEN DEPTH counts
+the leaves of the move tree of a position under every rule of chess, DEPTH
+from 0 to 12; --divide gives them per first move.
+)";
+
+int Refuse(std::string_view reason) {
+    std::fprintf(stderr, "vorlik-bench: %.*s\n%.*s", static_cast<int>(reason.size()), reason.data(),
+                 static_cast<int>(kUsage.size()), kUsage.data());
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (!arguments.empty() && arguments[0] == "perft") return RunPerftCommand(std::span(arguments).subspan(1));
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        std::printf("%.*s%.*s", static_cast<int>(kUsage.size()), kUsage.data(), static_cast<int>(kHelp.size()),
+                    kHelp.data());
+        return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 2;
+    }
     if (!arguments.empty() && arguments[0] == "stipulations") {
+        if (arguments.size() > 1) return Refuse("unknown argument '" + std::string(arguments[1]) + "'");
         PrintStipulationRows();
         return 0;
     }
-    if (!arguments.empty()) {
-        std::fprintf(stderr, "usage: vorlik-bench [perft FEN DEPTH [--divide] | stipulations]\n");
-        return 2;
-    }
+    if (!arguments.empty() && arguments[0] == "perft") return RunPerftCommand(std::span(arguments).subspan(1));
+    if (!arguments.empty()) return Refuse("unknown argument '" + std::string(arguments[0]) + "'");
     const std::vector<CollectionRow> rows = ReadGameCollection();
     const std::vector<Board> collection = CollectionBoards(rows);
     if (collection.empty()) {

@@ -9,17 +9,18 @@
 
 namespace {
 
-int Usage() {
-    std::fprintf(stderr, "usage: vorlik-bench perft FEN DEPTH [--divide]\n");
+int Usage(const std::string& reason) {
+    std::fprintf(stderr, "vorlik-bench: %s\nusage: vorlik-bench perft FEN DEPTH [--divide]\n", reason.c_str());
     return 2;
 }
 
 }  // namespace
 
 int RunPerftCommand(std::span<const std::string_view> arguments) {
-    if (arguments.size() < 2 || arguments.size() > 3) return Usage();
+    if (arguments.size() < 2) return Usage("perft needs a FEN and a depth");
+    if (arguments.size() > 3) return Usage("perft takes a FEN in one argument (quote it), a depth and --divide");
     const bool divide = arguments.size() == 3;
-    if (divide && arguments[2] != "--divide") return Usage();
+    if (divide && arguments[2] != "--divide") return Usage("unknown argument '" + std::string(arguments[2]) + "'");
     int depth = 0;
     const std::string_view depthText = arguments[1];
     const auto [end, fault] = std::from_chars(depthText.data(), depthText.data() + depthText.size(), depth);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "chess/check_origin.h"
 #include "chess/game_state.h"
 #include "model/position.h"
 
@@ -125,6 +126,7 @@ std::optional<Refusal> FullRefusal(const GamePosition& position, const PieceTall
     }
     const Side waiting = Opponent(position.toMove);
     if (GameState(position).KingAttacked(waiting)) return Refusal{RefusalReason::InCheckNotToMove, waiting, King};
+    if (const auto fault = CheckOriginFault(position)) return Refusal{*fault, position.toMove, King};
     for (const Side side : kSides) {
         if (tallies.*kSideTallies[static_cast<int>(side)].pawns > 8) {
             return Refusal{RefusalReason::TooManyPawns, side, Pawn};

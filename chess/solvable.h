@@ -26,7 +26,8 @@ struct Refusal {
 // it may be solved. Restricted takes the piece counts of the set-up position's
 // limits table and nothing else. Full asks for a position a game can reach as
 // far as quick tests tell: one king a side, no pawn on the first or last
-// rank, the side not to move not in check, at most 8 pawns a side, and no
+// rank, the side not to move not in check, a check on the side to move that
+// one move can have given (CheckOriginFault), at most 8 pawns a side, and no
 // more pieces beyond a side's initial set than it has pawns missing.
 std::optional<Refusal> FirstRefusal(const GamePosition& position, Rules rules);
 

@@ -30,7 +30,8 @@ std::optional<Value> Lookup(const Named<Value> (&table)[N], std::string_view nam
 }
 
 enum class Option {
-    Lang, Format, Rules, Jobs, Fen, All, Stats, Tree, Notation, Refutations, Quiet, Progress, Help, Version
+    Lang, Format, Rules, Jobs, Fen, All, Stats, Tree, Notation, Refutations, NoThreat, NoTries, NoSetPlay, Board,
+    Quiet, Progress, Help, Version
 };
 
 struct OptionName {
@@ -47,6 +48,8 @@ constexpr OptionName kOptions[] = {
     {"--all", "", Option::All, false},       {"--stats", "", Option::Stats, false},
     {"--tree", "", Option::Tree, false},     {"--notation", "", Option::Notation, true},
     {"--refutations", "", Option::Refutations, true},
+    {"--no-threat", "", Option::NoThreat, false}, {"--no-tries", "", Option::NoTries, false},
+    {"--no-set-play", "", Option::NoSetPlay, false}, {"--board", "", Option::Board, false},
     {"--quiet", "-q", Option::Quiet, false}, {"--progress", "", Option::Progress, false},
     {"--help", "-h", Option::Help, false},   {"--version", "", Option::Version, false},
 };
@@ -126,7 +129,7 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
                 options.notation = *notation;
                 return {};
             }
-            return "--notation needs sk, hu, en or figurine, not '" + EscapedText(value) + "'";
+            return "--notation needs sk, hu, en, figurine or long, not '" + EscapedText(value) + "'";
         case Option::Refutations:
             if (const auto refutations = CountIn(value, kMostRefutations)) {
                 options.refutations = *refutations;
@@ -134,6 +137,18 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
             }
             return "--refutations needs a number from 1 to " + std::to_string(kMostRefutations) + ", not '" +
                    EscapedText(value) + "'";
+        case Option::NoThreat:
+            options.noThreat = true;
+            return {};
+        case Option::NoTries:
+            options.noTries = true;
+            return {};
+        case Option::NoSetPlay:
+            options.noSetPlay = true;
+            return {};
+        case Option::Board:
+            options.board = true;
+            return {};
         case Option::Quiet:
             options.quiet = true;
             return {};
@@ -146,6 +161,32 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
         case Option::Version:
             options.version = true;
             return {};
+    }
+    return {};
+}
+
+// Why the options would not all take effect together; empty when they would.
+std::string Conflict(const CommandOptions& options) {
+    const bool text = options.format == OutputFormat::Text;
+    const struct {
+        bool given;
+        std::string_view reason;
+    } conflicts[] = {
+        {options.quiet && options.progress, "--quiet and --progress exclude each other"},
+        {options.notation && !options.tree, "--notation needs --tree"},
+        {options.refutations && !options.tree, "--refutations needs --tree"},
+        {options.allKeys && options.tree, "--all adds nothing to --tree, which gives every key"},
+        {options.stats && options.tree, "--stats adds nothing to --tree"},
+        {options.noThreat && !options.tree, "--no-threat needs --tree"},
+        {options.noTries && !options.tree, "--no-tries needs --tree"},
+        {options.noSetPlay && !options.tree, "--no-set-play needs --tree"},
+        {options.noThreat && !text, "--no-threat needs --format text"},
+        {options.noTries && !text, "--no-tries needs --format text"},
+        {options.noSetPlay && !text, "--no-set-play needs --format text"},
+        {options.board && !text, "--board needs --format text"},
+    };
+    for (const auto& conflict : conflicts) {
+        if (conflict.given) return std::string(conflict.reason);
     }
     return {};
 }
@@ -253,5 +294,6 @@ ParsedOptions ParseCommandOptions(std::span<const std::string_view> arguments) {
         if (!parsed.error.empty()) return parsed;
     }
     if (options.sources.empty()) options.sources.push_back({.isFen = false, .text = "-"});
+    if (!options.help && !options.version) parsed.error = Conflict(options);
     return parsed;
 }

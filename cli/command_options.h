@@ -27,7 +27,11 @@ struct CommandOptions {
     bool stats = false;
     bool tree = false;                 // the whole solution of every position
     std::optional<Notation> notation;  // of the tree; the --lang letters when not given
-    int refutations = 1;               // at most this many make a first move a try
+    std::optional<int> refutations;    // at most this many make a first move a try; 1 when not given
+    bool noThreat = false;             // the tree's text leaves out the keys' threats,
+    bool noTries = false;              // the tries
+    bool noSetPlay = false;            // and the set play
+    bool board = false;                // a diagram above each problem in text
     bool quiet = false;     // no progress line and no summary
     bool progress = false;  // the progress line wherever standard error goes
     int jobs = 0;  // 0: one per hardware thread
@@ -42,6 +46,7 @@ struct ParsedOptions {
     std::string error;  // empty when the command line was understood
 };
 
+// Also refuses options that would have no effect together with the others.
 ParsedOptions ParseCommandOptions(std::span<const std::string_view> arguments);
 
 extern const std::string_view kUsageText;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -13,7 +14,10 @@
 // jobs in, the workers turn each into its result, and the writer takes the
 // results out in the order the jobs went in. At most `capacity` jobs are
 // in the window at once, from the oldest result not yet taken to the
-// newest job put in, so that its memory stays bounded whatever the input.
+// newest job put in, so that its memory stays bounded whatever the input;
+// and once the results waiting for the writer weigh `byteCapacity` bytes,
+// the workers take no job but the one the writer waits for, so that large
+// results stay bounded too.
 //
 // Waking a thread costs more than a short job, so the reader and the
 // writer are woken for a batch of jobs, not for each one; the writer also
@@ -22,7 +26,8 @@
 template <typename Job, typename Result>
 class OrderedWindow {
 public:
-    explicit OrderedWindow(std::size_t capacity) : slots_(capacity), batch_(std::max<std::size_t>(1, capacity / 16)) {}
+    explicit OrderedWindow(std::size_t capacity, std::size_t byteCapacity = std::numeric_limits<std::size_t>::max())
+        : slots_(capacity), batch_(std::max<std::size_t>(1, capacity / 16)), byteCapacity_(byteCapacity) {}
 
     // The reader: waits for room; false once the window is stopped.
     bool Put(Job job) {
@@ -55,7 +60,7 @@ public:
     // none (the window is closed and every job taken, or it is stopped).
     std::optional<std::pair<std::uint64_t, Job>> Take() {
         std::unique_lock lock(mutex_);
-        work_.wait(lock, [&] { return stopped_ || closed_ || taken_ < put_; });
+        work_.wait(lock, [&] { return stopped_ || (closed_ && taken_ == put_) || (taken_ < put_ && MayTake()); });
         if (stopped_ || taken_ == put_) return std::nullopt;
         Slot& slot = slots_[taken_ % slots_.size()];
         std::optional<std::pair<std::uint64_t, Job>> taken{std::in_place, taken_++, std::move(*slot.job)};
@@ -63,12 +68,15 @@ public:
         return taken;
     }
 
-    // A worker: the result of job `number`.
-    void Finish(std::uint64_t number, Result result) {
+    // A worker: the result of job `number`, weighing `bytes`.
+    void Finish(std::uint64_t number, Result result, std::size_t bytes = 0) {
         bool awaited = false;
         {
             const std::lock_guard lock(mutex_);
-            slots_[number % slots_.size()].result = std::move(result);
+            Slot& slot = slots_[number % slots_.size()];
+            slot.result = std::move(result);
+            slot.bytes = bytes;
+            waitingBytes_ += bytes;
             ++finished_;
             awaited = ResultReady() && (finished_ - written_ >= batch_ || finished_ == put_);
         }
@@ -85,6 +93,7 @@ public:
     Next TakeResult(std::chrono::milliseconds patience) {
         Next next;
         bool roomMade = false;
+        bool workFreed = false;
         {
             std::unique_lock lock(mutex_);
             result_.wait_for(lock, patience,
@@ -93,8 +102,11 @@ public:
                 Slot& slot = slots_[written_ % slots_.size()];
                 next.result = std::move(slot.result);
                 slot.result.reset();
+                const bool mayTakeBefore = MayTake();
+                waitingBytes_ -= slot.bytes;
                 ++written_;
                 roomMade = readerWaits_ && put_ - written_ + batch_ <= slots_.size();
+                workFreed = !mayTakeBefore && MayTake();
             } else {
                 next.ended = stopped_ || (closed_ && written_ == put_);
                 next.drained = written_ == put_;
@@ -102,6 +114,7 @@ public:
             }
         }
         if (roomMade) room_.notify_one();
+        if (workFreed) work_.notify_all();
         return next;
     }
 
@@ -121,7 +134,12 @@ private:
     struct Slot {
         std::optional<Job> job;
         std::optional<Result> result;
+        std::size_t bytes = 0;
     };
+
+    // Whether the next job may be taken: while the waiting results are
+    // light, and always when it is the one the writer waits for.
+    bool MayTake() const { return waitingBytes_ < byteCapacity_ || taken_ == written_; }
 
     bool ResultReady() const { return written_ < put_ && slots_[written_ % slots_.size()].result.has_value(); }
 
@@ -131,6 +149,8 @@ private:
     std::condition_variable result_;
     std::vector<Slot> slots_;
     const std::size_t batch_;
+    const std::size_t byteCapacity_;
+    std::size_t waitingBytes_ = 0;
     std::uint64_t put_ = 0;
     std::uint64_t taken_ = 0;
     std::uint64_t finished_ = 0;

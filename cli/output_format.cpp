@@ -1,12 +1,13 @@
 #include "cli/output_format.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <cstdio>
 
+#include "cli/board_diagram.h"
+#include "cli/json_line.h"
 #include "problem/escaped_text.h"
 #include "cli/tree_format.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr std::string_view kStatusNames[] = {"solved", "unsolved", "invalid"};
 
-constexpr std::string_view kColumns = "position\tfen\tstatus\tkey\tsolution\treason";
+constexpr std::string_view kColumns = "position\tfen\tstatus\tkey\tsolution\tshort_mates\treason";
 constexpr std::string_view kStatsColumns = "\tmoves\tcandidates\tms";
 
 std::string Joined(const std::vector<std::string>& parts, std::size_t count) {
@@ -49,7 +50,9 @@ std::string TsvRecord(const PositionRecord& record, const OutputChoice& choice) 
     // The fen is escaped already, with the escapes of a TSV field.
     std::string line = EscapedText(record.name) + '\t' + record.fen + '\t' + std::string(StatusName(record.status)) +
                        '\t' + Joined(record.search.keys, shown) + '\t' +
-                       EscapedText(Joined(record.search.solutions, shown)) + '\t' + EscapedText(record.reason);
+                       EscapedText(Joined(record.search.solutions, shown)) + '\t' +
+                       Joined(record.shortMates, record.shortMates.size()) + '\t' +
+                       EscapedText(record.reason);
     if (choice.stats) {
         const bool searched = record.status != PositionStatus::Invalid;
         const bool counted = searched && record.search.movesCounted;
@@ -68,7 +71,11 @@ std::string JsonRecord(const PositionRecord& record, const OutputChoice& choice)
         {"key", FirstOrNull(record.search.keys)},
         {"solution", FirstOrNull(record.search.solutions)},
     };
-    if (record.status == PositionStatus::Invalid) object.insert("reason", Utf8(record.reason));
+    if (record.status == PositionStatus::Invalid) {
+        object.insert("reason", Utf8(record.reason));
+    } else {
+        object.insert("short_mates", Array(record.shortMates));
+    }
     if (choice.allKeys) {
         object.insert("keys", Array(record.search.keys));
         object.insert("solutions", Array(record.search.solutions));
@@ -79,23 +86,35 @@ std::string JsonRecord(const PositionRecord& record, const OutputChoice& choice)
         object.insert("candidates", static_cast<qint64>(record.search.candidates));
         object.insert("ms", record.search.time.count());
     }
-    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + '\n';
+    return JsonLine(object);
+}
+
+std::string StatsLine(const PositionRecord& record, const OutputChoice& choice) {
+    const StatsTexts& words = *choice.statsTexts;
+    std::string line = std::string(words.heading) + ' ';
+    if (record.search.movesCounted) line += std::string(words.moves) + ' ' + std::to_string(record.search.moves) + ", ";
+    return line + std::string(words.candidates) + ' ' + std::to_string(record.search.candidates) + ", " +
+           Milliseconds(record.search) + " ms\n";
 }
 
 std::string TextRecord(const PositionRecord& record, const OutputChoice& choice) {
+    const std::string name = choice.named ? EscapedText(record.name) + ": " : std::string();
+    std::string lines;
     switch (record.status) {
         case PositionStatus::Invalid:
-            return {};
+            return choice.named ? EscapedText(record.where) + ": " + record.reason + '\n' : std::string();
         case PositionStatus::Unsolved:
-            return std::string(choice.texts->TxtUnsolved) + '\n';
-        case PositionStatus::Solved:
+            lines = name + std::string(choice.texts->TxtUnsolved) + '\n';
             break;
+        case PositionStatus::Solved: {
+            const std::size_t shown = choice.allKeys ? record.search.solutions.size() : 1;
+            for (std::size_t n = 0; n < shown; ++n) {
+                lines += name + std::string(choice.texts->TxtSolved) + record.search.solutions[n] + '\n';
+            }
+            break;
+        }
     }
-    std::string lines;
-    const std::size_t shown = choice.allKeys ? record.search.solutions.size() : 1;
-    for (std::size_t n = 0; n < shown; ++n) {
-        lines += std::string(choice.texts->TxtSolved) + record.search.solutions[n] + '\n';
-    }
+    if (choice.stats) lines += name + StatsLine(record, choice);
     return lines;
 }
 
@@ -110,7 +129,12 @@ std::string OutputHeader(const OutputChoice& choice) {
 }
 
 std::string FormatRecord(const PositionRecord& record, const OutputChoice& choice) {
-    if (choice.tree) return FormatTreeRecord(record, choice.format, *choice.tree);
+    if (choice.board && choice.format == OutputFormat::Text && record.status != PositionStatus::Invalid) {
+        OutputChoice without = choice;
+        without.board = false;
+        return BoardDiagram(record.fen.substr(0, record.fen.find(' '))) + FormatRecord(record, without);
+    }
+    if (choice.tree) return FormatTreeRecord(record, choice.format, *choice.tree, choice.named);
     switch (choice.format) {
         case OutputFormat::Tsv:
             return TsvRecord(record, choice);

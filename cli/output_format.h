@@ -7,6 +7,7 @@
 #include "analysis/whole_solution.h"
 #include "texts/language_texts.h"
 #include "texts/solution_texts.h"
+#include "texts/stats_texts.h"
 #include "cli/command_options.h"
 #include "problem/key_search.h"
 
@@ -14,10 +15,12 @@ enum class PositionStatus { Solved, Unsolved, Invalid };
 
 // What is written for one position.
 struct PositionRecord {
-    std::string name;  // the id, or FILE:LINE without one, as read
+    std::string name;   // the id, or FILE:LINE without one, as read (not escaped)
+    std::string where;  // FILE:LINE, as read (not escaped)
     std::string fen;   // as given, escaped (EscapedText)
     PositionStatus status = PositionStatus::Invalid;
     KeySearch search;    // empty unless solved
+    std::vector<std::string> shortMates;  // White's mates in one, coordinate form; not with --tree
     std::string reason;  // why it is invalid; UTF-8 in one line
     std::optional<WholeSolution> solution;  // with --tree, unless invalid
 };
@@ -26,6 +29,10 @@ struct PositionRecord {
 struct TreeChoice {
     Notation notation = Notation::Slovak;
     int refutations = 1;
+    // Parts of the text format's column left out.
+    bool noThreat = false;
+    bool noTries = false;
+    bool noSetPlay = false;
     const SolutionTexts* texts = nullptr;  // for the text format
 };
 
@@ -35,6 +42,11 @@ struct OutputChoice {
     bool allKeys = false;
     bool stats = false;
     const MessageTexts* texts = nullptr;  // for the text format
+    const StatsTexts* statsTexts = nullptr;
+    // Text answers begin with the position's name ("FILE:LINE: ", the id),
+    // and an invalid line gives its reason there too.
+    bool named = false;
+    bool board = false;  // a diagram above each problem in text
     std::optional<TreeChoice> tree;       // with --tree: its records instead
 };
 
@@ -42,8 +54,9 @@ struct OutputChoice {
 std::string OutputHeader(const OutputChoice& choice);
 
 // The lines for one position, each ending in '\n'. The text format writes
-// nothing for an invalid position (its reason goes to standard error) and,
-// with --all, one line per key. TSV and JSONL write one line per position;
+// an invalid position's reason only where answers are named (it goes to
+// standard error anyway), with --all one line per key, and with --stats a
+// line of the search's figures. TSV and JSONL write one line per position;
 // with --all the TSV key and solution columns list every key, separated
 // by ';', and JSONL adds "keys" and "solutions" arrays.
 std::string FormatRecord(const PositionRecord& record, const OutputChoice& choice);

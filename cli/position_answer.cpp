@@ -2,13 +2,14 @@
 
 #include "problem/escaped_text.h"
 #include "problem/problem_reader.h"
+#include "problem/short_mates.h"
 #include "problem/solve.h"
 #include "problem/validate.h"
 #include "texts/read_fault_texts.h"
 
 namespace {
 
-std::string Where(const CollectionLine& input) { return EscapedText(input.source) + ':' + std::to_string(input.number); }
+std::string Where(const CollectionLine& input) { return std::string(input.source) + ':' + std::to_string(input.number); }
 
 // The whole solution, and its keys as the other modes name them.
 void SolveTree(const Problem& problem, const OutputChoice& choice, PositionRecord& record) {
@@ -37,9 +38,11 @@ Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, const OutputChoice
         return answer;
     }
     const CollectionLine& input = item.line;
+    answer.source = input.source;
     const ProblemReading reading = input.error.empty() ? ReadProblem(input.text, choice.rules) : ProblemReading{};
     PositionRecord record;
-    record.name = input.id.empty() ? Where(input) : input.id;
+    record.where = Where(input);
+    record.name = input.id.empty() ? record.where : input.id;
     record.fen = EscapedText(reading.fen);
     record.reason = input.error.empty() ? Reason(reading) : input.error;
     if (record.reason.empty()) {
@@ -50,13 +53,15 @@ Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, const OutputChoice
         } else {
             record.search = searcher.Search(problem, choice.allKeys);
         }
+        if (!choice.tree) record.shortMates = ShortMates(problem);
         record.status = record.search.keys.empty() ? PositionStatus::Unsolved : PositionStatus::Solved;
         answer.ignoredRights = reading.ignoredRights;
     } else {
-        answer.message = MessageLine(Where(input) + ": " + record.reason);
+        answer.message = MessageLine(EscapedText(record.where) + ": " + record.reason);
     }
     answer.status = record.status;
     answer.severalKeys = record.search.keys.size() > 1;
+    answer.mateInOne = record.solution ? !record.solution->shortMates.empty() : !record.shortMates.empty();
     answer.out = FormatRecord(record, choice);
     return answer;
 }

@@ -13,8 +13,10 @@ struct Answer {
     std::string message;  // a whole line for standard error, or empty
     PositionStatus status = PositionStatus::Invalid;
     bool severalKeys = false;
+    bool mateInOne = false;
     bool ignoredRights = false;  // castling or en passant given and not used
     bool sourceFailed = false;   // the item was a source that could not be read
+    std::string_view source;     // the line's source, as CollectionLine names it
     std::uint64_t consumed = 0;
 };
 

@@ -65,6 +65,13 @@ void ProgressDisplay::Update(std::size_t done, std::optional<double> share) {
     terminal_.Append(drawn);
     terminal_.Flush();
     shownLength_ = std::max(shownLength_, line.size());
+    longest_ = std::max(longest_, shownLength_);
+}
+
+void ProgressDisplay::SetWidth(int width) {
+    width_ = width;
+    // Padding past the new width would wrap.
+    shownLength_ = std::min(shownLength_, static_cast<std::size_t>(std::max(width - 1, 0)));
 }
 
 void ProgressDisplay::Clear() {

@@ -28,6 +28,10 @@ public:
     // Wipes the line (into the buffer), so that what is added next starts
     // on a clean line.
     void Clear();
+    // For a terminal that has changed its width.
+    void SetWidth(int width);
+    // The longest line drawn so far.
+    std::size_t Longest() const { return longest_; }
 
 private:
     OutputBuffer& terminal_;
@@ -36,4 +40,5 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point lastDrawn_{};
     std::size_t shownLength_ = 0;
+    std::size_t longest_ = 0;
 };

@@ -4,7 +4,8 @@ RunOutput::RunOutput(const OutputTargets& targets)
     : sameFile_(targets.sameFile),
       out_(targets.out),
       err_(targets.err),
-      progress_(err_, targets.progress, targets.width) {}
+      progress_(err_, targets.progress, targets.width),
+      watch_(targets.err, targets.progress && targets.errTerminal) {}
 
 void RunOutput::Answer(std::string_view text) {
     if (text.empty()) return;
@@ -20,7 +21,9 @@ void RunOutput::Message(std::string_view line) {
 
 void RunOutput::Progress(std::size_t done, std::optional<double> share) {
     if (sameFile_ && !out_.Empty()) out_.Flush();
+    if (const std::optional<int> width = watch_.NewWidth()) progress_.SetWidth(*width);
     progress_.Update(done, share);
+    watch_.Drawn(progress_.Longest());
 }
 
 void RunOutput::Finish() {

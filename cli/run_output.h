@@ -7,6 +7,7 @@
 
 #include "cli/output_buffer.h"
 #include "cli/progress_line.h"
+#include "cli/terminal_watch.h"
 
 struct OutputTargets {
     int out = 1;
@@ -14,6 +15,7 @@ struct OutputTargets {
     // Standard output and standard error are one file (2>&1, one terminal).
     bool sameFile = false;
     bool progress = false;
+    bool errTerminal = false;  // standard error is a terminal
     int width = 80;
 };
 
@@ -41,4 +43,5 @@ private:
     OutputBuffer out_;
     OutputBuffer err_;
     ProgressDisplay progress_;
+    TerminalWatch watch_;
 };

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-void RunSummary::Count(PositionStatus status, bool severalKeys) {
+void RunSummary::Count(PositionStatus status, bool severalKeys, bool mateInOne) {
+    if (mateInOne) ++mateInOne_;
     switch (status) {
         case PositionStatus::Solved:
             ++solved_;
@@ -22,7 +23,8 @@ std::string RunSummary::Text() const {
     const long positions = solved_ + unsolved_ + invalid_;
     std::string text = std::to_string(positions) + (positions == 1 ? " position: " : " positions: ") +
                        std::to_string(solved_) +
-                       " solved, " + std::to_string(unsolved_) + " unsolved, " + std::to_string(invalid_) + " invalid";
+                       " solved, " + std::to_string(unsolved_) + " unsolved, " + std::to_string(invalid_) + " invalid, " +
+                       std::to_string(mateInOne_) + " with a mate in one";
     if (allKeys_) text += ", " + std::to_string(cooked_) + " with more than one key";
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "; %.2f s", elapsed.count());

@@ -10,9 +10,10 @@ class RunSummary {
 public:
     explicit RunSummary(bool allKeys) : allKeys_(allKeys) {}
 
-    void Count(PositionStatus status, bool severalKeys);
+    void Count(PositionStatus status, bool severalKeys, bool mateInOne);
     long Invalid() const { return invalid_; }
-    // "221 positions: 216 solved, 5 unsolved, 0 invalid, 0 with more than one key; 1.52 s";
+    // "221 positions: 216 solved, 5 unsolved, 0 invalid, 3 with a mate in one,
+    // 0 with more than one key; 1.52 s";
     // the count of keys only with --all.
     std::string Text() const;
 
@@ -22,5 +23,6 @@ private:
     long unsolved_ = 0;
     long invalid_ = 0;
     long cooked_ = 0;
+    long mateInOne_ = 0;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };

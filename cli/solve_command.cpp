@@ -5,16 +5,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <new>
 #include <thread>
 #include <vector>
 
 #include "cli/command_options.h"
+#include "cli/invalid_line_cap.h"
 #include "cli/ordered_window.h"
 #include "cli/output_buffer.h"
 #include "cli/output_format.h"
@@ -23,6 +26,7 @@
 #include "cli/run_summary.h"
 #include "cli/source_reader.h"
 #include "cli/stop_signal.h"
+#include "cli/terminal_watch.h"
 #include "problem/key_search.h"
 #include "texts/language_texts.h"
 #include "texts/solution_texts.h"
@@ -33,6 +37,9 @@ namespace {
 // number of threads: enough to keep every thread busy, few enough that
 // memory stays flat.
 constexpr std::size_t kWindowBatches = 4096 / kBatchItems;
+// Answers waiting to be written are held to about this much, however large
+// each is (a --tree with many refutations in JSON).
+constexpr std::size_t kWindowBytes = std::size_t{64} << 20;
 // How long gathered answers may wait for more before they are written out.
 constexpr auto kFlushDelay = std::chrono::milliseconds(50);
 // While every line read is answered, the writer still wakes this often, to
@@ -61,20 +68,33 @@ bool SameFile(int one, int other) {
            first.st_ino == second.st_ino;
 }
 
+// Two descriptors on one terminal: the same character device, or both the
+// process's controlling terminal (which /dev/tty stands for).
+bool SameTerminal(int one, int other) {
+    if (isatty(one) != 1 || isatty(other) != 1) return false;
+    pid_t session = 0;
+    if (ioctl(one, TIOCGSID, &session) == 0 && ioctl(other, TIOCGSID, &session) == 0) return true;
+    struct stat first {};
+    struct stat second {};
+    return fstat(one, &first) == 0 && fstat(other, &second) == 0 && S_ISCHR(first.st_mode) &&
+           S_ISCHR(second.st_mode) && first.st_rdev == second.st_rdev;
+}
+
 OutputTargets TargetsFor(const CommandOptions& options, const StandardStreams& streams) {
-    OutputTargets targets{.out = streams.out, .err = streams.err, .sameFile = SameFile(streams.out, streams.err)};
-    const bool errTerminal = isatty(streams.err) == 1;
+    const bool sharedTerminal = SameTerminal(streams.out, streams.err);
+    OutputTargets targets{.out = streams.out,
+                          .err = streams.err,
+                          .sameFile = SameFile(streams.out, streams.err) || sharedTerminal};
+    targets.errTerminal = isatty(streams.err) == 1;
     // On the terminal of the answers the line would be drawn over them, on
     // that of the positions typed in over the typing.
-    const bool readsTerminal = isatty(streams.in) == 1 && SameFile(streams.in, streams.err) &&
-                               std::ranges::any_of(options.sources, [](const InputSource& source) {
-                                   return !source.isFen && source.text == "-";
-                               });
-    const bool shownByItself =
-        errTerminal && !(targets.sameFile && isatty(streams.out) == 1) && !readsTerminal;
+    const bool readsTerminal =
+        SameTerminal(streams.in, streams.err) && std::ranges::any_of(options.sources, [](const InputSource& source) {
+            return !source.isFen && source.text == "-";
+        });
+    const bool shownByItself = targets.errTerminal && !sharedTerminal && !readsTerminal;
     targets.progress = options.progress || (!options.quiet && shownByItself);
-    winsize size{};
-    if (errTerminal && ioctl(streams.err, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) targets.width = size.ws_col;
+    if (targets.errTerminal) targets.width = TerminalWidth(streams.err).value_or(targets.width);
     return targets;
 }
 
@@ -84,6 +104,11 @@ std::string WriteAll(int descriptor, std::string_view text) {
     buffer.Append(text);
     buffer.Flush();
     return buffer.Failure();
+}
+
+void TellOutOfMemory(int descriptor) {
+    static constexpr std::string_view kMessage = "vorlik-solve: out of memory\n";
+    [[maybe_unused]] const ssize_t written = write(descriptor, kMessage.data(), kMessage.size());
 }
 
 int Refuse(const StandardStreams& streams, std::string_view error) {
@@ -102,7 +127,10 @@ int Tell(const StandardStreams& streams, std::string_view text) {
 std::optional<TreeChoice> TreeChoiceFor(const CommandOptions& options) {
     if (!options.tree) return std::nullopt;
     return TreeChoice{.notation = options.notation.value_or(NotationOf(options.language)),
-                      .refutations = options.refutations,
+                      .refutations = options.refutations.value_or(1),
+                      .noThreat = options.noThreat,
+                      .noTries = options.noTries,
+                      .noSetPlay = options.noSetPlay,
                       .texts = &SolutionTextsFor(options.language)};
 }
 
@@ -117,9 +145,12 @@ public:
                   .allKeys = options.allKeys,
                   .stats = options.stats,
                   .texts = &texts_,
+                  .statsTexts = &StatsTextsFor(options.language),
+                  .named = !(options.sources.size() == 1 && options.sources.front().isFen),
+                  .board = options.board,
                   .tree = TreeChoiceFor(options)},
           output_(TargetsFor(options, streams)),
-          window_(kWindowBatches),
+          window_(kWindowBatches, kWindowBytes),
           size_(InputSize(options.sources, streams.in)) {}
 
     int Run() {
@@ -129,8 +160,12 @@ public:
         std::string threadFailure;
         try {
             reader = std::thread([this] {
-                ReadSources(options_.sources, streams_.in, stop_,
-                            [this](ReadBatch batch) { return window_.Put(std::move(batch)); });
+                try {
+                    ReadSources(options_.sources, streams_.in, stop_,
+                                [this](ReadBatch batch) { return window_.Put(std::move(batch)); });
+                } catch (const std::bad_alloc&) {
+                    OutOfMemory();
+                }
                 window_.Close();
             });
             for (std::size_t n = ThreadsFor(options_); n > 0; --n) workers.emplace_back([this] { Work(); });
@@ -140,8 +175,12 @@ public:
 
         const bool started = reader.joinable() && !workers.empty();
         if (started) {
-            output_.Answer(OutputHeader(choice_));
-            Write();
+            try {
+                output_.Answer(OutputHeader(choice_));
+                Write();
+            } catch (const std::bad_alloc&) {
+                OutOfMemory();
+            }
         }
 
         window_.Stop();
@@ -152,7 +191,14 @@ public:
             WriteAll(streams_.err, std::string(kProgram) + ": cannot start a thread: " + threadFailure + '\n');
             return kExitUsage;
         }
+        if (outOfMemory_) {
+            // The answers gathered are whole; the reason needs no memory of its own.
+            output_.Flush();
+            TellOutOfMemory(streams_.err);
+            return kExitUsage;
+        }
 
+        if (!output_.Failed()) Message(invalidCap_.Close());
         if (!output_.Failed() && !options_.quiet) {
             output_.Message(std::string(kProgram) + ": " + summary_.Text() + '\n');
         }
@@ -166,13 +212,32 @@ public:
     }
 
 private:
+    // Ends the run for every thread, as a failed write does.
+    void OutOfMemory() {
+        outOfMemory_ = true;
+        window_.Stop();
+        stop_.Raise();
+    }
+
     void Work() {
+        try {
+            Solve();
+        } catch (const std::bad_alloc&) {
+            OutOfMemory();
+        }
+    }
+
+    void Solve() {
         KeySearcher searcher(texts_);
         while (auto job = window_.Take()) {
             Answers answers;
             answers.reserve(job->second.size());
-            for (const ReadItem& item : job->second) answers.push_back(AnswerFor(item, searcher, choice_));
-            window_.Finish(job->first, std::move(answers));
+            std::size_t bytes = 0;
+            for (const ReadItem& item : job->second) {
+                answers.push_back(AnswerFor(item, searcher, choice_));
+                bytes += answers.back().out.size() + answers.back().message.size();
+            }
+            window_.Finish(job->first, std::move(answers), bytes);
         }
     }
 
@@ -199,17 +264,23 @@ private:
         consumed_ = answer.consumed;
         if (answer.sourceFailed) {
             sourceFailed_ = true;
+            Message(invalidCap_.Close());
             output_.Message(answer.message);
             return;
         }
+        Message(invalidCap_.Enter(answer.source));
         if (answer.ignoredRights && !rightsNoted_) {
             rightsNoted_ = true;
             output_.Message(std::string(kProgram) + ": " + std::string(kRightsNote) + '\n');
         }
-        if (!answer.message.empty()) output_.Message(answer.message);
+        if (!answer.message.empty() && invalidCap_.Show()) output_.Message(answer.message);
         output_.Answer(answer.out);
-        summary_.Count(answer.status, answer.severalKeys);
+        summary_.Count(answer.status, answer.severalKeys, answer.mateInOne);
         ++written_;
+    }
+
+    void Message(const std::string& line) {
+        if (!line.empty()) output_.Message(line);
     }
 
     std::optional<double> Share() const {
@@ -232,11 +303,11 @@ private:
     std::uint64_t consumed_ = 0;
     bool rightsNoted_ = false;
     bool sourceFailed_ = false;
+    InvalidLineCap invalidCap_;
+    std::atomic<bool> outOfMemory_ = false;
 };
 
-}  // namespace
-
-int RunSolveCommand(std::span<const std::string_view> arguments, const StandardStreams& streams) {
+int RunCommand(std::span<const std::string_view> arguments, const StandardStreams& streams) {
     const ParsedOptions parsed = ParseCommandOptions(arguments);
     if (!parsed.error.empty()) return Refuse(streams, parsed.error);
     const CommandOptions& options = parsed.options;
@@ -248,4 +319,15 @@ int RunSolveCommand(std::span<const std::string_view> arguments, const StandardS
     if (options.version) return Tell(streams, std::string(kProgram) + ' ' + std::string(kVersionLabel) + '\n');
     SolveRun run(options, streams);
     return run.Run();
+}
+
+}  // namespace
+
+int RunSolveCommand(std::span<const std::string_view> arguments, const StandardStreams& streams) {
+    try {
+        return RunCommand(arguments, streams);
+    } catch (const std::bad_alloc&) {
+        TellOutOfMemory(streams.err);
+        return kExitUsage;
+    }
 }

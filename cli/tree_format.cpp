@@ -48,10 +48,17 @@ std::string TsvRecord(const PositionRecord& record, const TreeChoice& choice) {
     return line + '\n';
 }
 
-std::string TextRecord(const PositionRecord& record, const TreeChoice& choice) {
-    if (!record.solution) return {};
-    return EscapedText(record.name) + ": " + VerdictLine(*record.solution, *choice.texts) + '\n' +
-           ColumnText(*record.solution, choice.notation, *choice.texts) + '\n';
+std::string TextRecord(const PositionRecord& record, const TreeChoice& choice, bool named) {
+    if (!record.solution) return named ? EscapedText(record.where) + ": " + record.reason + '\n' : std::string();
+    WholeSolution shown = *record.solution;
+    if (choice.noThreat) {
+        for (FirstMovePlay& key : shown.keys) key.threat.clear();
+        for (FirstMovePlay& attempt : shown.tries) attempt.threat.clear();
+    }
+    if (choice.noTries) shown.tries.clear();
+    if (choice.noSetPlay) shown.setPlay.clear();
+    return EscapedText(record.name) + ": " + VerdictLine(shown, *choice.texts) + '\n' +
+           ColumnText(shown, choice.notation, *choice.texts) + '\n';
 }
 
 }  // namespace
@@ -62,7 +69,8 @@ const std::string_view kTreeColumns =
     "position\tfen\tstatus\tverdict\tkeys\tkeys_text\tthreat\tthreat_text\tshort_mates\tvariations\tduals\ttries\t"
     "reason";
 
-std::string FormatTreeRecord(const PositionRecord& record, OutputFormat format, const TreeChoice& choice) {
+std::string FormatTreeRecord(const PositionRecord& record, OutputFormat format, const TreeChoice& choice,
+                             bool named) {
     switch (format) {
         case OutputFormat::Tsv:
             return TsvRecord(record, choice);
@@ -71,5 +79,5 @@ std::string FormatTreeRecord(const PositionRecord& record, OutputFormat format, 
         case OutputFormat::Text:
             break;
     }
-    return TextRecord(record, choice);
+    return TextRecord(record, choice, named);
 }

@@ -13,8 +13,9 @@ std::string_view VerdictName(Verdict verdict);
 extern const std::string_view kTreeColumns;
 
 // The --tree record of one position, ending in '\n'. Text: the position's
-// name with the verdict line, the problem column and an empty line; nothing
-// for an invalid position. TSV: one row with the verdict, the keys, the
+// name with the verdict line, the problem column and an empty line; for an
+// invalid position its place and reason when `named`, else nothing. TSV: one row with the verdict, the keys, the
 // first key's threat and the counts. JSONL: the usual fields with the
 // whole tree, every move in coordinates with its notation beside it.
-std::string FormatTreeRecord(const PositionRecord& record, OutputFormat format, const TreeChoice& choice);
+std::string FormatTreeRecord(const PositionRecord& record, OutputFormat format, const TreeChoice& choice,
+                             bool named);

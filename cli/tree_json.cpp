@@ -16,12 +16,24 @@ using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
 // The text as a JSON string, the quotes included: '"' and '\' and the
 // control characters escaped, \u00XX in lower case where JSON has no short
-// form; everything else, UTF-8 too, as it is.
+// form, DEL and the C1 controls too (as JsonLine does); everything else,
+// UTF-8 too, as it is.
 void Escaped(std::string& out, std::string_view text) {
     constexpr std::string_view kHex = "0123456789abcdef";
     out += '"';
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         const auto byte = static_cast<unsigned char>(c);
+        // UTF-8 text: 0xC2 before 0x80..0x9F is a C1 control.
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+        if (byte == 0x7F || (byte == 0xC2 && next >= 0x80 && next <= 0x9F)) {
+            const unsigned code = byte == 0x7F ? byte : next;
+            if (byte == 0xC2) ++at;
+            out += "\\u00";
+            out += kHex[code >> 4];
+            out += kHex[code & 15];
+            continue;
+        }
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;

@@ -26,16 +26,17 @@ bool IsC1Control(std::string_view bytes, std::size_t at, std::size_t length) {
            static_cast<unsigned char>(bytes[at + 1]) <= 0x9F;
 }
 
-// Appends the bytes, each sequence that is not UTF-8 or is a DEL or C1
-// control as \xHH per byte, and each ASCII control through `ascii`.
+// Appends the bytes, each sequence that is not UTF-8 (or, with
+// `controlsToo`, is a DEL or C1 control) as \xHH per byte, and each other
+// ASCII character through `ascii`.
 template <typename AsciiControl>
-std::string Escaped(std::string_view bytes, AsciiControl ascii) {
+std::string Escaped(std::string_view bytes, bool controlsToo, AsciiControl ascii) {
     std::string text;
     text.reserve(bytes.size());
     for (std::size_t at = 0; at < bytes.size();) {
         const auto byte = static_cast<unsigned char>(bytes[at]);
         const std::size_t length = Utf8SequenceLength(bytes, at);
-        if (length == 0 || byte == 0x7F || IsC1Control(bytes, at, length)) {
+        if (length == 0 || (controlsToo && (byte == 0x7F || IsC1Control(bytes, at, length)))) {
             for (std::size_t n = 0; n < std::max<std::size_t>(length, 1); ++n) {
                 AppendHex(text, static_cast<unsigned char>(bytes[at + n]));
             }
@@ -55,7 +56,7 @@ std::string Escaped(std::string_view bytes, AsciiControl ascii) {
 }  // namespace
 
 std::string EscapedText(std::string_view bytes) {
-    return Escaped(bytes, [](std::string& text, char c) {
+    return Escaped(bytes, true, [](std::string& text, char c) {
         const auto* const named = std::ranges::find(kNamedEscapes, c, &NamedEscape::raw);
         if (named != std::end(kNamedEscapes)) {
             text += named->escaped;
@@ -68,5 +69,5 @@ std::string EscapedText(std::string_view bytes) {
 }
 
 std::string JsonSafeText(std::string_view bytes) {
-    return Escaped(bytes, [](std::string& text, char c) { text += c; });
+    return Escaped(bytes, false, [](std::string& text, char c) { text += c; });
 }

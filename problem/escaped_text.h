@@ -10,6 +10,6 @@
 std::string EscapedText(std::string_view bytes);
 
 // For a JSON string value, which holds any character but no byte that is not
-// UTF-8: such bytes, DEL and the C1 controls (which JSON writers pass through
-// as they are) become the text \xHH; the rest is left for the JSON writer.
+// UTF-8: such bytes become the text \xHH; the rest is left for the JSON
+// writer (JsonLine).
 std::string JsonSafeText(std::string_view bytes);

@@ -13,7 +13,7 @@ AnalysisJob::AnalysisJob(AnalysisWork work, Callbacks callbacks, std::function<v
         callbacks_.finished(watcher_.future().resultCount() > 0 ? watcher_.result() : nullptr);
     });
     watcher_.setFuture(QtConcurrent::run(
-        [work = std::move(work), beforeWork = std::move(beforeWork)](
+        [this, work = std::move(work), beforeWork = std::move(beforeWork)](
             QPromise<std::shared_ptr<const SolutionTree>>& promise) {
             if (beforeWork) beforeWork();
             const ProgressReport progress = [&promise](int judged, int total) {
@@ -21,7 +21,7 @@ AnalysisJob::AnalysisJob(AnalysisWork work, Callbacks callbacks, std::function<v
                 promise.setProgressValue(judged);
                 return !promise.isCanceled();
             };
-            std::shared_ptr<const SolutionTree> tree = work(progress);
+            std::shared_ptr<const SolutionTree> tree = work(progress, stop_);
             if (tree) promise.addResult(std::move(tree));
         }));
 }
@@ -32,6 +32,7 @@ AnalysisJob::~AnalysisJob() {
 }
 
 void AnalysisJob::Cancel() {
+    stop_ = true;
     watcher_.disconnect();
     watcher_.cancel();
 }

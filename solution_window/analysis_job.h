@@ -2,6 +2,7 @@
 
 #include <QFutureWatcher>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -9,13 +10,15 @@
 
 // The work of one analysis: told how far it is (how many of how many first
 // moves are judged), which answers whether to go on, it gives the solution's
-// tree, or nothing when told to stop.
+// tree, or nothing when told to stop. A search that runs long between two
+// reports also watches the stop flag, which Cancel sets.
 using ProgressReport = std::function<bool(int judged, int total)>;
-using AnalysisWork = std::function<std::unique_ptr<const SolutionTree>(const ProgressReport& progress)>;
+using AnalysisWork =
+    std::function<std::unique_ptr<const SolutionTree>(const ProgressReport& progress, const std::atomic<bool>& stop)>;
 
 // One analysis on Qt's thread pool. Progress and the end arrive as the
 // future's signals on the thread that made the job; after Cancel neither
-// callback is called again, and the work is told to stop at its next report.
+// callback is called again, and the work is told to stop.
 class AnalysisJob {
 public:
     struct Callbacks {
@@ -36,5 +39,6 @@ public:
 
 private:
     Callbacks callbacks_;
+    std::atomic<bool> stop_ = false;
     QFutureWatcher<std::shared_ptr<const SolutionTree>> watcher_;
 };

@@ -1,35 +1,44 @@
 #include "solution_window/analysis_work.h"
 
-#include "analysis/problem_search.h"
-#include "problem/solve.h"
+#include "problem/validate.h"
 
-GamePosition PositionFor(const GamePosition& position, const Stipulation& stipulation) {
-    GamePosition set = position;
-    if (set.toMove != stipulation.FirstToMove()) {
-        set.toMove = stipulation.FirstToMove();
-        set.enPassant = kNoSquare;
+namespace {
+
+struct TreeOfAnswer {
+    template <typename Solution>
+    std::unique_ptr<const SolutionTree> operator()(const Solution& solution) const {
+        return TreeOf(solution);
     }
-    return set;
+};
+
+}  // namespace
+
+Problem ProblemFor(const GamePosition& position, Rules rules, const Stipulation& stipulation) {
+    Problem problem{.game = position, .rules = rules, .stipulation = stipulation, .name = {}};
+    if (problem.game.toMove != stipulation.FirstToMove()) {
+        problem.game.toMove = stipulation.FirstToMove();
+        problem.game.enPassant = kNoSquare;
+    }
+    return problem;
 }
 
-AnalysisWork WorkFor(const GamePosition& position, Rules rules, const Stipulation& stipulation) {
-    const GamePosition problem = PositionFor(position, stipulation);
-    if (stipulation == Stipulation{}) {
-        return [problem, rules](const ProgressReport& progress) -> std::unique_ptr<const SolutionTree> {
-            const AnalysisOptions options{.rules = rules, .maxRefutations = 1, .onProgress = progress};
-            const std::optional<WholeSolution> solution = Analyse(Problem{.game = problem, .rules = rules, .stipulation = {}, .name = {}}, options);
-            return solution ? TreeOf(*solution) : nullptr;
-        };
+std::optional<std::string> RefusalOf(const Problem& problem, Language language) {
+    if (const std::optional<ProblemRefusal> refusal = Validate(problem)) {
+        return std::string(WindowText(*refusal, language));
     }
-    return [problem, rules, stipulation](const ProgressReport& progress) -> std::unique_ptr<const SolutionTree> {
-        ProblemOptions options;
-        options.rules = rules;
+    if (const std::optional<RefusalTexts> refusal = FirstMoverRefusal(problem)) {
+        return std::string(language == Language::Hungarian ? refusal->hungarian : refusal->slovak);
+    }
+    return std::nullopt;
+}
+
+AnalysisWork WorkFor(const Problem& problem, std::shared_ptr<StipulationSolver> solver) {
+    return [problem, solver = std::move(solver)](const ProgressReport& progress,
+                                                 const std::atomic<bool>& stop) -> std::unique_ptr<const SolutionTree> {
+        StipulationOptions options;
         options.onProgress = progress;
-        if (stipulation.genre == Genre::Help) {
-            const std::optional<HelpSolution> solution = SolveHelp(problem, stipulation, options);
-            return solution ? TreeOf(*solution) : nullptr;
-        }
-        const std::optional<ForcingSolution> solution = SolveForcing(problem, stipulation, options);
-        return solution ? TreeOf(*solution) : nullptr;
+        options.cancel = &stop;
+        const std::optional<StipulationAnswer> answer = solver->Analyse(problem, options);
+        return answer ? std::visit(TreeOfAnswer{}, *answer) : nullptr;
     };
 }

@@ -1,16 +1,26 @@
 #pragma once
 
-#include "model/rules.h"
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "model/game_position.h"
+#include "model/rules.h"
 #include "model/stipulation.h"
+#include "problem/problem.h"
+#include "problem/stipulation_analysis.h"
 #include "solution_window/analysis_job.h"
+#include "texts/language_texts.h"
 
-// The position with the side to move that the stipulation gives (Black for
-// h#n, else White), as a diagram leaves it to the stipulation; an e.p.
-// square belongs to the other side's turn and goes when the side changes.
-GamePosition PositionFor(const GamePosition& position, const Stipulation& stipulation);
+// The problem the window solves: the position with the side to move that the
+// stipulation gives (Black for h#n, else White), as a diagram leaves it to
+// the stipulation; an e.p. square belongs to the other side's turn and goes
+// when the side changes.
+Problem ProblemFor(const GamePosition& position, Rules rules, const Stipulation& stipulation);
 
-// The work that solves the position under the stipulation and the rules:
-// the two-mover's whole solution with its set play, or the forcing or the
-// helpmate search's.
-AnalysisWork WorkFor(const GamePosition& position, Rules rules, const Stipulation& stipulation);
+// Why the problem is not solved, in the window's language, or nothing.
+std::optional<std::string> RefusalOf(const Problem& problem, Language language);
+
+// The work that solves the problem, which must not be refused, on the
+// solver's table; the solver serves one work at a time.
+AnalysisWork WorkFor(const Problem& problem, std::shared_ptr<StipulationSolver> solver);

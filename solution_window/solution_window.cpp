@@ -23,6 +23,7 @@
 #include "solution_window/figurine_delegate.h"
 #include "solution_window/item_text.h"
 #include "solution_window/played_position.h"
+#include "solution_window/window_role.h"
 #include "texts/stipulation_texts.h"
 #include "widgets/place_beside.h"
 #include "widgets/ui_text.h"
@@ -50,14 +51,6 @@ QString Bare(std::string_view label) {
     return text;
 }
 
-bool OneKingEach(const GamePosition& position) {
-    int kings[2] = {0, 0};
-    for (const PieceCode code : position.pieces) {
-        if (code != 0 && KindOf(code) == King) ++kings[static_cast<int>(ColourOf(code))];
-    }
-    return kings[0] == 1 && kings[1] == 1;
-}
-
 Stipulation RememberedStipulation(const QString& settingsPath) {
     if (settingsPath.isEmpty()) return {};
     const QString text = QSettings(settingsPath, QSettings::IniFormat).value(kStipulationKey).toString();
@@ -74,6 +67,8 @@ SolutionWindow::SolutionWindow(Language language, QWidget* parent, QString setti
       own_(WorkbenchTextsFor(language)),
       settingsPath_(std::move(settingsPath)),
       stipulation_(RememberedStipulation(settingsPath_)) {
+    // Before anything that asks for the window's interface, which Qt keeps.
+    SpeakAsWindow(*this);
     setObjectName(QStringLiteral("SolutionWindow"));
     setWindowTitle(UiText(texts_.title));
     setAccessibleName(UiText(texts_.title));
@@ -252,11 +247,19 @@ void SolutionWindow::StartJob() {
     UpdateOlder();
     model_->SetTree(nullptr);
     ChooseItem(QModelIndex());
+    const Problem problem = ProblemFor(*analysed_, analysedRules_, stipulation_);
+    if (const std::optional<std::string> refusal = RefusalOf(problem, language_)) {
+        SetBusy(false);
+        verdict_->setText(QString::fromStdString(*refusal));
+        return;
+    }
     verdict_->setText(UiText(texts_.working));
     progress_->setRange(0, 0);
     SetBusy(true);
+    // Its table is taken once, at the first analysis.
+    if (!solver_) solver_ = std::make_shared<StipulationSolver>();
     job_ = std::make_unique<AnalysisJob>(
-        WorkFor(*analysed_, analysedRules_, stipulation_),
+        WorkFor(problem, solver_),
         AnalysisJob::Callbacks{.progressed =
                                    [this](int judged, int total) {
                                        if (total == 0) return;
@@ -372,7 +375,7 @@ void SolutionWindow::ChooseRules(Rules rules) {
 void SolutionWindow::ChooseItem(const QModelIndex& index) {
     const TreeItem* item = SolutionModel::ItemAt(index);
     line_ = item != nullptr ? item->line : std::vector<SolutionMove>{};
-    positions_.assign(1, PositionFor(analysed_.value_or(GamePosition{}), stipulation_));
+    positions_.assign(1, ProblemFor(analysed_.value_or(GamePosition{}), analysedRules_, stipulation_).game);
     if (!line_.empty()) {
         // Set play starts with Black to move in the diagram.
         const PieceCode first = positions_[0].pieces[static_cast<std::size_t>(line_[0].from)];
@@ -466,7 +469,6 @@ void SolutionWindow::ShowPage(std::size_t page) {
     next_->setEnabled(page + 1 < collection_.pages.size());
     previous_->setEnabled(page > 0);
     if (positionChosen_ && positionChosen_(shown.position)) return;
-    if (!OneKingEach(shown.position)) return;
     Analyse(shown.position, rules_->currentIndex() == 1 ? Rules::Full : Rules::Restricted);
 }
 

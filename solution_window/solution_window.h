@@ -16,6 +16,7 @@
 #include "model/rules.h"
 #include "model/game_position.h"
 #include "model/stipulation.h"
+#include "problem/stipulation_analysis.h"
 #include "solution_window/analysis_job.h"
 #include "solution_window/board_view.h"
 #include "solution_window/collection_pages.h"
@@ -53,8 +54,8 @@ public:
     // analyses its position again under them.
     void SetRulesChosen(std::function<void(Rules)> chosen) { rulesChosen_ = std::move(chosen); }
     // Who sets up a position of a collection and has it analysed, saying
-    // whether it did; otherwise the window analyses it under its own rules
-    // where each side has its one king.
+    // whether it did; otherwise the window analyses it under its own rules,
+    // or says why it does not.
     void SetPositionChosen(std::function<bool(const GamePosition&)> chosen) { positionChosen_ = std::move(chosen); }
     // Reads a collection file and sets up its first position; false when the
     // file is no regular file or cannot be read.
@@ -100,6 +101,7 @@ private:
     const WorkbenchTexts& own_;
     QString settingsPath_;
     Stipulation stipulation_;
+    std::shared_ptr<StipulationSolver> solver_;
     std::unique_ptr<AnalysisJob> job_;
     std::function<void()> recompute_;
     std::function<void(Rules)> rulesChosen_;

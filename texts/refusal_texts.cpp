@@ -50,6 +50,23 @@ constexpr std::array<RefusalRow, kRefusalReasonCount> kRows = {{
       "Világosnak több átváltozott figurája van, mint ahány gyalogja hiányzik"},
      {"Black has more promoted pieces than pawns missing", "Čierny má viac premenených figúr, ako mu chýba pešiakov",
       "Sötétnek több átváltozott figurája van, mint ahány gyalogja hiányzik"}},
+    {RefusalReason::TooManyCheckers,
+     {"White is in check from more than two pieces", "Biely je v šachu od viac ako dvoch figúr",
+      "Világosnak kettőnél több figura ad sakkot"},
+     {"Black is in check from more than two pieces", "Čierny je v šachu od viac ako dvoch figúr",
+      "Sötétnek kettőnél több figura ad sakkot"}},
+    {RefusalReason::ImpossibleDoubleCheck,
+     {"White is in a double check that no move can give", "Biely je v dvojšachu, aký nemôže dať žiadny ťah",
+      "Világos olyan kettős sakkban áll, amilyet egy lépés sem adhat"},
+     {"Black is in a double check that no move can give", "Čierny je v dvojšachu, aký nemôže dať žiadny ťah",
+      "Sötét olyan kettős sakkban áll, amilyet egy lépés sem adhat"}},
+    {RefusalReason::CheckBeforeEnPassant,
+     {"White is in a check that the double step before the en-passant square cannot have given",
+      "Biely je v šachu, ktorý dvojkrok pred braním mimochodom nemohol dať",
+      "Világos olyan sakkban áll, amelyet a menet közbeni ütés előtti kettős lépés nem adhatott"},
+     {"Black is in a check that the double step before the en-passant square cannot have given",
+      "Čierny je v šachu, ktorý dvojkrok pred braním mimochodom nemohol dať",
+      "Sötét olyan sakkban áll, amelyet a menet közbeni ütés előtti kettős lépés nem adhatott"}},
 }};
 
 constexpr bool InReasonOrder() {

@@ -18,8 +18,11 @@ enum class RefusalReason : std::uint8_t {
     PawnOnFirstOrLastRank,
     InCheckNotToMove,  // the side concerned stands in check with the other to move
     TooManyPromotedPieces,  // more pieces beyond the initial set than pawns missing
+    TooManyCheckers,        // the side to move is in check from three pieces or more
+    ImpossibleDoubleCheck,  // from two pieces that no single move can have given check together
+    CheckBeforeEnPassant,   // in a check that the double step of the en-passant square cannot have given
 };
-inline constexpr int kRefusalReasonCount = 10;
+inline constexpr int kRefusalReasonCount = 13;
 
 // One reason in English for the command line and in the window's languages.
 struct RefusalTexts {

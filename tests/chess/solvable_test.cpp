@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string_view>
 #include <vector>
 
+#include "chess/game_state.h"
+#include "chess/mate_in_one.h"
+#include "chess/move_generation.h"
 #include "chess/solvable.h"
 #include "model/fen_placement.h"
 #include "model/game_fen.h"
@@ -93,6 +97,41 @@ INSTANTIATE_TEST_SUITE_P(
         // The check before the ninth pawn.
         Case{"4k3/8/8/8/P7/4R3/PPPPPPPP/6K1 w - - 0 1", Refused(RefusalReason::TooManyPawns, W, Pawn),
              Refused(RefusalReason::InCheckNotToMove, B, King)}));
+
+// What one move of Black can have given: two checks only where the moved
+// piece, or a square it left, stands on the line of each.
+constexpr Refusal kNoSuchDoubleCheck = Refused(RefusalReason::ImpossibleDoubleCheck, W, King);
+
+INSTANTIATE_TEST_SUITE_P(
+    CheckOrigins, FirstRefusalOf,
+    ::testing::Values(
+        // Two knights, two pawns, a pawn and a knight.
+        Case{"4k3/8/8/8/8/3n1n2/8/4K3 w - - 0 1", kNone, kNoSuchDoubleCheck},
+        Case{"4k3/8/8/3p1p2/4K3/8/8/8 w - - 0 1", kNone, kNoSuchDoubleCheck},
+        Case{"4k3/8/5n2/3p4/4K3/8/8/8 w - - 0 1", kNone, kNoSuchDoubleCheck},
+        // Two rooks on one rank, and on a rank and a file away from the last rank.
+        Case{"4k3/8/8/8/8/8/8/r3K2r w - - 0 1", kNone, kNoSuchDoubleCheck},
+        Case{"4r2k/8/8/8/r3K3/8/8/8 w - - 0 1", kNone, kNoSuchDoubleCheck},
+        // Two bishops, one on each diagonal of the king.
+        Case{"7k/8/8/1b6/8/3K4/8/1b6 w - - 0 1", Refused(RefusalReason::TwoBishopsOnOneColour, B, Bishop),
+             kNoSuchDoubleCheck},
+        Case{"4k3/8/8/8/8/3n1n2/8/r3K3 w - - 0 1", kNone, Refused(RefusalReason::TooManyCheckers, W, King)},
+        Case{"4k3/8/8/8/8/3n1n2/8/r3K3 b - - 0 1", kNone, Refused(RefusalReason::InCheckNotToMove, W, King)},
+        // The knight left e5, uncovering the rook.
+        Case{"4r2k/8/8/8/8/3n4/8/4K3 w - - 0 1", kNone, kNone},
+        // gxh1=R: the new rook checks and the g-file opens.
+        Case{"6r1/8/8/8/8/8/8/k5Kr w - - 0 1", kNone, kNone},
+        // exd3 e.p. opens the e-file and the diagonal over d4.
+        Case{"7k/8/8/4K3/8/3p4/1b6/4r3 w - - 0 1", kNone, kNone},
+        // Without the e.p. capture that double check cannot arise.
+        Case{"7k/8/8/4K3/8/8/1b6/4r3 w - - 0 1", kNone, kNoSuchDoubleCheck},
+        // After d7-d5: the pawn itself, or the bishop it uncovered, may check.
+        Case{"7k/8/8/2Pp4/4K3/8/8/8 w - d6 0 1", kNone, kNone},
+        Case{"2b4k/8/8/3pP3/6K1/8/8/8 w - d6 0 1", kNone, kNone},
+        // A knight or a rook that no double step uncovers.
+        Case{"4k3/8/8/3pP3/8/8/2n5/4K3 w - d6 0 1", kNone, Refused(RefusalReason::CheckBeforeEnPassant, W, King)},
+        Case{"4k3/8/8/3pP3/8/8/8/r3K3 w - d6 0 1", kNone, Refused(RefusalReason::CheckBeforeEnPassant, W, King)},
+        Case{"4k3/8/8/3pP3/8/8/2n5/4K3 w - - 0 1", kNone, kNone}));
 
 INSTANTIATE_TEST_SUITE_P(
     PieceCounts, FirstRefusalOf,
@@ -204,4 +243,37 @@ TEST(RefusalTextOf, FollowsTheSideItConcerns) {
 }
 
 }  // namespace
+// Every position of a game is one a game can reach: games played at random
+// from the initial position, preferring checks, are never refused, and
+// among them are double checks and checks just after a double step.
+TEST(FirstRefusalOfGames, NeverRefusesAPositionOfAGame) {
+    std::mt19937 random(20261224);
+    int doubleChecks = 0;
+    int checksAfterDoubleSteps = 0;
+    for (int game = 0; game < 400; ++game) {
+        GameState state(Read("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"));
+        for (int ply = 0; ply < 160; ++ply) {
+            MoveList moves;
+            GenerateLegalMoves(state, Rules::Full, moves);
+            if (moves.empty()) break;
+            std::vector<Move> checks;
+            for (const Move& move : moves) {
+                if (GivesCheck(state, move)) checks.push_back(move);
+            }
+            const bool check = !checks.empty() && random() % 2 == 0;
+            const std::size_t count = check ? checks.size() : moves.size();
+            const std::size_t pick = random() % count;
+            state.Make(check ? checks[pick] : moves[pick]);
+            const GamePosition position = state.ToGamePosition();
+            ASSERT_EQ(FirstRefusal(position, Rules::Full), std::nullopt) << "game " << game << ", ply " << ply;
+            const Bitboard checkers =
+                state.AttackersBy(Opponent(state.ToMove()), state.KingSquare(state.ToMove()), state.Occupied());
+            if ((checkers & (checkers - 1)) != 0) ++doubleChecks;
+            if (checkers != 0 && position.enPassant != kNoSquare) ++checksAfterDoubleSteps;
+        }
+    }
+    EXPECT_GT(doubleChecks, 0);
+    EXPECT_GT(checksAfterDoubleSteps, 0);
+}
+
 }  // namespace chess

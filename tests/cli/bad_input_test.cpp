@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::string_view kGood = "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk w - - id \"good\";";
 constexpr std::string_view kGoodAnswer = "Riešenie úlohy je:  1.  Pc6  (z pozície c5)\n";
+// The answer to kGood in a batch, named by its id.
+const std::string kNamedGood = "good: " + std::string(kGoodAnswer);
 
 struct BadLine {
     std::string_view what;
@@ -33,11 +35,11 @@ TEST_P(BadInput, NamedByFileAndLineWhileTheRestIsAnswered) {
         folder.Write("problems.epd", std::string(kGood) + '\n' + GetParam().line + '\n' + std::string(kGood) + '\n');
     const CommandRun run = SolveInProcess({"--rules", "restricted", path});
     EXPECT_EQ(run.status, kExitInvalidLine);
-    EXPECT_EQ(run.out, std::string(kGoodAnswer) + std::string(kGoodAnswer));
+    EXPECT_EQ(run.out, kNamedGood + path + ":2: " + std::string(GetParam().message) + '\n' + kNamedGood);
     const std::vector<std::string> err = LinesOf(run.err);
     ASSERT_EQ(err.size(), 2u) << run.err;
     EXPECT_EQ(err[0], "vorlik-solve: " + path + ":2: " + std::string(GetParam().message));
-    EXPECT_TRUE(err[1].starts_with("vorlik-solve: 3 positions: 2 solved, 0 unsolved, 1 invalid; ")) << err[1];
+    EXPECT_TRUE(err[1].starts_with("vorlik-solve: 3 positions: 2 solved, 0 unsolved, 1 invalid, 2 with a mate in one; ")) << err[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,7 +101,8 @@ TEST(BadInput, LinesUpToTheLimitAreRead) {
                                                            line(4097) + "\n" + std::string(kGood) + "\n");
     const CommandRun run = SolveInProcess({path});
     EXPECT_EQ(run.status, kExitInvalidLine);
-    EXPECT_EQ(run.out, std::string(kGoodAnswer) + std::string(kGoodAnswer) + std::string(kGoodAnswer));
+    EXPECT_EQ(run.out, kNamedGood + kNamedGood + path + ":3: line of 4097 bytes, more than 4096\n" + path +
+                           ":4: line of 4097 bytes, more than 4096\n" + kNamedGood);
     const std::vector<std::string> err = LinesOf(run.err);
     ASSERT_EQ(err.size(), 3u) << run.err;
     EXPECT_EQ(err[0], "vorlik-solve: " + path + ":3: line of 4097 bytes, more than 4096");
@@ -123,7 +126,7 @@ TEST(BadInput, BlankAndCommentLinesAreSkippedButCounted) {
                             std::string(kGood) + "\r\n");
     const CommandRun run = SolveInProcess({path});
     EXPECT_EQ(run.status, kExitInvalidLine);
-    EXPECT_EQ(run.out, std::string(kGoodAnswer) + std::string(kGoodAnswer));
+    EXPECT_EQ(run.out, kNamedGood + path + ":5: Black to move; only White to move is solved\n" + kNamedGood);
     EXPECT_EQ(LinesOf(run.err).at(0), "vorlik-solve: " + path + ":5: Black to move; only White to move is solved");
 }
 
@@ -132,12 +135,37 @@ TEST(BadInput, CastlingAndEnPassantAreNotedOnce) {
     const CommandRun run = SolveInProcess({"--rules", "restricted", "--fen", "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk w KQ - 0 1", "--fen",
                                            "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk w - e6 id \"x\";"});
     EXPECT_EQ(run.status, kExitOk);
-    EXPECT_EQ(run.out, std::string(kGoodAnswer) + std::string(kGoodAnswer));
+    EXPECT_EQ(run.out, "--fen:1: " + std::string(kGoodAnswer) + "x: " + std::string(kGoodAnswer));
     const std::vector<std::string> err = LinesOf(run.err);
     ASSERT_EQ(err.size(), 2u) << run.err;
     EXPECT_EQ(err[0],
               "vorlik-solve: note: castling and en-passant fields are accepted but not used; the solver's rules have "
               "neither castling nor en passant");
+}
+
+// A file of rubbish gives a hundred reasons and one line for the rest; the
+// summary counts them all, and each source is counted apart.
+TEST(BadInput, AHundredInvalidLinesPerSourceAreNamed) {
+    const InputFolder folder;
+    std::string rubbish;
+    for (int n = 0; n < 150; ++n) rubbish += "x\n";
+    const std::string first = folder.Write("first.fen", rubbish + std::string(kGood) + "\n");
+    const std::string second = folder.Write("second.fen", rubbish.substr(0, 2 * 101));
+    const CommandRun run = SolveInProcess({first, second, "-", first}, rubbish);
+    EXPECT_EQ(run.status, kExitInvalidLine);
+    const std::vector<std::string> err = LinesOf(run.err);
+    ASSERT_EQ(err.size(), 4u * 100 + 4 + 1) << run.err;
+    const std::string reason = ": rank 8: 'x' at character 1 is not a piece letter, a digit 1-8 or '/'";
+    EXPECT_EQ(err[0], "vorlik-solve: " + first + ":1" + reason);
+    EXPECT_EQ(err[99], "vorlik-solve: " + first + ":100" + reason);
+    EXPECT_EQ(err[100], "vorlik-solve: " + first + ": 50 more invalid lines");
+    EXPECT_EQ(err[201], "vorlik-solve: " + second + ": 1 more invalid line");
+    EXPECT_EQ(err[301], "vorlik-solve: <stdin>:100" + reason);
+    EXPECT_EQ(err[302], "vorlik-solve: <stdin>: 50 more invalid lines");
+    EXPECT_EQ(err[403], "vorlik-solve: " + first + ": 50 more invalid lines");
+    EXPECT_TRUE(err[404].starts_with("vorlik-solve: 553 positions: 2 solved, 0 unsolved, 551 invalid, ")) << err[404];
+    // Standard output names every one of them.
+    EXPECT_EQ(LinesOf(run.out).size(), 553u);
 }
 
 }  // namespace

@@ -112,14 +112,14 @@ TEST(CollectionRun, EveryKeyOfTheGameCollection) {
     ASSERT_EQ(run.status, kExitOk) << run.err;
     const std::vector<std::string> lines = LinesOf(run.out);
     ASSERT_EQ(lines.size(), rows.size() + 1);
-    EXPECT_EQ(lines[0], "position\tfen\tstatus\tkey\tsolution\treason\tmoves\tcandidates\tms");
+    EXPECT_EQ(lines[0], "position\tfen\tstatus\tkey\tsolution\tshort_mates\treason\tmoves\tcandidates\tms");
     for (std::size_t n = 0; n < rows.size(); ++n) {
         const CollectionRow& row = rows[n];
         const bool unsolvable = kUnsolvableWithoutSpecialMoves.contains(row.id);
         const std::string expected = row.id + '\t' + row.fen + '\t' + (unsolvable ? "unsolved\t\t" : "solved\t" + row.key + '\t');
         EXPECT_TRUE(lines[n + 1].starts_with(expected)) << lines[n + 1] << "\nexpected " << expected;
     }
-    EXPECT_NE(run.err.find("221 positions: 216 solved, 5 unsolved, 0 invalid, 0 with more than one key; "),
+    EXPECT_NE(run.err.find("221 positions: 216 solved, 5 unsolved, 0 invalid, 1 with a mate in one, 0 with more than one key; "),
               std::string::npos)
         << run.err;
 }
@@ -134,7 +134,7 @@ TEST(CollectionRun, StatsCountTheSearchsMoves) {
     for (std::size_t n = 1; n < lines.size(); ++n) {
         std::istringstream fields(lines[n]);
         std::string field;
-        for (int column = 0; column <= 6; ++column) std::getline(fields, field, '\t');
+        for (int column = 0; column <= 7; ++column) std::getline(fields, field, '\t');
         moves += std::stoll(field);
     }
     EXPECT_EQ(moves, kGameCollectionMoves);

@@ -21,21 +21,23 @@ TEST(CommandLine, FenOptionsFilesAndStandardInputInCommandLineOrder) {
         SolveInProcess({"--fen", std::string(kKeyed), file, "-", "--fen", std::string(kNoKey)},
                        std::string(kKeyed) + "\n");
     EXPECT_EQ(run.status, kExitOk);
-    EXPECT_EQ(LinesOf(run.out), (std::vector<std::string>{std::string(kSlovakKey), std::string(kSlovakNoKey),
-                                                          std::string(kSlovakKey), std::string(kSlovakNoKey)}));
+    EXPECT_EQ(LinesOf(run.out), (std::vector<std::string>{"--fen:1: " + std::string(kSlovakKey),
+                                                          file + ":1: " + std::string(kSlovakNoKey),
+                                                          "<stdin>:1: " + std::string(kSlovakKey),
+                                                          "--fen:2: " + std::string(kSlovakNoKey)}));
 }
 
 TEST(CommandLine, StandardInputWhenNothingIsNamedInHungarian) {
     const CommandRun run = SolveInProcess({"--lang", "hu"}, std::string(kKeyed) + "\n" + std::string(kNoKey) + "\n");
     EXPECT_EQ(run.status, kExitOk);
-    EXPECT_EQ(run.out, "A feladat megoldása:  1.  Pc6  (c5 helyről)\nA feladatnak nincs megoldása !\n");
-    EXPECT_TRUE(run.err.starts_with("vorlik-solve: 2 positions: 1 solved, 1 unsolved, 0 invalid; ")) << run.err;
+    EXPECT_EQ(run.out, "<stdin>:1: A feladat megoldása:  1.  Pc6  (c5 helyről)\n<stdin>:2: A feladatnak nincs megoldása !\n");
+    EXPECT_TRUE(run.err.starts_with("vorlik-solve: 2 positions: 1 solved, 1 unsolved, 0 invalid, 1 with a mate in one; ")) << run.err;
 }
 
 TEST(CommandLine, InvalidLinesFromStandardInputAndFenAreNamed) {
     const CommandRun run = SolveInProcess({"--fen", "8/8", "-"}, "\nk7/8/8/8/8/8/8/K7 b\n");
     EXPECT_EQ(run.status, kExitInvalidLine);
-    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.out, "--fen:1: only 2 ranks, not 8\n<stdin>:2: Black to move; only White to move is solved\n");
     const std::vector<std::string> err = LinesOf(run.err);
     ASSERT_EQ(err.size(), 3u) << run.err;
     EXPECT_EQ(err[0], "vorlik-solve: --fen:1: only 2 ranks, not 8");
@@ -71,7 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"-j"}, "vorlik-solve: --jobs needs a value"},
                       UsageCase{{"--fen"}, "vorlik-solve: --fen needs a value"},
                       UsageCase{{"--al"}, "vorlik-solve: unknown option --al"},
-                      UsageCase{{"-x\x1b[2J"}, "vorlik-solve: unknown option -x\\x1B[2J"}));
+                      UsageCase{{"-x\x1b[2J"}, "vorlik-solve: unknown option -x\\x1B[2J"},
+                      UsageCase{{"-q", "--progress"}, "vorlik-solve: --quiet and --progress exclude each other"},
+                      UsageCase{{"--notation", "en"}, "vorlik-solve: --notation needs --tree"},
+                      UsageCase{{"--refutations", "2"}, "vorlik-solve: --refutations needs --tree"},
+                      UsageCase{{"--tree", "--all"}, "vorlik-solve: --all adds nothing to --tree, which gives every key"},
+                      UsageCase{{"--stats", "--tree"}, "vorlik-solve: --stats adds nothing to --tree"},
+                      UsageCase{{"--no-threat"}, "vorlik-solve: --no-threat needs --tree"},
+                      UsageCase{{"--no-tries", "--format", "tsv"}, "vorlik-solve: --no-tries needs --tree"},
+                      UsageCase{{"--no-set-play"}, "vorlik-solve: --no-set-play needs --tree"},
+                      UsageCase{{"--tree", "--no-tries", "--format", "jsonl"},
+                                "vorlik-solve: --no-tries needs --format text"},
+                      UsageCase{{"--tree", "--format", "tsv", "--no-threat"},
+                                "vorlik-solve: --no-threat needs --format text"},
+                      UsageCase{{"--tree", "--format", "tsv", "--no-set-play"},
+                                "vorlik-solve: --no-set-play needs --format text"},
+                      UsageCase{{"--board", "--format", "tsv"}, "vorlik-solve: --board needs --format text"},
+                      UsageCase{{"--tree", "--board", "--format", "jsonl"}, "vorlik-solve: --board needs --format text"}));
 
 TEST(CommandLine, JobsInEveryForm) {
     for (const std::vector<std::string>& arguments :
@@ -94,13 +112,15 @@ TEST(CommandLine, FilesThatCannotBeReadAreNamedAndTheOthersAnswered) {
     const std::string directory = QFileInfo(QString::fromStdString(first)).path().toStdString();
     const CommandRun run = SolveWithBinary({first, missing, directory, last});
     EXPECT_EQ(run.status, kExitUsage);
-    EXPECT_EQ(LinesOf(run.out), (std::vector<std::string>{std::string(kSlovakKey), std::string(kSlovakNoKey)}));
+    EXPECT_EQ(LinesOf(run.out), (std::vector<std::string>{first + ":1: " + std::string(kSlovakKey),
+                                                          last + ":1: Black to move; only White to move is solved",
+                                                          last + ":2: " + std::string(kSlovakNoKey)}));
     const std::vector<std::string> err = LinesOf(run.err);
     ASSERT_EQ(err.size(), 4u) << run.err;
     EXPECT_EQ(err[0], "vorlik-solve: " + missing + ": No such file or directory");
     EXPECT_EQ(err[1], "vorlik-solve: " + directory + ": is a directory");
     EXPECT_EQ(err[2], "vorlik-solve: " + last + ":1: Black to move; only White to move is solved");
-    EXPECT_TRUE(err[3].starts_with("vorlik-solve: 3 positions: 1 solved, 1 unsolved, 1 invalid; ")) << err[3];
+    EXPECT_TRUE(err[3].starts_with("vorlik-solve: 3 positions: 1 solved, 1 unsolved, 1 invalid, 1 with a mate in one; ")) << err[3];
 }
 
 TEST(CommandLine, HelpAndVersion) {
@@ -127,7 +147,8 @@ TEST(CommandLine, BinaryExitStatusesLeaveTheInputAlone) {
 
     const CommandRun mixed = SolveWithBinary({"-j", "2", path});
     EXPECT_EQ(mixed.status, kExitInvalidLine);
-    EXPECT_EQ(mixed.out, std::string(kSlovakKey) + '\n');
+    EXPECT_EQ(mixed.out, path + ":1: " + std::string(kSlovakKey) + '\n' + path +
+                             ":2: Black to move; only White to move is solved\n");
     EXPECT_EQ(LinesOf(mixed.err).at(0), "vorlik-solve: " + path + ":2: Black to move; only White to move is solved");
 
     const CommandRun piped = SolveWithBinary({"--format", "tsv"}, path);

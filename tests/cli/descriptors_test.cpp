@@ -36,12 +36,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ClosedCase{"InputRead", 0, {"-q"}, kExitUsage, "", "vorlik-solve: standard input: Bad file descriptor\n"},
         ClosedCase{"InputReadAmongOthers", 0, {"-q", "--fen", kKeyed, "-", "--fen", kKeyed}, kExitUsage,
-                   kAnswer + kAnswer, "vorlik-solve: standard input: Bad file descriptor\n"},
+                   "--fen:1: " + kAnswer + "--fen:2: " + kAnswer, "vorlik-solve: standard input: Bad file descriptor\n"},
         ClosedCase{"InputNotRead", 0, {"-q", "--fen", kKeyed}, kExitOk, kAnswer, ""},
         ClosedCase{"Output", 1, {"--fen", kKeyed}, kExitUsage, "", "vorlik-solve: standard output: Bad file descriptor\n"},
         ClosedCase{"OutputForHelp", 1, {"--help"}, kExitUsage, "", "vorlik-solve: standard output: Bad file descriptor\n"},
         ClosedCase{"Error", 2, {"--fen", kKeyed}, kExitOk, kAnswer, ""},
-        ClosedCase{"ErrorWithAnInvalidLine", 2, {"--fen", "8/8", "--fen", kKeyed}, kExitInvalidLine, kAnswer, ""},
+        ClosedCase{"ErrorWithAnInvalidLine", 2, {"--fen", "8/8", "--fen", kKeyed}, kExitInvalidLine,
+                   "--fen:1: only 2 ranks, not 8\n--fen:2: " + kAnswer, ""},
         ClosedCase{"ErrorOnAWrongCommandLine", 2, {"--bad"}, kExitUsage, "", ""}),
     [](const testing::TestParamInfo<ClosedCase>& param) { return std::string(param.param.name); });
 

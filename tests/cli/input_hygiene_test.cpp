@@ -82,26 +82,44 @@ TEST(ControlCharacters, AreEscapedInMessagesAndInTheFenColumn) {
                           "digit 1-8 or '/'");
     EXPECT_EQ(err[2], "vorlik-solve: " + shownPath + ":3: the line is not UTF-8 text");
 
-    // In TSV the escaped name is escaped once more, as any field; the fen
-    // column and the id hold the TSV escapes of the bytes themselves.
+    // In TSV the name is escaped once, as any field; the fen column and the
+    // id hold the TSV escapes of the bytes themselves.
     const std::vector<std::string> out = LinesOf(tsv.out);
     ASSERT_EQ(out.size(), 5u);
-    const std::string tsvPath = folder.Path("") + "/bad\\\\n\\\\x1B[31mname.fen";
+    const std::string& tsvPath = shownPath;
     EXPECT_TRUE(out[1].starts_with(tsvPath + ":1\tk7/8/8/8/8/8/8/K7 \\x1B]0;title\\x07 - -\tinvalid\t")) << out[1];
     EXPECT_TRUE(out[2].starts_with(tsvPath + ":2\tk7/8\\x00/8/8/8/8/8/K7\tinvalid\t")) << out[2];
     EXPECT_TRUE(out[3].starts_with(tsvPath + ":3\tk7/8/8/8/8/8/8/K7 w - -\tinvalid\t")) << out[3];
     EXPECT_TRUE(out[4].starts_with("\\x1B\\\\\t" + std::string(kKeyed) + " w - -\tsolved\t")) << out[4];
 
-    // JSON escapes control characters itself; the id comes back exact.
+    // JSON escapes control characters itself; the name and the id come back exact.
     const CommandRun jsonl = SolveWithBinary({"--format", "jsonl", path});
     EXPECT_TRUE(PrintableLines(jsonl.out)) << jsonl.out;
     const std::vector<std::string> objects = LinesOf(jsonl.out);
     ASSERT_EQ(objects.size(), 4u);
     const QJsonObject first = QJsonDocument::fromJson(QByteArray::fromStdString(objects[0])).object();
     EXPECT_EQ(first["fen"].toString().toStdString(), "k7/8/8/8/8/8/8/K7 \\x1B]0;title\\x07 - -");
-    EXPECT_EQ(first["position"].toString().toStdString(), shownPath + ":1");
+    EXPECT_EQ(first["position"].toString().toStdString(), folder.Path("") + "/" + name + ":1");
     const QJsonObject last = QJsonDocument::fromJson(QByteArray::fromStdString(objects[3])).object();
     EXPECT_EQ(last["position"].toString().toStdString(), "\x1b\\");
+}
+
+// JSON strings are UTF-8 with every control, DEL and C1 too, as a \u escape.
+TEST(ControlCharacters, AreUnicodeEscapesInJson) {
+    const InputFolder folder;
+    const std::string path =
+        folder.Write("ids.tsv", "id\tfen\na\x01" "b\x7f\xc2\x9b\x1b[2Jc\t" + std::string(kKeyed) + "\n");
+    for (const std::vector<std::string>& mode : {std::vector<std::string>{}, std::vector<std::string>{"--tree"}}) {
+        std::vector<std::string> arguments = {"-q", "--format", "jsonl", path};
+        arguments.insert(arguments.end(), mode.begin(), mode.end());
+        const CommandRun run = SolveWithBinary(arguments);
+        EXPECT_EQ(run.status, kExitOk) << run.err;
+        EXPECT_NE(run.out.find("\"position\":\"a\\u0001b\\u007f\\u009b\\u001b[2Jc\""), std::string::npos)
+            << run.out;
+        EXPECT_TRUE(PrintableLines(run.out)) << run.out;
+        const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+        EXPECT_EQ(object["position"].toString().toStdString(), "a\x01" "b\x7f\xc2\x9b\x1b[2Jc");
+    }
 }
 
 }  // namespace

@@ -97,4 +97,69 @@ TEST(OrderedWindow, StopReleasesEveryoneWhoWaits) {
     EXPECT_FALSE(window.Take());
 }
 
+// Heavy results waiting for the writer hold the workers back, but never
+// from the job the writer waits for; with many threads and results of
+// every weight they still come in order, and never much more than the
+// capacity waits at once.
+TEST(OrderedWindow, HeavyResultsHoldBackAllButTheAwaitedJob) {
+    OrderedWindow<int, int> window(64, 100);
+    for (int job = 0; job < 3; ++job) ASSERT_TRUE(window.Put(job));
+    auto first = window.Take();
+    auto second = window.Take();
+    ASSERT_TRUE(first && second);
+    window.Finish(second->first, 1, 150);
+    std::atomic<bool> thirdTaken = false;
+    std::thread worker([&] {
+        if (window.Take()) thirdTaken = true;
+    });
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(thirdTaken.load());
+    window.Finish(first->first, 0, 10);
+    EXPECT_EQ(window.TakeResult(100ms).result, 0);
+    EXPECT_EQ(window.TakeResult(100ms).result, 1);
+    worker.join();
+    EXPECT_TRUE(thirdTaken.load());
+}
+
+TEST(OrderedWindow, HeavyResultsStillComeInOrder) {
+    constexpr int kJobs = 400;
+    constexpr std::size_t kBytes = 1000;
+    OrderedWindow<int, int> window(32, kBytes);
+    std::thread reader([&] {
+        for (int job = 0; job < kJobs; ++job) ASSERT_TRUE(window.Put(job));
+        window.Close();
+    });
+    std::atomic<std::size_t> waiting = 0;
+    std::atomic<std::size_t> most = 0;
+    std::vector<std::thread> workers;
+    workers.reserve(6);
+    for (int n = 0; n < 6; ++n) {
+        workers.emplace_back([&] {
+            while (auto job = window.Take()) {
+                const std::size_t bytes = 50 + static_cast<std::size_t>(job->second % 13) * 40;
+                if (job->second % 5 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+                const std::size_t now = waiting += bytes;
+                std::size_t seen = most.load();
+                while (now > seen && !most.compare_exchange_weak(seen, now)) {
+                }
+                window.Finish(job->first, job->second, bytes);
+            }
+        });
+    }
+    std::vector<int> results;
+    while (true) {
+        const auto next = window.TakeResult(100ms);
+        if (next.ended) break;
+        if (!next.result) continue;
+        waiting -= 50 + static_cast<std::size_t>(*next.result % 13) * 40;
+        results.push_back(*next.result);
+    }
+    reader.join();
+    for (std::thread& worker : workers) worker.join();
+    ASSERT_EQ(results.size(), static_cast<std::size_t>(kJobs));
+    for (int n = 0; n < kJobs; ++n) EXPECT_EQ(results[static_cast<std::size_t>(n)], n);
+    // Each worker may finish one job over the bound, plus the awaited one.
+    EXPECT_LE(most.load(), kBytes + 7 * (50 + 12 * 40));
+}
+
 }  // namespace

@@ -56,27 +56,27 @@ TEST(OutputFormat, TsvParsesBackColumnByColumn) {
     for (std::size_t n = 1; n < lines.size(); ++n) {
         ASSERT_EQ(TsvFields(lines[n]).size(), header.size()) << lines[n];
     }
-    EXPECT_EQ(header, (std::vector<std::string>{"position", "fen", "status", "key", "solution", "reason", "moves",
-                                                "candidates", "ms"}));
+    EXPECT_EQ(header, (std::vector<std::string>{"position", "fen", "status", "key", "solution", "short_mates", "reason",
+                                                "moves", "candidates", "ms"}));
     // The answer's columns as they must read, and the figures of --stats as numbers.
     const auto expectRow = [](const std::vector<std::string>& row, const std::vector<std::string>& answer) {
         ASSERT_EQ(row.size(), answer.size() + 3);
         EXPECT_EQ(std::vector<std::string>(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(answer.size())),
                   answer);
-        EXPECT_GT(std::stol(row[6]), 0) << "moves";
-        EXPECT_GT(std::stol(row[7]), 0) << "candidates";
-        EXPECT_GE(std::stod(row[8]), 0.0) << "ms";
+        EXPECT_GT(std::stol(row[7]), 0) << "moves";
+        EXPECT_GT(std::stol(row[8]), 0) << "candidates";
+        EXPECT_GE(std::stod(row[9]), 0.0) << "ms";
     };
     for (std::size_t n = 0; n < kAwkwardIds.size(); ++n) {
         expectRow(TsvFields(lines[n + 1]), {kAwkwardIds[n], std::string(kKeyed) + " w - -", "solved", "c5c6",
-                                            " 1.  Pc6  (z pozície c5)", ""});
+                                            " 1.  Pc6  (z pozície c5)", "e4g3", ""});
     }
     const std::string where = path + ":" + std::to_string(kAwkwardIds.size() + 1);
     expectRow(TsvFields(lines[kAwkwardIds.size() + 1]),
-              {where, std::string(kNoKey) + " w - - 0 1", "unsolved", "", "", ""});
+              {where, std::string(kNoKey) + " w - - 0 1", "unsolved", "", "", "", ""});
     const std::vector<std::string> invalid = TsvFields(lines.back());
     EXPECT_EQ(invalid, (std::vector<std::string>{path + ":" + std::to_string(kAwkwardIds.size() + 2),
-                                                 std::string(kNoKey) + " b - - 0 1", "invalid", "", "",
+                                                 std::string(kNoKey) + " b - - 0 1", "invalid", "", "", "",
                                                  "Black to move; only White to move is solved", "", "", ""}));
 }
 

@@ -5,7 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <sstream>
 
 #include "cli/progress_line.h"
@@ -76,7 +82,9 @@ TEST(ProgressDisplayTest, RedrawsInPlaceAndWipesItself) {
     EXPECT_EQ(shown.substr(wipe), '\r' + std::string(wipe - 1, ' ') + '\r');
 }
 
-enum class Answers { Elsewhere, OnTheTerminal };
+// Where the answers go, and standard error: /dev/null, the terminal as
+// forkpty gives it, or the terminal opened again as /dev/tty.
+enum class Answers { Elsewhere, OnTheTerminal, IntoDevTty, ErrorsIntoDevTty };
 
 // Standard error of the real program as a terminal shows it; standard
 // output goes nowhere, or to the same terminal; `typed` is typed on it.
@@ -92,6 +100,8 @@ std::string OnTerminal(const std::vector<std::string>& arguments, Answers answer
     const pid_t child = forkpty(&master, nullptr, nullptr, &size);
     if (child == 0) {
         if (answers == Answers::Elsewhere) dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        if (answers == Answers::IntoDevTty) dup2(open("/dev/tty", O_WRONLY), STDOUT_FILENO);
+        if (answers == Answers::ErrorsIntoDevTty) dup2(open("/dev/tty", O_WRONLY), STDERR_FILENO);
         execv(VORLIK_SOLVE_BINARY, argv.data());
         _exit(127);
     }
@@ -128,8 +138,9 @@ TEST_F(ProgressOnTerminal, ShownWhileTheAnswersGoElsewhere) {
     const std::size_t summary = shown.find("vorlik-solve: 60 positions: ");
     ASSERT_NE(summary, std::string::npos) << shown;
     EXPECT_EQ(shown[summary - 1], '\r');
-    // Nothing is drawn into the terminal's last column, where it would wrap.
-    std::istringstream pieces(shown);
+    // The bar is never drawn into the terminal's last column, where it would
+    // wrap; the summary is a line of its own.
+    std::istringstream pieces(shown.substr(0, summary));
     for (std::string piece; std::getline(pieces, piece, '\r');) {
         EXPECT_LT(piece.size() - (piece.starts_with('\n') ? 1 : 0), 72u) << piece;
     }
@@ -158,6 +169,79 @@ TEST_F(ProgressOnTerminal, QuietLeavesItOutAndProgressForcesIt) {
     EXPECT_EQ(SolveWithBinary({"--rules", "restricted", many_}).err.find('\r'), std::string::npos);
     EXPECT_NE(SolveWithBinary({"--rules", "restricted", "--progress", many_}).err.find("\r["), std::string::npos);
     EXPECT_NE(OnTerminal({"--rules", "restricted", "--progress", many_}, Answers::OnTheTerminal).find("\r["), std::string::npos);
+}
+
+// The terminal of the answers is the same terminal under another name.
+TEST_F(ProgressOnTerminal, NotOnTheTerminalOfTheAnswersUnderAnyName) {
+    for (const Answers answers : {Answers::IntoDevTty, Answers::ErrorsIntoDevTty}) {
+        const std::string shown = OnTerminal({"--rules", "restricted", "-j", "1", many_}, answers);
+        EXPECT_EQ(shown.find('['), std::string::npos) << shown;
+        EXPECT_NE(shown.find("Riešenie úlohy je:"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("vorlik-solve: 60 positions: "), std::string::npos) << shown;
+    }
+}
+
+// Reads what the terminal shows until `wanted` comes after `from`, or for
+// at most ten seconds.
+bool ShowsAfter(int master, std::string& shown, std::size_t from, std::string_view wanted) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    char buffer[4096];
+    while (shown.find(wanted, from) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        pollfd ready{master, POLLIN, 0};
+        if (poll(&ready, 1, 100) <= 0) continue;
+        const ssize_t got = read(master, buffer, sizeof buffer);
+        if (got <= 0) return false;
+        shown.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+}
+
+// Fed from a pipe, the line counts what is done; after a resize it keeps
+// to the new width, and Ctrl+C wipes it before the program ends by SIGINT.
+TEST(ProgressSignals, ResizeAndInterrupt) {
+    int feed[2] = {-1, -1};
+    ASSERT_EQ(pipe(feed), 0);
+    int master = -1;
+    winsize size{};
+    size.ws_col = 72;
+    size.ws_row = 24;
+    const pid_t child = forkpty(&master, nullptr, nullptr, &size);
+    if (child == 0) {
+        dup2(feed[0], STDIN_FILENO);
+        dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        close(feed[1]);
+        execl(VORLIK_SOLVE_BINARY, VORLIK_SOLVE_BINARY, "-j", "1", nullptr);
+        _exit(127);
+    }
+    close(feed[0]);
+    const std::string keyed = "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk\n";
+    ASSERT_TRUE(WriteAll(feed[1], keyed + keyed + keyed));
+    std::string shown;
+    EXPECT_TRUE(ShowsAfter(master, shown, 0, "3 done")) << shown;
+
+    size.ws_col = 30;
+    ioctl(master, TIOCSWINSZ, &size);
+    // The new width is read at the next redraw after the signal.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::size_t resized = shown.size();
+    std::string more;
+    for (int n = 0; n < 200; ++n) more += keyed;
+    ASSERT_TRUE(WriteAll(feed[1], more));
+    EXPECT_TRUE(ShowsAfter(master, shown, resized, "203 done")) << shown;
+    std::istringstream pieces(shown.substr(resized));
+    for (std::string piece; std::getline(pieces, piece, '\r');) EXPECT_LT(piece.size(), 30u) << piece;
+
+    kill(child, SIGINT);
+    int status = 0;
+    const std::size_t before = shown.size();
+    ShowsAfter(master, shown, before, "\n");  // nothing more comes; the read ends with the program
+    waitpid(child, &status, 0);
+    close(master);
+    close(feed[1]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    EXPECT_TRUE(shown.ends_with(" \r")) << shown.substr(before);
+    EXPECT_EQ(shown.substr(shown.rfind('\r', shown.size() - 2)).find_first_not_of(" \r"), std::string::npos);
 }
 
 }  // namespace

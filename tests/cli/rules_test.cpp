@@ -67,7 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
         RulesCase{{"--rules", "full", "--fen", "4k3/8/8/8/8/8/8/4K2R b K - 0 1"}, "",
                   "Black to move; only White to move is solved"},
         RulesCase{{"--rules", "full", "--fen", "4k3/8/8/8/8/8/8/4K2R w K e3 0 1"}, "",
-                  "en-passant field 'e3': with White to move it must be on rank 6"}));
+                  "en-passant field 'e3': with White to move it must be on rank 6"},
+        // Checks that no game can reach, under the default rules; the restricted rules count pieces only.
+        RulesCase{{"--fen", "4k3/8/8/8/8/3n1n2/8/4K3 w - - 0 1"}, "", "White is in a double check that no move can give"},
+        RulesCase{{"--rules", "restricted", "--fen", "4k3/8/8/8/8/3n1n2/8/4K3 w - - 0 1"}, "Úloha nemá riešenie !\n", ""},
+        RulesCase{{"--fen", "4k3/8/8/8/8/3n1n2/8/r3K3 w - - 0 1"}, "", "White is in check from more than two pieces"},
+        RulesCase{{"--fen", "4k3/8/8/3pP3/8/8/2n5/4K3 w - d6 0 1"}, "",
+                  "White is in a check that the double step before the en-passant square cannot have given"}));
 
 TEST(RuleSets, AnUnknownRuleSetIsAWrongCommandLine) {
     const CommandRun run = SolveInProcess({"--rules", "fairy", "--fen", kPromotion});

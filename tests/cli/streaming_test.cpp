@@ -2,10 +2,12 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
 #include "cli/solve_command.h"
+#include "testkit/collection/game_collection.h"
 #include "tests/cli/cli_fixtures.h"
 
 namespace {
@@ -61,7 +63,7 @@ TEST(Streaming, EndlessLinesEndWithAClearErrorInLittleMemory) {
     const BinaryRun zero =
         RunBinary({.arguments = {"-j", "2", "/dev/zero", "--fen", std::string(kKeyed)}, .addressSpaceBytes = limit});
     EXPECT_EQ(zero.status, kExitUsage) << zero.err;
-    EXPECT_EQ(zero.out, std::string(kAnswer) + '\n');
+    EXPECT_EQ(zero.out, "--fen:1: " + std::string(kAnswer) + '\n');
     EXPECT_EQ(LinesOf(zero.err).at(0),
               "vorlik-solve: /dev/zero:1: no line break in 1048576 bytes; the rest is not read");
 
@@ -146,6 +148,34 @@ TEST(FailedWrite, HelpAndVersionCheckTheirWrites) {
         EXPECT_EQ(run.status, kExitUsage) << option;
         EXPECT_EQ(run.err, "vorlik-solve: standard output: No space left on device\n") << option;
     }
+}
+
+// Short of memory, at whatever point, the run ends with the reason and
+// with whole answers, never with an abort; with enough it answers all.
+TEST(Streaming, OutOfMemoryEndsWithTheReasonAndWholeLines) {
+    if (kSanitized) GTEST_SKIP() << "the sanitizers reserve address space of their own";
+    std::string fens;
+    const std::vector<CollectionRow> rows = ReadGameCollection();
+    for (std::size_t n = 0; n < 40 && n < rows.size(); ++n) fens += rows[n].fen + '\n';
+    const InputFolder folder;
+    const std::string path = folder.Write("games.fen", fens);
+    const std::vector<std::string> arguments = {"-q", "-j", "8", "--tree", "--refutations", "99", "--format", "jsonl", path};
+    const std::vector<std::string> all = LinesOf(SolveWithBinary(arguments).out);
+    int outOfMemory = 0;
+    int answeredAll = 0;
+    for (const long megabytes : {70L, 100L, 130L, 160L, 400L}) {
+        const BinaryRun run = RunBinary({.arguments = arguments, .addressSpaceBytes = megabytes << 20});
+        EXPECT_EQ(run.signal, 0) << megabytes << " MB";
+        EXPECT_TRUE(run.out.empty() || run.out.ends_with('\n')) << megabytes << " MB";
+        const std::vector<std::string> lines = LinesOf(run.out);
+        ASSERT_LE(lines.size(), all.size());
+        EXPECT_TRUE(std::equal(lines.begin(), lines.end(), all.begin())) << megabytes << " MB";
+        if (run.status == kExitUsage && run.err == "vorlik-solve: out of memory\n") ++outOfMemory;
+        if (run.status == kExitOk && lines.size() == all.size()) ++answeredAll;
+        EXPECT_TRUE(run.status == kExitOk || run.err == "vorlik-solve: out of memory\n") << run.err;
+    }
+    EXPECT_GT(outOfMemory, 0);
+    EXPECT_GT(answeredAll, 0);
 }
 
 }  // namespace

@@ -134,9 +134,9 @@ TEST(Tree, TheSummaryCountsTheCookedPositions) {
     // The second position has two keys, 0-0 and Rf1.
     const CommandRun run =
         SolveInProcess({"--tree", "--rules", "full", "--fen", kDual, "--fen", "3R4/4P3/8/8/4k3/8/8/4K2R w K - 0 1"});
-    EXPECT_TRUE(run.err.starts_with(
-        "vorlik-solve: 2 positions: 2 solved, 0 unsolved, 0 invalid, 1 with more than one key;"))
+    EXPECT_TRUE(run.err.starts_with("vorlik-solve: 2 positions: 2 solved, 0 unsolved, 0 invalid, "))
         << run.err;
+    EXPECT_NE(run.err.find(" with a mate in one, 1 with more than one key;"), std::string::npos) << run.err;
 }
 
 TEST(Tree, NotationFollowsTheLanguageUnlessGiven) {
@@ -229,7 +229,7 @@ TEST(Tree, MoreRefutationsMoreTries) {
 
 TEST(Tree, WrongValuesAreRefused) {
     for (const auto& [argument, message] :
-         {std::pair{"--notation=de", "--notation needs sk, hu, en or figurine, not 'de'"},
+         {std::pair{"--notation=de", "--notation needs sk, hu, en, figurine or long, not 'de'"},
           std::pair{"--refutations=0", "--refutations needs a number from 1 to 99, not '0'"},
           std::pair{"--refutations=100", "--refutations needs a number from 1 to 99, not '100'"},
           std::pair{"--refutations=2x", "--refutations needs a number from 1 to 99, not '2x'"}}) {

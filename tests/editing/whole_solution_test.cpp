@@ -2,10 +2,14 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
 
 #include "board_driver.h"
+#include "model/game_fen.h"
 #include "solution_window/solution_window.h"
 
 namespace {
@@ -23,15 +27,16 @@ struct LanguageCase {
     const char8_t* unsolved;  // the verdict line's start
     const char8_t* cooked;
     const char8_t* keys;
+    const char8_t* rulesChanged;
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* out) { *out << (c.letter[0] == U'M' ? "Hungarian" : "Slovak"); }
 
 const LanguageCase kLanguages[] = {
     {U"S", u8"Ú&plné riešenie", u8"Úplné riešenie", u8"Úloha nemá riešenie.", u8"Vedľajšie riešenie.",
-     u8"Kľúčové ťahy:\n1.0-0! (2.e8=D#, 2.e8=V#)\n1.Vf1! (2.e8=D#, 2.e8=V#)\n"},
+     u8"Kľúčové ťahy:\n1.0-0! (2.e8=D#, 2.e8=V#)\n1.Vf1! (2.e8=D#, 2.e8=V#)\n", u8"Pravidlá sa odvtedy zmenili."},
     {U"M", u8"&Teljes megoldás", u8"Teljes megoldás", u8"A feladatnak nincs megoldása.", u8"Mellékmegoldás.",
-     u8"Kulcslépések:\n1.0-0! (2.e8=V#, 2.e8=B#)\n1.Bf1! (2.e8=V#, 2.e8=B#)\n"},
+     u8"Kulcslépések:\n1.0-0! (2.e8=V#, 2.e8=B#)\n1.Bf1! (2.e8=V#, 2.e8=B#)\n", u8"A szabályok azóta megváltoztak."},
 };
 
 class WholeSolution : public testing::TestWithParam<LanguageCase> {
@@ -100,6 +105,7 @@ TEST_P(WholeSolution, OpensOnTheBoardUnderTheMainWindowsRules) {
 
     driver_.Action("mnuRules")->trigger();
     EXPECT_TRUE(Older(window)) << "the rules changed";
+    EXPECT_EQ(window.findChild<QLabel*>("older")->text(), Utf8(GetParam().rulesChanged)) << "not the board";
     // Ctrl+U works from the solution window too.
     ASSERT_EQ(QApplication::activeWindow(), &window);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::ControlModifier);
@@ -132,6 +138,46 @@ TEST_P(WholeSolution, AnEditSaysTheSolutionIsOlderUntilRecomputed) {
     driver_.Run("Re1");
     EXPECT_TRUE(Older(window));
     EXPECT_FALSE(recompute->isEnabled()) << "no position to solve without White's king";
+}
+
+TEST_P(WholeSolution, RulesChosenInTheWindowAreTheMainWindowsToo) {
+    SetUp(kCastling);
+    driver_.Shortcut(Qt::Key_U);
+    SolutionWindow& window = Shown();
+    QAction* fullRules = driver_.Action("mnuRules");
+    EXPECT_FALSE(fullRules->isChecked());
+    auto* rules = window.findChild<QComboBox*>("rules");
+    ASSERT_NE(rules, nullptr);
+    rules->setCurrentIndex(1);
+    emit rules->activated(1);
+    EXPECT_TRUE(fullRules->isChecked());
+    Shown();
+    EXPECT_FALSE(Older(window));
+    EXPECT_TRUE(Verdict(window).startsWith(Utf8(GetParam().cooked))) << Verdict(window).toStdString();
+}
+
+TEST_P(WholeSolution, ACollectionsPositionsAreSetUpOnTheMainBoard) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("two.fen"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("7k/8/6K1/8/8/8/8/1Q6 w - - 0 1\n3R4/4P3/8/8/4k3/8/8/4K2R w K - 0 1\n");
+    file.close();
+    // Under the full rules, whose reading keeps the castling right.
+    driver_.Action("mnuRules")->trigger();
+    SetUp(kCastling);
+    driver_.Shortcut(Qt::Key_U);
+    SolutionWindow& window = Shown();
+    ASSERT_TRUE(window.OpenCollection(path));
+    Shown();
+    EXPECT_EQ(WriteGameFen(driver_.form().GamePositionNow()), "7k/8/6K1/8/8/8/8/1Q6 w - - 0 1");
+    EXPECT_EQ(window.findChild<QLabel*>("place")->text(), QStringLiteral("1 / 2"));
+    EXPECT_FALSE(Older(window));
+    window.findChild<QAction*>("nextPosition")->trigger();
+    Shown();
+    EXPECT_EQ(WriteGameFen(driver_.form().GamePositionNow()), kCastling);
+    EXPECT_EQ(window.findChild<QLabel*>("place")->text(), QStringLiteral("2 / 2"));
+    EXPECT_FALSE(Older(window));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, WholeSolution, testing::ValuesIn(kLanguages));

@@ -13,9 +13,11 @@ namespace {
 struct Probe {
     std::atomic<int> reports = 0;
     std::atomic<bool> toldToStop = false;
+    std::atomic<bool> stoppedAtStart = false;  // the stop flag, as the work first saw it
 
     AnalysisWork Work() {
-        return [this](const ProgressReport& progress) -> std::unique_ptr<const SolutionTree> {
+        return [this](const ProgressReport& progress, const std::atomic<bool>& stop) -> std::unique_ptr<const SolutionTree> {
+            stoppedAtStart = stop.load();
             for (int judged = 0; judged <= 1; ++judged) {
                 ++reports;
                 if (!progress(judged, 1)) {
@@ -49,6 +51,7 @@ TEST(AnalysisJobTest, ReportsProgressAndTheTreeAsSignals) {
     EXPECT_EQ(lastJudged, 1);
     EXPECT_EQ(lastTotal, 1);
     EXPECT_FALSE(probe.toldToStop);
+    EXPECT_FALSE(probe.stoppedAtStart);
 }
 
 TEST(AnalysisJobTest, ACancelledWorkIsToldToStopAndNothingArrives) {
@@ -71,6 +74,7 @@ TEST(AnalysisJobTest, ACancelledWorkIsToldToStopAndNothingArrives) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return probe.reports > 0; }, 5000));
     job.reset();
     EXPECT_TRUE(probe.toldToStop);
+    EXPECT_TRUE(probe.stoppedAtStart) << "a long search sees the flag between reports";
     EXPECT_EQ(probe.reports, 1);
     QTest::qWait(20);
     EXPECT_FALSE(heard);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -104,6 +105,14 @@ TEST_F(WorkbenchTest, AHelpmatesSolutionIsPlayedFromBlacksFirstMove) {
         Press(Qt::Key_Left);
         EXPECT_EQ(BoardFen(), fen);
     }
+}
+
+TEST_F(WorkbenchTest, AProblemThatCannotBeSolvedSaysWhyAndStartsNoJob) {
+    window_.show();
+    window_.Analyse(ReadGameFen("8/8/8/8/8/8/8/K6R w - - 0 1").position, Rules::Full);
+    EXPECT_FALSE(window_.Running());
+    EXPECT_EQ(Child<QLabel>("verdict").text(), QStringLiteral("Čierny nemá kráľa"));
+    EXPECT_EQ(Tree().model()->rowCount(), 0);
 }
 
 TEST_F(WorkbenchTest, LeftRightHomeAndEndWalkAlongTheChosenLine) {
@@ -258,6 +267,31 @@ TEST_F(WorkbenchTest, TabRunsInTheVisualOrder) {
         while (!focus->isEnabled() || (focus->focusPolicy() & Qt::TabFocus) == 0 || !focus->isVisibleTo(&window_)) {
             focus = focus->nextInFocusChain();
         }
+    }
+}
+
+TEST_F(WorkbenchTest, AScreenReaderHearsAWindowWithANamedBarTreeAndBoard) {
+    window_.show();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&window_);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Úplné riešenie"));
+    const std::pair<const char*, const char*> named[] = {
+        {"progress", "Priebeh výpočtu"}, {"solution", "Riešenie"}, {"board", "Šachovnica"}};
+    for (const auto& [name, spoken] : named) {
+        QAccessibleInterface* part = QAccessible::queryAccessibleInterface(&Child<QWidget>(name));
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_EQ(part->text(QAccessible::Name), QString::fromUtf8(spoken)) << name;
+    }
+}
+
+TEST_F(WorkbenchTest, ButtonsKeepTheirSizeInAWideWindow) {
+    Solve(kWaiting);
+    window_.resize(1600, 700);
+    QTest::qWait(10);
+    for (const char* name : {"cancel", "recompute", "copyAll", "export"}) {
+        auto& button = Child<QWidget>(name);
+        EXPECT_EQ(button.width(), button.sizeHint().width()) << name;
     }
 }
 

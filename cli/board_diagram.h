@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The placement of a FEN as a diagram of text: the ranks from 8 down, each
+// with its number and its squares as FEN letters or '.', the files below,
+// and the count of White's and Black's men, each line ending in '\n':
+//
+//     8 . . . . . . . .
+//     ...
+//     1 . . . . K b r k
+//       a b c d e f g h
+//     (6+7)
+//
+// Empty for a placement that is not eight ranks of eight squares.
+std::string BoardDiagram(std::string_view placement);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QWidget>
+
+// The widget, a top-level window without a class of Qt's own, is a window
+// to a screen reader rather than a filler.
+void SpeakAsWindow(QWidget& window);
