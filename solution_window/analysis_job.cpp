@@ -1,7 +1,6 @@
 #include "solution_window/analysis_job.h"
 
 #include <QPromise>
-#include <QtConcurrent/QtConcurrentRun>
 
 AnalysisJob::AnalysisJob(AnalysisWork work, Callbacks callbacks, std::function<void()> beforeWork)
     : callbacks_(std::move(callbacks)) {
@@ -10,25 +9,36 @@ AnalysisJob::AnalysisJob(AnalysisWork work, Callbacks callbacks, std::function<v
     });
     QObject::connect(&watcher_, &QFutureWatcherBase::finished, [this] {
         if (watcher_.isCanceled()) return;
-        callbacks_.finished(watcher_.future().resultCount() > 0 ? watcher_.result() : nullptr);
+        std::shared_ptr<const SolutionTree> tree;
+        {
+            const std::lock_guard lock(treeLock_);
+            tree = std::move(tree_);
+        }
+        callbacks_.finished(std::move(tree));
     });
-    watcher_.setFuture(QtConcurrent::run(
-        [this, work = std::move(work), beforeWork = std::move(beforeWork)](
-            QPromise<std::shared_ptr<const SolutionTree>>& promise) {
-            if (beforeWork) beforeWork();
-            const ProgressReport progress = [&promise](int judged, int total) {
-                if (total > 0 && promise.future().progressMaximum() != total) promise.setProgressRange(0, total);
-                promise.setProgressValue(judged);
-                return !promise.isCanceled();
-            };
-            std::shared_ptr<const SolutionTree> tree = work(progress, stop_);
-            if (tree) promise.addResult(std::move(tree));
-        }));
+    QPromise<void> promise;
+    watcher_.setFuture(promise.future());
+    thread_ = std::thread([this, work = std::move(work), beforeWork = std::move(beforeWork),
+                           promise = std::move(promise)]() mutable {
+        promise.start();
+        if (beforeWork) beforeWork();
+        const ProgressReport progress = [this, &promise](int judged, int total) {
+            if (total > 0 && promise.future().progressMaximum() != total) promise.setProgressRange(0, total);
+            promise.setProgressValue(judged);
+            return !promise.isCanceled() && !stop_;
+        };
+        std::shared_ptr<const SolutionTree> tree = work(progress, stop_);
+        {
+            const std::lock_guard lock(treeLock_);
+            tree_ = std::move(tree);
+        }
+        promise.finish();
+    });
 }
 
 AnalysisJob::~AnalysisJob() {
     Cancel();
-    watcher_.waitForFinished();
+    thread_.join();
 }
 
 void AnalysisJob::Cancel() {

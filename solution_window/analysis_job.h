@@ -5,6 +5,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "solution_window/solution_tree.h"
 
@@ -16,9 +18,11 @@ using ProgressReport = std::function<bool(int judged, int total)>;
 using AnalysisWork =
     std::function<std::unique_ptr<const SolutionTree>(const ProgressReport& progress, const std::atomic<bool>& stop)>;
 
-// One analysis on Qt's thread pool. Progress and the end arrive as the
-// future's signals on the thread that made the job; after Cancel neither
-// callback is called again, and the work is told to stop.
+// One analysis on a thread of its own, followed through a QPromise: progress
+// and the end arrive as the future's signals on the thread that made the
+// job; after Cancel neither callback is called again, and the work is told
+// to stop. The tree comes back under a lock of the standard library, which
+// race detectors see, rather than inside Qt's result store.
 class AnalysisJob {
 public:
     struct Callbacks {
@@ -30,7 +34,7 @@ public:
     // Starts at once. `beforeWork` runs on the worker thread first: tests
     // hold the job there until what they look at has happened.
     AnalysisJob(AnalysisWork work, Callbacks callbacks, std::function<void()> beforeWork = {});
-    // Cancels the work and waits for it.
+    // Cancels the work and waits for its thread.
     ~AnalysisJob();
     AnalysisJob(const AnalysisJob&) = delete;
     AnalysisJob& operator=(const AnalysisJob&) = delete;
@@ -40,5 +44,8 @@ public:
 private:
     Callbacks callbacks_;
     std::atomic<bool> stop_ = false;
-    QFutureWatcher<std::shared_ptr<const SolutionTree>> watcher_;
+    std::mutex treeLock_;
+    std::shared_ptr<const SolutionTree> tree_;
+    QFutureWatcher<void> watcher_;
+    std::thread thread_;
 };

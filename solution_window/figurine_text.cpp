@@ -44,7 +44,8 @@ void PaintFigurine(QPainter& painter, PieceCode code, const QRectF& box, const Q
     painter.setPen(QPen(ink, std::max(kEdge, kThinnestEdge * unitsPerPixel), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(ink);
     for (const QPainterPath& part : outline.parts) painter.drawPath(part);
-    painter.setPen(QPen(paper, std::max(kDetail, kThinnestDetail * unitsPerPixel), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const qreal detail = std::max(kDetail, kThinnestDetail * unitsPerPixel);
+    painter.setPen(QPen(paper, detail, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(outline.details);
     painter.restore();

@@ -19,7 +19,9 @@ std::string_view SectionWord(const TreeItem& section, const ItemWords& words) {
     return {};
 }
 
-std::string Counted(const CountedWord& word, int count) { return std::string(word.For(count)) + ": " + std::to_string(count); }
+std::string Counted(const CountedWord& word, int count) {
+    return std::string(word.For(count)) + ": " + std::to_string(count);
+}
 
 std::string Indent(int depth) {
     std::string text;

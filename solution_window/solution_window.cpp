@@ -185,7 +185,8 @@ void SolutionWindow::LayOut() {
     resize(880, 560);
 
     // The visual order: the fields left to right, the board, the tree, the buttons.
-    QWidget* order[] = {stipulationField_, rules_, notation_, boardView_, tree_, cancel_, recomputeButton_, copyAll_, export_};
+    QWidget* order[] = {stipulationField_, rules_,           notation_, boardView_, tree_,
+                        cancel_,           recomputeButton_, copyAll_,  export_};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

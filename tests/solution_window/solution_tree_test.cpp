@@ -14,10 +14,13 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 void Dump(const SolutionModel& model, const QModelIndex& parent, int depth, std::string& out) {
     for (int row = 0; row < model.rowCount(parent); ++row) {
         const QModelIndex index = model.index(row, 0, parent);
-        out += std::string(2 * static_cast<std::size_t>(depth), ' ') + model.data(index, Qt::DisplayRole).toString().toStdString() + '\n';
+        out += std::string(2 * static_cast<std::size_t>(depth), ' ');
+        out += model.data(index, Qt::DisplayRole).toString().toStdString() + '\n';
         Dump(model, index, depth + 1, out);
     }
 }
+
+const AnalysisOptions kFullRules{.rules = Rules::Full, .maxRefutations = 1, .onProgress = {}};
 
 struct TreeCase {
     const char* name;
@@ -85,7 +88,7 @@ class SolutionTreeTest : public testing::TestWithParam<TreeCase> {};
 TEST_P(SolutionTreeTest, KeyPlayThenTriesThenSetPlay) {
     const TreeCase& c = GetParam();
     const std::optional<WholeSolution> solution =
-        AnalyseSolution(ReadGameFen(c.fen).position, AnalysisOptions{.rules = Rules::Full, .maxRefutations = 1, .onProgress = {}});
+        AnalyseSolution(ReadGameFen(c.fen).position, kFullRules);
     ASSERT_TRUE(solution.has_value());
     const ItemWords words{SolutionTextsFor(c.language), WorkbenchTextsFor(c.language)};
     SolutionModel model(words, NotationOf(c.language), nullptr);
@@ -158,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Stipulations, ProblemTreeTest, testing::ValuesIn(kProbl
 
 TEST(SolutionModelTest, AScreenReaderHearsLettersWhereTheViewShowsFigurines) {
     const std::optional<WholeSolution> solution =
-        AnalyseSolution(ReadGameFen(kWaiting).position, AnalysisOptions{.rules = Rules::Full, .maxRefutations = 1, .onProgress = {}});
+        AnalyseSolution(ReadGameFen(kWaiting).position, kFullRules);
     ASSERT_TRUE(solution.has_value());
     SolutionModel model(ItemWords{SolutionTextsFor(Language::Slovak), WorkbenchTextsFor(Language::Slovak)},
                         Notation::Slovak, nullptr);
@@ -173,7 +176,7 @@ TEST(SolutionModelTest, AScreenReaderHearsLettersWhereTheViewShowsFigurines) {
 
 TEST(ColumnTextTest, CopyAllLaysTheTreeOutAsAColumnInTheTreesOrder) {
     const std::optional<WholeSolution> solution =
-        AnalyseSolution(ReadGameFen(kWaiting).position, AnalysisOptions{.rules = Rules::Full, .maxRefutations = 1, .onProgress = {}});
+        AnalyseSolution(ReadGameFen(kWaiting).position, kFullRules);
     ASSERT_TRUE(solution.has_value());
     const ItemWords words{SolutionTextsFor(Language::Slovak), WorkbenchTextsFor(Language::Slovak)};
     EXPECT_EQ(TreeColumnText(*TreeOf(*solution), Notation::Slovak, words),
