@@ -52,6 +52,7 @@ template <Rules R, Side Us>
 bool ForcingSearch::MatesAtOnce(GameState& state, Move& hint) {
     if (state.Pieces(Opponent(Us), King) == 0) return false;
     const legal::CheckLines<Us> lines(state);
+    if (!lines.MayCheck(state)) return false;
     MoveList checks;
     legal::CheckSink<Us> sink{state, lines, checks};
     legal::Generate<R, Us>(state, sink);

@@ -26,6 +26,7 @@ template <Rules R, Side Us>
 bool HelpSearch::LastMove(GameState& state, int ply) {
     if (state.Pieces(Opponent(Us), King) == 0) return false;
     const legal::CheckLines<Us> lines(state);
+    if (!lines.MayCheck(state)) return false;
     MoveList checks;
     legal::CheckSink<Us> sink{state, lines, checks};
     legal::Generate<R, Us>(state, sink);
@@ -41,10 +42,10 @@ bool HelpSearch::LastMove(GameState& state, int ply) {
 }
 
 template <Rules R, Side Us>
-bool HelpSearch::Visit(GameState& state, int ply, int left) {
+bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t position) {
     if (cancelled_) return false;
     if (left == 1) return LastMove<R, Us>(state, ply);
-    const std::uint64_t key = ZobristKey(state) ^ Salt(R, left);
+    const std::uint64_t key = position ^ Salt(R, left);
     if (const TableEntry* entry = table_.Find(key); entry != nullptr && entry->failed != 0) return false;
     MoveList moves;
     legal::ListSink sink{moves};
@@ -57,7 +58,8 @@ bool HelpSearch::Visit(GameState& state, int ply, int left) {
         if (cancelled_) return false;
         line_[static_cast<std::size_t>(ply)] = move;
         const Undo undo = state.Make(move);
-        found = Visit<R, Opponent(Us)>(state, ply + 1, left - 1) || found;
+        const std::uint64_t next = left > 2 ? ZobristKeyAfter(position, state, move, undo) : 0;
+        found = Visit<R, Opponent(Us)>(state, ply + 1, left - 1, next) || found;
         state.Unmake(move, undo);
     }
     if (!found && !cancelled_) table_.Claim(key).failed = 1;
@@ -68,11 +70,13 @@ bool HelpSearch::Lines(GameState& state, int plies, LineSink& sink) {
     if (plies < 1 || plies > kMaxPlies) return false;
     sink_ = &sink;
     const bool white = state.ToMove() == Side::White;
+    const std::uint64_t key = ZobristKey(state);
     if (rules_ == Rules::Full) {
-        return white ? Visit<Rules::Full, Side::White>(state, 0, plies) : Visit<Rules::Full, Side::Black>(state, 0, plies);
+        return white ? Visit<Rules::Full, Side::White>(state, 0, plies, key)
+                     : Visit<Rules::Full, Side::Black>(state, 0, plies, key);
     }
-    return white ? Visit<Rules::Restricted, Side::White>(state, 0, plies)
-                 : Visit<Rules::Restricted, Side::Black>(state, 0, plies);
+    return white ? Visit<Rules::Restricted, Side::White>(state, 0, plies, key)
+                 : Visit<Rules::Restricted, Side::Black>(state, 0, plies, key);
 }
 
 }  // namespace chess

@@ -43,7 +43,7 @@ public:
 
 private:
     template <Rules R, Side Us>
-    bool Visit(GameState& state, int ply, int left);
+    bool Visit(GameState& state, int ply, int left, std::uint64_t position);
     template <Rules R, Side Us>
     bool LastMove(GameState& state, int ply);
 

@@ -42,6 +42,38 @@ public:
         return Holds(uncovering_, move.from) && !Holds(LineThrough(king_, move.from), move.to);
     }
 
+    // False only when no move of the side can give check: every man's
+    // reach, legal or not, misses the checking squares, nothing uncovers a
+    // line and no move of the kinds GivesCheck plays is at hand.
+    bool MayCheck(const GameState& state) const {
+        if (uncovering_ != 0 || state.EnPassant() != kNoSquare) return true;
+        if ((state.Castling() & (Us == Side::White ? kWhiteShort | kWhiteLong : kBlackShort | kBlackLong)) != 0) {
+            return true;
+        }
+        const Bitboard occupied = state.Occupied();
+        const Bitboard free = ~state.Pieces(Us);
+        const Bitboard pawns = state.Pieces(Us, Pawn);
+        if ((pawns & OwnRank<Us>(6)) != 0) return true;
+        const Bitboard single = Forward<Us>(pawns) & ~occupied;
+        const Bitboard twice = Forward<Us>(single & OwnRank<Us>(2)) & ~occupied;
+        if (((single | twice | (PawnAttackSet<Us>(pawns) & state.Pieces(Opponent(Us)))) & squares_[Pawn]) != 0) {
+            return true;
+        }
+        for (Bitboard set = state.Pieces(Us, Knight); set != 0;) {
+            if ((kKnightAttacks[PopLowest(set)] & squares_[Knight] & free) != 0) return true;
+        }
+        const Bitboard queens = state.Pieces(Queen);
+        for (Bitboard set = state.Pieces(Us) & (state.Pieces(Bishop) | queens); set != 0;) {
+            const Square from = PopLowest(set);
+            if ((BishopAttacks(from, occupied) & squares_[KindOf(state.PieceOn(from))] & free) != 0) return true;
+        }
+        for (Bitboard set = state.Pieces(Us) & (state.Pieces(Rook) | queens); set != 0;) {
+            const Square from = PopLowest(set);
+            if ((RookAttacks(from, occupied) & squares_[KindOf(state.PieceOn(from))] & free) != 0) return true;
+        }
+        return false;
+    }
+
     // The targets to which the piece on `from` checks by moving there, for
     // moves that are no castling, en passant or promotion.
     Bitboard CheckingTargets(const GameState& state, Square from, Bitboard targets) const {

@@ -37,6 +37,14 @@ constexpr Keys MakeKeys() {
 
 constexpr Keys kKeys = MakeKeys();
 
+std::uint64_t EnPassantKey(Square square) {
+    return square >= 0 && square < 64 ? kKeys.enPassant[static_cast<std::size_t>(square)] : 0;
+}
+
+std::uint64_t PieceKey(std::uint8_t code, Square square) {
+    return kKeys.pieces[code][static_cast<std::size_t>(square)];
+}
+
 }  // namespace
 
 std::uint64_t ZobristKey(const GameState& state) {
@@ -46,9 +54,23 @@ std::uint64_t ZobristKey(const GameState& state) {
         key ^= kKeys.pieces[static_cast<std::size_t>(state.PieceOn(square))][static_cast<std::size_t>(square)];
     }
     key ^= kKeys.castling[state.Castling() & 15u];
-    const Square enPassant = state.EnPassant();
-    if (enPassant >= 0 && enPassant < 64) key ^= kKeys.enPassant[static_cast<std::size_t>(enPassant)];
-    return key;
+    return key ^ EnPassantKey(state.EnPassant());
+}
+
+std::uint64_t ZobristKeyAfter(std::uint64_t before, const GameState& after, const Move& move, const Undo& undo) {
+    const std::uint8_t placed = after.PieceOn(move.to);
+    const std::uint8_t lifted =
+        move.promotion != 0 ? static_cast<std::uint8_t>(MakePieceCode(ColourOf(placed), Pawn)) : placed;
+    std::uint64_t key = before ^ kKeys.blackToMove ^ PieceKey(lifted, move.from) ^ PieceKey(placed, move.to);
+    if (undo.captured != 0) key ^= PieceKey(undo.captured, move.Is(kEnPassant) ? move.to ^ 8 : move.to);
+    if (move.Is(kCastling)) {
+        // The rook hops to the square the king crossed.
+        const Square rookFrom = SquareFile(move.to) == 6 ? move.to + 1 : move.to - 2;
+        const Square rookTo = (move.from + move.to) / 2;
+        key ^= PieceKey(after.PieceOn(rookTo), rookFrom) ^ PieceKey(after.PieceOn(rookTo), rookTo);
+    }
+    key ^= kKeys.castling[undo.castling & 15u] ^ kKeys.castling[after.Castling() & 15u];
+    return key ^ EnPassantKey(undo.enPassant) ^ EnPassantKey(after.EnPassant());
 }
 
 }  // namespace chess
