@@ -6,8 +6,13 @@
 namespace chess {
 namespace {
 
-constexpr std::size_t SideIndex(PieceCode code) { return static_cast<std::size_t>(ColourOf(code)); }
-constexpr std::size_t KindIndex(PieceCode code) { return static_cast<std::size_t>(KindOf(code)); }
+// By piece code, so that the hot Make and Unmake need no division.
+constexpr std::array<std::uint8_t, 13> kKindIndex = {0, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5};
+constexpr std::array<std::uint8_t, 13> kSideIndex = {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
+static_assert(kKindIndex[12] == KindOf(12) && kSideIndex[7] == static_cast<int>(ColourOf(7)));
+
+constexpr std::size_t SideIndex(std::uint8_t code) { return kSideIndex[code]; }
+constexpr std::size_t KindIndex(std::uint8_t code) { return kKindIndex[code]; }
 
 // The rights that stay when a move starts or ends on a square: a king's or
 // a rook's first move, or a capture on a rook's home square, ends them.
@@ -106,13 +111,18 @@ Undo GameState::Make(const Move& move) {
     const Square from = move.from;
     const Square to = move.to;
     const std::uint8_t code = squares_[from];
-    Undo undo{0, castling_, enPassant_, halfmoveClock_};
+    // The record is put together only at the end, from values in hand: filled
+    // in field by field it went through memory on every move.
+    const std::uint8_t castling = castling_;
+    const Square enPassant = enPassant_;
+    const std::uint32_t halfmoveClock = halfmoveClock_;
+    std::uint8_t captured = 0;
     if (move.Is(kEnPassant)) {
         const Square taken = to ^ 8;  // the square beside the mover, on its rank
-        undo.captured = squares_[taken];
+        captured = squares_[taken];
         Lift(taken);
     } else if (squares_[to] != 0) {
-        undo.captured = squares_[to];
+        captured = squares_[to];
         Lift(to);
     }
     Lift(from);
@@ -125,10 +135,10 @@ Undo GameState::Make(const Move& move) {
     }
     castling_ &= kRightsKept[from] & kRightsKept[to];
     enPassant_ = move.Is(kDoubleStep) ? (from + to) / 2 : kNoSquare;
-    halfmoveClock_ = KindOf(code) == Pawn || undo.captured != 0 ? 0 : halfmoveClock_ + 1;
+    halfmoveClock_ = KindIndex(code) == Pawn || captured != 0 ? 0 : halfmoveClock_ + 1;
     if (toMove_ == Side::Black) ++fullmoveNumber_;
     toMove_ = Opponent(toMove_);
-    return undo;
+    return Undo{captured, castling, static_cast<std::int8_t>(enPassant), halfmoveClock};
 }
 
 void GameState::Unmake(const Move& move, const Undo& undo) {

@@ -14,7 +14,7 @@ namespace chess {
 struct Undo {
     std::uint8_t captured;  // the piece code taken, 0 for none
     std::uint8_t castling;
-    Square enPassant;
+    std::int8_t enPassant;  // a Square; small, so that the record fits a register
     std::uint32_t halfmoveClock;
 };
 
