@@ -5,6 +5,7 @@
 
 #include "chess/bitboard.h"
 #include "chess/move.h"
+#include "chess/move_effects.h"
 #include "model/board.h"
 #include "model/game_position.h"
 
@@ -50,6 +51,7 @@ public:
     bool InCheck() const { return KingAttacked(toMove_); }
 
     // Plays a move that the generator gave for this position.
+    // Inline: the searches spend much of their time here.
     Undo Make(const Move& move);
     void Unmake(const Move& move, const Undo& undo);
 
@@ -69,6 +71,74 @@ private:
     std::uint32_t halfmoveClock_ = 0;
     std::uint32_t fullmoveNumber_ = 1;
 };
+
+inline void GameState::Put(Square square, std::uint8_t code) {
+    const Bitboard bit = SquareBit(square);
+    sides_[detail::SideIndex(code)] |= bit;
+    kinds_[detail::KindIndex(code)] |= bit;
+    squares_[square] = code;
+}
+
+inline void GameState::Lift(Square square) {
+    const std::uint8_t code = squares_[square];
+    const Bitboard bit = SquareBit(square);
+    sides_[detail::SideIndex(code)] ^= bit;
+    kinds_[detail::KindIndex(code)] ^= bit;
+    squares_[square] = 0;
+}
+
+inline Undo GameState::Make(const Move& move) {
+    ++detail::movesMade;
+    const Square from = move.from;
+    const Square to = move.to;
+    const std::uint8_t code = squares_[from];
+    // The record is put together only at the end, from values in hand: filled
+    // in field by field it went through memory on every move.
+    const std::uint8_t castling = castling_;
+    const Square enPassant = enPassant_;
+    const std::uint32_t halfmoveClock = halfmoveClock_;
+    std::uint8_t captured = 0;
+    if (move.Is(kEnPassant)) {
+        const Square taken = to ^ 8;  // the square beside the mover, on its rank
+        captured = squares_[taken];
+        Lift(taken);
+    } else if (squares_[to] != 0) {
+        captured = squares_[to];
+        Lift(to);
+    }
+    Lift(from);
+    Put(to, move.promotion != 0 ? static_cast<std::uint8_t>(MakePieceCode(ColourOf(code), move.promotion)) : code);
+    if (move.Is(kCastling)) {
+        const detail::RookHop hop = detail::RookHopFor(to);
+        const std::uint8_t rook = squares_[hop.from];
+        Lift(hop.from);
+        Put(hop.to, rook);
+    }
+    castling_ &= detail::kRightsKept[from] & detail::kRightsKept[to];
+    enPassant_ = move.Is(kDoubleStep) ? (from + to) / 2 : kNoSquare;
+    halfmoveClock_ = detail::KindIndex(code) == Pawn || captured != 0 ? 0 : halfmoveClock_ + 1;
+    if (toMove_ == Side::Black) ++fullmoveNumber_;
+    toMove_ = Opponent(toMove_);
+    return Undo{captured, castling, static_cast<std::int8_t>(enPassant), halfmoveClock};
+}
+
+inline void GameState::Unmake(const Move& move, const Undo& undo) {
+    toMove_ = Opponent(toMove_);
+    if (toMove_ == Side::Black) --fullmoveNumber_;
+    castling_ = undo.castling;
+    enPassant_ = undo.enPassant;
+    halfmoveClock_ = undo.halfmoveClock;
+    if (move.Is(kCastling)) {
+        const detail::RookHop hop = detail::RookHopFor(move.to);
+        const std::uint8_t rook = squares_[hop.to];
+        Lift(hop.to);
+        Put(hop.from, rook);
+    }
+    const std::uint8_t moved = squares_[move.to];
+    Lift(move.to);
+    Put(move.from, move.promotion != 0 ? static_cast<std::uint8_t>(MakePieceCode(ColourOf(moved), Pawn)) : moved);
+    if (undo.captured != 0) Put(move.Is(kEnPassant) ? move.to ^ 8 : move.to, undo.captured);
+}
 
 // Whether the rules give the position's moves a meaning: one king a side and
 // the side not to move not in check.
