@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/move_description.h"
@@ -304,9 +305,13 @@ std::optional<HelpSolution> SolveHelp(const GamePosition& position, const Stipul
         LineCollector collector;
         search.Lines(state, 2 * moves + half, collector);
         if (search.Cancelled()) return std::nullopt;
-        std::ranges::sort(collector.lines, {}, LineKey);
+        // Each line's key once, not at every comparison.
+        std::vector<std::pair<std::string, const std::vector<Move>*>> keyed;
+        keyed.reserve(collector.lines.size());
+        for (const std::vector<Move>& line : collector.lines) keyed.emplace_back(LineKey(line), &line);
+        std::ranges::sort(keyed, {}, &std::pair<std::string, const std::vector<Move>*>::first);
         std::vector<HelpLine>& into = moves == stipulation.moves ? solution.solutions : solution.shortSolutions;
-        for (const std::vector<Move>& line : collector.lines) into.push_back(Describe(position, line, options.rules));
+        for (const auto& [key, line] : keyed) into.push_back(Describe(position, *line, options.rules));
     }
     if (options.onProgress && !options.onProgress(total, total)) return std::nullopt;
     solution.verdict = VerdictOf(solution);

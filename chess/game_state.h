@@ -15,8 +15,10 @@ namespace chess {
 struct Undo {
     std::uint8_t captured;  // the piece code taken, 0 for none
     std::uint8_t castling;
-    std::int8_t enPassant;  // a Square; small, so that the record fits a register
+    std::uint8_t enPassantSquare;  // small, so that the record fits a register; 0xff for none
     std::uint32_t halfmoveClock;
+
+    Square EnPassant() const { return enPassantSquare == 0xff ? kNoSquare : enPassantSquare; }
 };
 
 // The position the core plays on: a set of squares per side and per piece
@@ -119,14 +121,14 @@ inline Undo GameState::Make(const Move& move) {
     halfmoveClock_ = detail::KindIndex(code) == Pawn || captured != 0 ? 0 : halfmoveClock_ + 1;
     if (toMove_ == Side::Black) ++fullmoveNumber_;
     toMove_ = Opponent(toMove_);
-    return Undo{captured, castling, static_cast<std::int8_t>(enPassant), halfmoveClock};
+    return Undo{captured, castling, static_cast<std::uint8_t>(enPassant & 0xff), halfmoveClock};
 }
 
 inline void GameState::Unmake(const Move& move, const Undo& undo) {
     toMove_ = Opponent(toMove_);
     if (toMove_ == Side::Black) --fullmoveNumber_;
     castling_ = undo.castling;
-    enPassant_ = undo.enPassant;
+    enPassant_ = undo.EnPassant();
     halfmoveClock_ = undo.halfmoveClock;
     if (move.Is(kCastling)) {
         const detail::RookHop hop = detail::RookHopFor(move.to);

@@ -70,7 +70,7 @@ std::uint64_t ZobristKeyAfter(std::uint64_t before, const GameState& after, cons
         key ^= PieceKey(after.PieceOn(rookTo), rookFrom) ^ PieceKey(after.PieceOn(rookTo), rookTo);
     }
     key ^= kKeys.castling[undo.castling & 15u] ^ kKeys.castling[after.Castling() & 15u];
-    return key ^ EnPassantKey(undo.enPassant) ^ EnPassantKey(after.EnPassant());
+    return key ^ EnPassantKey(undo.EnPassant()) ^ EnPassantKey(after.EnPassant());
 }
 
 }  // namespace chess
