@@ -34,4 +34,26 @@ struct CheckSink {
     }
 };
 
+// Stops the generator at the first move that gives no check.
+template <Side Us>
+struct QuietSink {
+    GameState& state;
+    const CheckLines<Us>& lines;
+    bool found = false;
+
+    bool Add(const Move& move) { return found = !lines.GivesCheck(state, move); }
+    bool AddTargets(Square from, Bitboard targets, Bitboard) {
+        return found = (targets & ~lines.CheckingTargets(state, from, targets)) != 0;
+    }
+    bool AddPromotions(Square from, Square to, std::uint8_t flags) {
+        for (const PieceKindCode piece : {Queen, Rook, Bishop, Knight}) {
+            if (Add(Move{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(piece),
+                         flags})) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
 }  // namespace chess::legal

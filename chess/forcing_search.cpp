@@ -130,22 +130,23 @@ template <Rules R, Goal G, Side Us>
 bool ForcingSearch::LosesBy(GameState& state, int moves) {
     constexpr Side Them = Opponent(Us);
     if (cancelled_) return false;
+    if constexpr (G == Goal::Mate) {
+        if (moves == 0) return Mated<R, Us>(state);
+    } else if (moves == 0) {
+        // Every reply must mate, so every reply must check: one quiet move fails.
+        if (state.Pieces(Them, King) == 0) return false;
+        const legal::CheckLines<Us> lines(state);
+        legal::QuietSink<Us> quiet{state, lines};
+        legal::Generate<R, Us>(state, quiet);
+        if (quiet.found) return false;
+    }
     MoveList replies;
     legal::ListSink sink{replies};
     legal::Generate<R, Us>(state, sink);
     if constexpr (G == Goal::Mate) {
         if (replies.empty()) return state.KingAttacked(Us);
-        if (moves == 0) return false;
     } else {
         if (replies.empty()) return false;
-        if (moves == 0) {
-            // Every reply must mate, so every reply must check first.
-            if (state.Pieces(Them, King) == 0) return false;
-            const legal::CheckLines<Us> lines(state);
-            if (!std::ranges::all_of(replies, [&](const Move& reply) { return lines.GivesCheck(state, reply); })) {
-                return false;
-            }
-        }
     }
     Move& first = defenderFirst_[static_cast<std::size_t>(moves)];
     PutFirst(replies, first);

@@ -195,7 +195,8 @@ std::string Conflict(const CommandOptions& options) {
 
 const std::string_view kUsageText =
     "usage: vorlik-solve [--rules full|restricted] [--lang sk|hu] [--format text|tsv|jsonl] [--all] [--stats] "
-    "[--tree [--notation sk|hu|en|figurine] [--refutations N]] [-j N] [-q] [--progress] [--fen FEN]... [FILE]...";
+    "[--tree [--notation sk|hu|en|figurine|long] [--refutations N] [--no-threat] [--no-tries] [--no-set-play]] "
+    "[--board] [-j N] [-q|--progress] [--fen FEN]... [FILE]...";
 
 const std::string_view kHelpText =
     R"(Solves chess problems "White to move, mate in two".
@@ -203,16 +204,19 @@ const std::string_view kHelpText =
 Positions are FEN or EPD lines, one per line, from the files named (- is
 standard input; standard input is read when neither a file nor --fen is
 given). Blank lines and lines starting with # are skipped. A file whose first
-line is a tab-separated header with a column named fen is read by that
-column, and by its id column when there is one. Only White to move is solved.
-An EPD id operation names the position in the output.
+line is a tab-separated header with a column named fen (in any case) is read
+by that column, and by its id column when there is one; a header without a
+fen column ends that file. Only White to move is solved. An EPD id operation
+names the position in the output.
 
 The rules are every rule of chess by default (--rules full): a six-field
 FEN is taken as it stands, and a line without a castling field allows
-castling wherever king and rook stand at home. Under --rules restricted the
-program's own move set counts, as in its window: no castling, no en passant,
-no double step and no promotion; castling and en-passant fields are accepted
-and not used.
+castling wherever king and rook stand at home. A position that no game can
+reach is invalid, among them impossible checks (three checkers, a double
+check that no move gives, a check that the double step before an en-passant
+square cannot have given). Under --rules restricted the program's own move
+set counts, as in its window: no castling, no en passant, no double step and
+no promotion; castling and en-passant fields are accepted and not used.
 
 Options:
   --fen FEN          solve this position (may be repeated)
@@ -223,16 +227,22 @@ Options:
                      in input order
   --all              every key, in the search's order, not only the first
   --stats            add the moves made, the candidate key moves judged and
-                     the time taken
+                     the time taken: columns in TSV, fields in JSON, a line
+                     after each answer in text
   --tree             the whole solution instead: the verdict, the keys with
                      their threats and every Black reply with all of White's
                      mates, the tries with their refutations, the set play
-                     and the short mates (--all and --stats add nothing)
-  --notation NOTATION  the tree's piece letters: sk (K D V S J), hu
-                     (K V B F H), en (K Q R B N) or figurine; default the
-                     --lang ones
+                     and the short mates
+  --notation NOTATION  the tree's moves: sk (K D V S J), hu (K V B F H),
+                     en (K Q R B N), figurine, or long (1.Qd1-d8,
+                     1...Nf6xh5); default the --lang letters
   --refutations N    a first move that at most N replies escape is a try
                      (default 1)
+  --no-threat, --no-tries, --no-set-play
+                     leave the threats, the tries or the set play out of
+                     the tree's text
+  --board            a diagram of each problem above its text answer: the
+                     ranks in letters and dots and the men as (6+7)
   -j, --jobs N       solve on N threads (default: one per hardware thread)
   -q, --quiet        no progress line and no summary on standard error
   --progress         show the progress line even where it is not shown by
@@ -241,16 +251,28 @@ Options:
   -h, --help         show this help
   --version          show the version
 
+An option that would change nothing is refused with the reason: --notation,
+--refutations and the --no- options without --tree, --all and --stats with
+--tree (which has every key, and no figures), the --no- options and --board
+in TSV or JSON, -q with --progress.
+
 Each answer is written as soon as it and all before it are solved, so a
-pipe or a terminal gets them as the lines come. Lines longer than 4096 bytes
-are invalid. A file that cannot be read is named on standard error and the
-others are still solved. An output that cannot be written stops the run at
-once, with the reason.
+pipe or a terminal gets them as the lines come. When more than one position
+is read, each text answer begins with the position's name (FILE:LINE: or its
+id), and each invalid line gives its reason there too; one --fen alone gets
+the bare answer. TSV has a short_mates column and JSON a short_mates field
+(White's mates in one, which are no keys); the summary counts the positions
+that have one. Lines longer than 4096 bytes are invalid; after a hundred
+invalid lines of one file, one line says how many more there were. A file
+that cannot be read is named on standard error and the others are still
+solved. An output that cannot be written stops the run at once, with the
+reason; so does a lack of memory ("out of memory"), after the answers that
+are complete.
 
 Exit status: 0 when every position was solved or found unsolved, 1 when some
 line was invalid (each named on standard error as FILE:LINE: reason), 2 for a
-wrong command line, a file that cannot be read or an output that cannot be
-written.
+wrong command line, a file that cannot be read, an output that cannot be
+written (a closed standard output too) or a lack of memory.
 
 Examples:
   vorlik-solve --fen 8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk
@@ -258,6 +280,7 @@ Examples:
   vorlik-solve --rules restricted --lang hu problems.epd
   vorlik-solve --all --format tsv games-mate2.tsv > keys.tsv
   vorlik-solve --tree --notation figurine problems.epd
+  vorlik-solve --tree --no-tries --notation long --board problems.epd
   cat problems.fen | vorlik-solve -j 4 --format jsonl --stats -
 )";
 

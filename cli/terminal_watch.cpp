@@ -23,19 +23,24 @@ struct sigaction before[std::size(kWatchedSignals)];
 
 void NoteResize(int /*signal*/) { resized.store(true); }
 
+// A wipe that fails has nothing left to tell.
+void Put(int descriptor, const char* bytes, std::size_t count) {
+    [[maybe_unused]] const ssize_t written = write(descriptor, bytes, count);
+}
+
 // Only write() and the signal's own default are safe here.
 void WipeAndEnd(int signal) {
     const int descriptor = watchedDescriptor.load();
     std::size_t left = drawnLength.load();
     if (descriptor >= 0 && left > 0) {
         static constexpr char kSpaces[] = "                                                                ";
-        [[maybe_unused]] ssize_t written = write(descriptor, "\r", 1);
+        Put(descriptor, "\r", 1);
         while (left > 0) {
             const std::size_t chunk = std::min(left, sizeof kSpaces - 1);
-            written = write(descriptor, kSpaces, chunk);
+            Put(descriptor, kSpaces, chunk);
             left -= chunk;
         }
-        written = write(descriptor, "\r", 1);
+        Put(descriptor, "\r", 1);
     }
     std::signal(signal, SIG_DFL);
     std::raise(signal);

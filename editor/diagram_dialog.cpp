@@ -26,7 +26,7 @@ public:
         width.installEventFilter(this);
         // The spin box tells of a changed value only; its field tells of every key.
         if (auto* field = width.findChild<QLineEdit*>()) {
-            connect(field, &QLineEdit::textChanged, &ok, [this] { ok_.setEnabled(width_.hasAcceptableInput()); });
+            connect(field, &QLineEdit::textChanged, this, [this] { ok_.setEnabled(width_.hasAcceptableInput()); });
         }
     }
 

@@ -29,7 +29,7 @@ public:
     DescribedMenuItem(QMenu& menu, QAction& action) : menu_(&menu), action_(&action) {}
 
     bool isValid() const override { return !menu_.isNull() && !action_.isNull(); }
-    QObject* object() const override { return action_; }
+    QObject* object() const override { return action_.data(); }
     QWindow* window() const override { return parent() != nullptr ? parent()->window() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(menu_); }
     QAccessibleInterface* child(int) const override { return nullptr; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace {
 namespace ref = full_reference;
 
 // The plain reference is slow; an unoptimised build, such as the sanitizer
-// one, compares a few positions only, and need not meet a solution.
+// one, compares a few positions only.
 #ifdef __OPTIMIZE__
 constexpr bool kOptimised = true;
 #else
@@ -137,42 +138,63 @@ constexpr RuleSet kRuleSets[] = {
     {"restricted", Rules::Restricted, ref::Rules::Restricted},
 };
 
+// Problems of the shared corpus that join the drawn ones, so that every
+// case meets solutions in every build: the problems themselves (plies 0),
+// or the shorter problems two plies into their solutions (a key and a
+// Black reply that does not mate; a helpmate's first two moves).
+struct FromCorpus {
+    const char* stipulation;
+    int plies;
+    int count;
+};
+
 struct Case {
     Stipulation stipulation;
-    int positions;  // generated ones
-    // Selfmates drawn at random hardly ever have a solution, so the shared
-    // corpus's s#2 problems join them: the problems themselves, or the s#1
-    // positions after their keys and Black's replies.
-    int corpusSelfmates;
+    int positions;       // drawn ones
     int fewerPositions;  // in an unoptimised build
-    int fewerSelfmates;
+    FromCorpus corpus;
+    int fewerFromCorpus;
 };
 
 // Each genre at the depths a brute force manages; the seed differs per case
 // so that the positions do too.
 const Case kCases[] = {
-    {{Genre::Direct, 2, false}, 120, 0, 10, 0},
-    {{Genre::Direct, 3, false}, 16, 0, 0, 0},
-    {{Genre::Self, 1, false}, 80, 48, 10, 6},
-    {{Genre::Self, 2, false}, 32, 8, 2, 1},
-    {{Genre::Help, 1, false}, 240, 0, 30, 0},
-    {{Genre::Help, 1, true}, 120, 0, 15, 0},
-    {{Genre::Help, 2, false}, 48, 0, 6, 0},
-    {{Genre::Help, 2, true}, 8, 0, 1, 0},
+    {{Genre::Direct, 2, false}, 120, 10, {"#3", 2, 4}, 1},
+    {{Genre::Direct, 3, false}, 16, 0, {"#4", 2, 4}, 1},
+    {{Genre::Self, 1, false}, 80, 10, {"s#2", 2, 48}, 6},
+    {{Genre::Self, 2, false}, 32, 2, {"s#2", 0, 8}, 1},
+    {{Genre::Help, 1, false}, 240, 30, {"h#2", 2, 16}, 3},
+    {{Genre::Help, 1, true}, 120, 15, {"h#2.5", 2, 8}, 2},
+    {{Genre::Help, 2, false}, 48, 6, {"h#3", 2, 8}, 2},
+    {{Genre::Help, 2, true}, 8, 1, {"h#2.5", 0, 4}, 1},
 };
 
-std::vector<std::string> CorpusSelfmates(int moves, int count) {
+// The first Black reply, in coordinate order, that does not mate White.
+std::optional<ref::Position> QuietReply(const ref::Position& position) {
+    for (const std::string& reply : ref::LegalMoves(position)) {
+        const ref::Position after = ref::Play(position, reply);
+        if (!ref::IsInCheck(after, ref::Colour::White) || !ref::LegalMoves(after).empty()) return after;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> CorpusPositions(const FromCorpus& from, int count) {
     std::vector<std::string> fens;
     for (const stipulation_corpus::Record& record : stipulation_corpus::ReadStipulationCorpus()) {
-        if (record.stipulation != "s#2" || static_cast<int>(fens.size()) >= count) continue;
-        if (moves == 2) {
+        if (record.stipulation != from.stipulation || static_cast<int>(fens.size()) >= count) continue;
+        if (from.plies == 0) {
             fens.push_back(record.fen);
             continue;
         }
         const ref::Position position = *ref::ParseFen(record.fen);
-        for (const stipulation_corpus::SelfKeyPlay& play : record.keyPlay) {
-            for (const stipulation_corpus::SelfVariation& variation : play.variations) {
-                if (!variation.mate) fens.push_back(ref::ToFen(ref::Play(ref::Play(position, play.key), variation.defence)));
+        if (!record.solutions.empty()) {
+            const auto& line = record.solutions.front();
+            fens.push_back(ref::ToFen(ref::Play(ref::Play(position, line[0]), line[1])));
+            continue;
+        }
+        for (const std::string& key : record.keys) {
+            if (const std::optional<ref::Position> after = QuietReply(ref::Play(position, key))) {
+                fens.push_back(ref::ToFen(*after));
             }
         }
     }
@@ -184,15 +206,13 @@ std::vector<std::string> Positions(const Case& test) {
     const auto seed = static_cast<std::uint32_t>(full_positions::kTestSeed + stipulation.Plies() * 7 +
                                                  (stipulation.half ? 1 : 0) + static_cast<int>(stipulation.genre) * 100);
     const int count = kOptimised ? test.positions : test.fewerPositions;
-    const int selfmates = kOptimised ? test.corpusSelfmates : test.fewerSelfmates;
     std::vector<std::string> fens =
         stipulation.genre == Genre::Self
             ? full_positions::SelfmatePositions(seed, count)
             : full_positions::FewMenPositions(seed, count, stipulation.FirstToMove() == Side::Black);
-    if (selfmates > 0) {
-        const std::vector<std::string> more = CorpusSelfmates(stipulation.moves, selfmates);
-        fens.insert(fens.end(), more.begin(), more.end());
-    }
+    const std::vector<std::string> more =
+        CorpusPositions(test.corpus, kOptimised ? test.corpus.count : test.fewerFromCorpus);
+    fens.insert(fens.end(), more.begin(), more.end());
     return fens;
 }
 
@@ -201,7 +221,6 @@ class ProblemReference : public testing::TestWithParam<Case> {};
 TEST_P(ProblemReference, EngineAndPlainReferenceAgree) {
     const Case& test = GetParam();
     const Stipulation& stipulation = test.stipulation;
-    if (!kOptimised && test.fewerPositions == 0) GTEST_SKIP() << "the brute force takes minutes unoptimised";
     const std::vector<std::string> fens = Positions(test);
     int solved = 0;
     for (const RuleSet& ruleSet : kRuleSets) {
@@ -236,9 +255,7 @@ TEST_P(ProblemReference, EngineAndPlainReferenceAgree) {
         }
     }
     // Positions without a solution alone would test little.
-    if (kOptimised) {
-        EXPECT_GT(solved, 0);
-    }
+    EXPECT_GT(solved, 0);
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {

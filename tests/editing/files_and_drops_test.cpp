@@ -33,7 +33,7 @@ protected:
         return file;
     }
     QString Pipe(const char* name) const {
-        const QString file = files_.filePath(QString::fromLatin1(name));
+        QString file = files_.filePath(QString::fromLatin1(name));
         EXPECT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
         return file;
     }

@@ -30,6 +30,7 @@ GamePosition Fen(const char* text) {
 
 std::vector<std::string> Names(const std::vector<Square>& squares) {
     std::vector<std::string> names;
+    names.reserve(squares.size());
     for (const Square square : squares) names.push_back(SquareName(square));
     return names;
 }
