@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "analysis/notation.h"
+#include "analysis/move_writer.h"
 #include "analysis/whole_solution.h"
 #include "texts/solution_texts.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/notation.h"
+#include "analysis/move_writer.h"
 #include "analysis/problem_solution.h"
 #include "texts/solution_texts.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/move_description.h"
+#include "analysis/move_writer.h"
 #include "chess/candidate_order.h"
 #include "chess/forcing_search.h"
 #include "chess/game_state.h"
@@ -222,7 +223,7 @@ HelpLine Describe(const GamePosition& position, const std::vector<Move>& moves, 
 
 std::string LineKey(const std::vector<Move>& moves) {
     std::string key;
-    for (const Move& move : moves) key += chess::CoordinateName(move) + ' ';
+    for (const Move& move : moves) key += CoordinateText(move) + ' ';
     return key;
 }
 

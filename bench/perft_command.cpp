@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "analysis/move_writer.h"
 #include "chess/perft.h"
 #include "model/game_fen.h"
 
@@ -41,7 +42,7 @@ int RunPerftCommand(std::span<const std::string_view> arguments) {
     if (divide && depth > 0) {
         std::uint64_t total = 0;
         for (const chess::DivideEntry& entry : chess::Divide(state, depth, Rules::Full)) {
-            std::printf("%s: %llu\n", chess::CoordinateName(entry.move).c_str(),
+            std::printf("%s: %llu\n", CoordinateText(entry.move).c_str(),
                         static_cast<unsigned long long>(entry.leaves));
             total += entry.leaves;
         }

@@ -17,6 +17,8 @@ constexpr std::uint64_t Salt(Rules rules, Goal goal) {
            (goal == Goal::Mate ? 0x3c6ef372fe94f82bull : 0xa54ff53a5f1d36f1ull);
 }
 
+constexpr std::uint64_t kDefenderSalt = 0x1f83d9abfb41bd6bull << 1;
+
 // Puts the hint first, then the checks, then the captures: the moves that
 // most often force.
 template <Side Us>
@@ -140,6 +142,15 @@ bool ForcingSearch::LosesBy(GameState& state, int moves) {
         legal::Generate<R, Us>(state, quiet);
         if (quiet.found) return false;
     }
+    // The defender's positions two and more moves from the end have entries
+    // of their own; nearer the end asking costs about what searching does.
+    const std::uint64_t key = moves > 1 ? ZobristKey(state) ^ Salt(R, G) ^ kDefenderSalt : 0;
+    if (moves > 1) {
+        if (const TableEntry* entry = table_.Find(key)) {
+            if (entry->proven != 0 && entry->proven <= moves) return true;
+            if (entry->failed >= moves) return false;
+        }
+    }
     MoveList replies;
     legal::ListSink sink{replies};
     legal::Generate<R, Us>(state, sink);
@@ -150,10 +161,10 @@ bool ForcingSearch::LosesBy(GameState& state, int moves) {
     }
     Move& first = defenderFirst_[static_cast<std::size_t>(moves)];
     PutFirst(replies, first);
+    bool lost = true;
     for (const Move& reply : replies) {
         if (!Poll()) return false;
         const Undo undo = state.Make(reply);
-        bool lost = false;
         if constexpr (G == Goal::SelfMate) {
             lost = Mated<R, Them>(state) || (moves > 0 && ForcesBy<R, G, Them>(state, moves));
         } else {
@@ -162,10 +173,20 @@ bool ForcingSearch::LosesBy(GameState& state, int moves) {
         state.Unmake(reply, undo);
         if (!lost) {
             first = reply;
-            return false;
+            break;
         }
     }
-    return !cancelled_;
+    if (cancelled_) return false;
+    if (moves > 1) {
+        TableEntry& entry = table_.Claim(key);
+        const auto depth = static_cast<std::uint8_t>(moves);
+        if (lost) {
+            if (entry.proven == 0 || entry.proven > depth) entry.proven = depth;
+        } else {
+            entry.failed = std::max(entry.failed, depth);
+        }
+    }
+    return lost;
 }
 
 template <Rules R, Goal G>

@@ -79,12 +79,13 @@ void AllKeys(const GameState& state, MoveList& keys) {
     }
 }
 
-template <Rules R>
-std::optional<Move> FirstKey(const GameState& state) {
+template <Rules R, typename Stopped>
+std::optional<Move> FirstKey(const GameState& state, const Stopped& stopped) {
     KeySearch<R> search(state);
     MoveList candidates;
     CandidatesInOrder(search, candidates);
     for (const Move& candidate : candidates) {
+        if (stopped()) return std::nullopt;
         if (search.IsKey(candidate)) return candidate;
     }
     return std::nullopt;
@@ -102,7 +103,12 @@ void MateInTwoKeys(const GameState& state, Rules rules, MoveList& keys) {
 }
 
 std::optional<Move> FirstMateInTwoKey(const GameState& state, Rules rules) {
-    return rules == Rules::Full ? FirstKey<Rules::Full>(state) : FirstKey<Rules::Restricted>(state);
+    constexpr auto never = [] { return false; };
+    return rules == Rules::Full ? FirstKey<Rules::Full>(state, never) : FirstKey<Rules::Restricted>(state, never);
+}
+
+std::optional<Move> FirstMateInTwoKey(const GameState& state, Rules rules, const std::function<bool()>& stopped) {
+    return rules == Rules::Full ? FirstKey<Rules::Full>(state, stopped) : FirstKey<Rules::Restricted>(state, stopped);
 }
 
 }  // namespace chess

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "chess/game_state.h"
@@ -19,5 +20,8 @@ namespace chess {
 void MateInTwoKeys(const GameState& state, Rules rules, MoveList& keys);
 // The first key in the extended candidate order.
 std::optional<Move> FirstMateInTwoKey(const GameState& state, Rules rules);
+// The same, asking stopped() before each candidate is judged; nothing once
+// it says yes.
+std::optional<Move> FirstMateInTwoKey(const GameState& state, Rules rules, const std::function<bool()>& stopped);
 
 }  // namespace chess

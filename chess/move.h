@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "model/square.h"
 
@@ -27,8 +26,5 @@ struct Move {
     bool Is(MoveFlag flag) const { return (flags & flag) != 0; }
     friend bool operator==(const Move&, const Move&) = default;
 };
-
-// Coordinate form: "e2e4", "e1g1", "c7c8n".
-std::string CoordinateName(const Move& move);
 
 }  // namespace chess

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/notation.h"
+#include "analysis/move_writer.h"
 #include "model/rules.h"
 #include "texts/language_texts.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "analysis/notation.h"
+#include "analysis/move_writer.h"
 #include "analysis/whole_solution.h"
 #include "texts/language_texts.h"
 #include "texts/solution_texts.h"

@@ -4,6 +4,8 @@
 #include <rapidjson/writer.h>
 
 #include <array>
+#include <cstdlib>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +14,34 @@
 
 namespace {
 
-using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+// RapidJSON's own allocator hands a failed allocation on as a null pointer,
+// which its buffers then write through; short of memory the run must end
+// with its reason instead, as every other allocation of the program does.
+class ThrowingAllocator {
+public:
+    static const bool kNeedFree = true;
+    void* Malloc(std::size_t size) {
+        if (size == 0) return nullptr;
+        return Checked(std::malloc(size));
+    }
+    void* Realloc(void* original, std::size_t /*originalSize*/, std::size_t newSize) {
+        if (newSize == 0) {
+            std::free(original);
+            return nullptr;
+        }
+        return Checked(std::realloc(original, newSize));
+    }
+    static void Free(void* pointer) { std::free(pointer); }
+
+private:
+    static void* Checked(void* pointer) {
+        if (pointer == nullptr) throw std::bad_alloc();
+        return pointer;
+    }
+};
+
+using Buffer = rapidjson::GenericStringBuffer<rapidjson::UTF8<>, ThrowingAllocator>;
+using Writer = rapidjson::Writer<Buffer, rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator>;
 
 // The text as a JSON string, the quotes included: '"' and '\' and the
 // control characters escaped, \u00XX in lower case where JSON has no short
@@ -76,7 +105,7 @@ public:
     std::string Line() const { return std::string(buffer_.GetString(), buffer_.GetSize()) + '\n'; }
 
 private:
-    rapidjson::StringBuffer buffer_;
+    Buffer buffer_;
     Writer writer_;
     std::string scratch_;
 };

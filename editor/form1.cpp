@@ -81,14 +81,22 @@ Form1::Form1(LangCode langCode, EditorSettings settings, QWidget* parent)
 }
 
 void Form1::BuildSquares() {
+    // The squares' parent over the whole client area, so that their places
+    // stay as designed; a screen reader takes it for a table of 8 x 8.
+    auto* board = new QWidget(client_);
+    board->setObjectName(QStringLiteral("Form1_board"));
+    board->setGeometry(client_->rect());
+    SpeakAsGrid(*board, 8, 8, [this](int row, int column) {
+        return static_cast<QWidget*>(Picture1_[8 * static_cast<std::size_t>(row) + static_cast<std::size_t>(column)]);
+    });
     for (int i = 0; i < 64; ++i) {
-        auto* square = new QFrame(client_);
+        auto* square = new QFrame(board);
         square->setObjectName(Indexed("Picture1", i));
         square->setFrameStyle(QFrame::Box | QFrame::Plain);
         square->setLineWidth(1);
         square->setFocusPolicy(Qt::StrongFocus);
         square->setAutoFillBackground(true);
-        SpeakAsButton(*square);
+        SpeakAsCell(*square, GridCell{RowOf(i) - 1, FileOf(i) - 1});
         QPalette palette = square->palette();
         palette.setColor(QPalette::WindowText, kSquareBorder);
         square->setPalette(palette);

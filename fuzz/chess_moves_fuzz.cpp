@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/move_writer.h"
 #include "chess/game_state.h"
 #include "chess/move_generation.h"
 #include "fuzz/fuzz_check.h"
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::string> names;
         chess::GameState state = start;
         for (const chess::Move& move : moves) {
-            const std::string name = chess::CoordinateName(move);
+            const std::string name = CoordinateText(move);
             names.push_back(name);
             const chess::Undo undo = state.Make(move);
             if (rules == Rules::Full) {

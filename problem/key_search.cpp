@@ -1,9 +1,9 @@
 #include "problem/key_search.h"
 
+#include "analysis/move_writer.h"
 #include "chess/mate_in_two.h"
 #include "chess/move_generation.h"
 #include "problem/key_move.h"
-#include "problem/move_writer.h"
 #include "solver/mate_in_two_solver.h"
 
 namespace {
@@ -18,7 +18,7 @@ KeySearch FullRulesKeys(const GamePosition& position, const MessageTexts& texts)
     search.time = std::chrono::steady_clock::now() - start;
     search.candidates = chess::CountLegalMoves(state, Rules::Full);
     for (const chess::Move& key : keys) {
-        search.keys.push_back(chess::CoordinateName(key));
+        search.keys.push_back(CoordinateText(key));
         search.solutions.push_back(AnswerText(AnswerMove(state, key), texts));
     }
     return search;
@@ -41,7 +41,7 @@ KeySearch KeySearcher::Search(const Problem& problem, bool allKeys) {
     solver_->PrepareSearch(board);
     search.candidates = solver_->WalkKeyCandidates([&](const KeyCandidate& key) {
         const SolutionMove move = AnswerMove(board, solver_->SquaresOf(key));
-        search.keys.push_back(SquareName(move.from) + SquareName(move.to));
+        search.keys.push_back(CoordinateText(move));
         search.solutions.push_back(AnswerText(move, texts_));
         return allKeys;
     });

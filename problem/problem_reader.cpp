@@ -196,23 +196,25 @@ std::optional<ReadFault> ReadCastling(std::string_view field, GamePosition& game
 }
 
 // The square is on rank 3 or 6 already; with White to move a black pawn has
-// just passed over it from the seventh rank.
+// just passed over it from the seventh rank, with Black to move a white one
+// from the second.
 std::optional<ReadFault> ReadEnPassant(std::string_view field, GamePosition& game) {
     const Square square = *SquareNamed(field);
     ReadFault fault = Fault(ReadFaultCode::EnPassantRank, field);
-    if (SquareRank(square) != 5) {
+    const bool white = game.toMove == Side::White;
+    if (SquareRank(square) != (white ? 5 : 2)) {
         fault.code = ReadFaultCode::EnPassantRank;
         return fault;
     }
-    const Square from = square + 8;
-    const Square pawn = square - 8;
+    const Square from = white ? square + 8 : square - 8;
+    const Square pawn = white ? square - 8 : square + 8;
     if (game.pieces[square] != 0) {
         fault.code = ReadFaultCode::EnPassantNotEmpty;
         fault.other = SquareName(square);
     } else if (game.pieces[from] != 0) {
         fault.code = ReadFaultCode::EnPassantFromTaken;
         fault.other = SquareName(from);
-    } else if (game.pieces[pawn] != MakePieceCode(Side::Black, Pawn)) {
+    } else if (game.pieces[pawn] != MakePieceCode(white ? Side::Black : Side::White, Pawn)) {
         fault.code = ReadFaultCode::EnPassantNoPawn;
         fault.other = SquareName(pawn);
     } else {
@@ -250,10 +252,14 @@ std::optional<ReadFault> Read(std::string_view line, Rules rules, ProblemReading
 
     GamePosition& game = problem.game;
     if (std::optional<ReadFault> fault = ReadPlacement(fields[0].text, game)) return fault;
-    if (given >= 2 && fields[1].text != "w") {
+    // Black moves first only in a helpmate in whole moves; the placement
+    // alone has the side the stipulation lets move first.
+    const bool blackFirst = problem.stipulation.FirstToMove() == Side::Black;
+    if (given >= 2 && fields[1].text != "w" && !(blackFirst && fields[1].text == "b")) {
         return fields[1].text == "b" ? Fault(ReadFaultCode::BlackToMove)
                                      : Fault(ReadFaultCode::SideNotWhite, fields[1].text);
     }
+    game.toMove = (given >= 2 ? fields[1].text == "b" : blackFirst) ? Side::Black : Side::White;
     const std::string_view castling = given >= 3 ? fields[2].text : "-";
     const std::string_view enPassant = given >= 4 ? fields[3].text : "-";
     if (castling != "-" && !IsCastling(castling)) return Fault(ReadFaultCode::CastlingNotKQkq, castling);
@@ -307,10 +313,13 @@ std::optional<ReadFault> Read(std::string_view line, Rules rules, ProblemReading
 
 }  // namespace
 
-ProblemReading ReadProblem(std::string_view text, Rules rules) {
+ProblemReading ReadProblem(std::string_view text, Rules rules) { return ReadProblem(text, rules, Stipulation{}); }
+
+ProblemReading ReadProblem(std::string_view text, Rules rules, const Stipulation& stipulation) {
     ProblemReading reading;
     Problem problem;
     problem.rules = rules;
+    problem.stipulation = stipulation;
     if (std::optional<ReadFault> fault = Read(text, rules, reading, problem)) {
         reading.fault = std::move(*fault);
     } else {

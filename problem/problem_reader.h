@@ -17,13 +17,19 @@ struct ProblemReading {
 };
 
 // Reads "placement [side [castling [en-passant [halfmove fullmove]]]]
-// [EPD operations]". Only White to move is read. EPD operations may follow the fourth field or the
-// move number, each ended by its ';'. A move number is counted from 1.
+// [EPD operations]". Only White to move is read (an h#n takes Black, below).
+// EPD operations may follow the fourth field or the move number, each ended
+// by its ';'. A move number is counted from 1.
 // Under the restricted rules castling and en passant are read for their form
 // only and left out of the position; under the full rules they are checked
 // against the board, and a text without a castling field allows castling
 // wherever king and rook stand at home (the composers' convention).
 ProblemReading ReadProblem(std::string_view text, Rules rules);
+// The same for a problem of the stipulation: for h#n Black is to move, by a
+// side field "b" or by the placement alone (a "w" is read and left for
+// FirstMoverRefusal to refuse), and the en-passant square is one a white
+// pawn has just passed; every other stipulation reads as above.
+ProblemReading ReadProblem(std::string_view text, Rules rules, const Stipulation& stipulation);
 
 // The first line of a text that holds a problem: a byte order mark, blank
 // lines and lines starting with '#' are passed over. Empty when there is none.

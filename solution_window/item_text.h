@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "analysis/notation.h"
+#include "analysis/move_writer.h"
 #include "solution_window/solution_tree.h"
 #include "texts/solution_texts.h"
 #include "texts/workbench_texts.h"

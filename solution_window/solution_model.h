@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "analysis/notation.h"
+#include "analysis/move_writer.h"
 #include "solution_window/item_text.h"
 #include "solution_window/solution_tree.h"
 

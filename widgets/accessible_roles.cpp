@@ -5,14 +5,85 @@
 #include <QPointer>
 #include <QRegularExpression>
 
+#include <map>
 #include <set>
 
 namespace {
 
-std::set<const QObject*>& Buttons() {
-    static std::set<const QObject*> buttons;
-    return buttons;
+struct GridShape {
+    int rows;
+    int columns;
+    std::function<QWidget*(int, int)> cellAt;
+};
+
+std::map<const QObject*, GridShape>& Grids() {
+    static std::map<const QObject*, GridShape> grids;
+    return grids;
 }
+
+std::map<const QObject*, GridCell>& Cells() {
+    static std::map<const QObject*, GridCell> cells;
+    return cells;
+}
+
+// Nothing on the board is selected: the keyboard cursor is the focus.
+class GridInterface : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    GridInterface(QWidget& grid, GridShape shape) : QAccessibleWidget(&grid, QAccessible::Table), shape_(std::move(shape)) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                                   : QAccessibleWidget::interface_cast(type);
+    }
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || column < 0 || row >= shape_.rows || column >= shape_.columns) return nullptr;
+        QWidget* cell = shape_.cellAt(row, column);
+        return cell != nullptr ? QAccessible::queryAccessibleInterface(cell) : nullptr;
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int) const override { return QString(); }
+    QString rowDescription(int) const override { return QString(); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return shape_.columns; }
+    int rowCount() const override { return shape_.rows; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    GridShape shape_;
+};
+
+class CellInterface : public QAccessibleWidget, public QAccessibleTableCellInterface {
+public:
+    CellInterface(QWidget& cell, GridCell place) : QAccessibleWidget(&cell, QAccessible::Cell), place_(place) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                       : QAccessibleWidget::interface_cast(type);
+    }
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return place_.column; }
+    int rowIndex() const override { return place_.row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    GridCell place_;
+};
 
 std::set<const QObject*>& DescribedItems() {
     static std::set<const QObject*> items;
@@ -84,7 +155,12 @@ private:
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
-    if (Buttons().count(object) != 0) return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Button);
+    if (const auto grid = Grids().find(object); grid != Grids().end()) {
+        return new GridInterface(*static_cast<QWidget*>(object), grid->second);
+    }
+    if (const auto cell = Cells().find(object); cell != Cells().end()) {
+        return new CellInterface(*static_cast<QWidget*>(object), cell->second);
+    }
     if (DescribedItems().count(object) != 0) {
         auto* action = static_cast<QAction*>(object);
         if (auto* menu = qobject_cast<QMenu*>(action->parent())) return new DescribedMenuItem(*menu, *action);
@@ -106,9 +182,20 @@ void Register(std::set<const QObject*>& registry, QObject& object) {
     QObject::connect(&object, &QObject::destroyed, [&registry](QObject* gone) { registry.erase(gone); });
 }
 
+template <typename Value>
+void Register(std::map<const QObject*, Value>& registry, QObject& object, Value value) {
+    InstallFactoryOnce();
+    registry.insert_or_assign(&object, std::move(value));
+    QObject::connect(&object, &QObject::destroyed, [&registry](QObject* gone) { registry.erase(gone); });
+}
+
 }  // namespace
 
-void SpeakAsButton(QWidget& widget) { Register(Buttons(), widget); }
+void SpeakAsGrid(QWidget& grid, int rows, int columns, std::function<QWidget*(int row, int column)> cellAt) {
+    Register(Grids(), grid, GridShape{rows, columns, std::move(cellAt)});
+}
+
+void SpeakAsCell(QWidget& cell, GridCell place) { Register(Cells(), cell, place); }
 
 void DescribeByStatusTip(QAction& action) {
     Register(DescribedItems(), action);

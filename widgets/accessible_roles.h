@@ -3,11 +3,19 @@
 #include <QAction>
 #include <QWidget>
 
+#include <functional>
+
 // What a screen reader is told beyond Qt's defaults.
 
-// The widget is a button to the screen reader (a square that Return and
-// Delete edit), not a frame.
-void SpeakAsButton(QWidget& widget);
+// The grid is a table of rows x columns to a screen reader, and each cell
+// widget, its child, a cell of it (a square of the board rather than a frame).
+// cellAt gives the widget of a cell.
+struct GridCell {
+    int row;
+    int column;
+};
+void SpeakAsGrid(QWidget& grid, int rows, int columns, std::function<QWidget*(int row, int column)> cellAt);
+void SpeakAsCell(QWidget& cell, GridCell place);
 
 // The menu item's status tip is also its accessible description, and a
 // screen reader is told when it changes; the action must stand in a menu.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/notation.h"
+#include "analysis/move_writer.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/notation.h"
+#include "analysis/move_writer.h"
 #include "analysis/solution_search.h"
 #include "model/fen_placement.h"
 #include "model/game_position.h"

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "analysis/notation.h"
+#include "analysis/move_writer.h"
 #include "analysis/problem_search.h"
 #include "model/game_fen.h"
 #include "model/stipulation.h"

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/move_writer.h"
 #include "chess/game_state.h"
 #include "chess/move_generation.h"
 #include "model/game_fen.h"
@@ -20,7 +21,7 @@ inline std::string FenOf(const chess::GameState& state) { return WriteGameFen(st
 
 inline std::vector<std::string> MoveNames(const chess::MoveList& moves) {
     std::vector<std::string> names;
-    for (const chess::Move& move : moves) names.push_back(chess::CoordinateName(move));
+    for (const chess::Move& move : moves) names.push_back(CoordinateText(move));
     return names;
 }
 

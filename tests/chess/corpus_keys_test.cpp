@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/move_writer.h"
 #include "chess/mate_in_one.h"
 #include "chess/mate_in_two.h"
 #include "model/game_fen.h"
@@ -16,7 +17,7 @@ namespace {
 
 std::vector<std::string> SortedNames(const chess::MoveList& moves) {
     std::vector<std::string> names;
-    for (const chess::Move& move : moves) names.push_back(chess::CoordinateName(move));
+    for (const chess::Move& move : moves) names.push_back(CoordinateText(move));
     std::ranges::sort(names);
     return names;
 }
@@ -53,9 +54,37 @@ TEST(CorpusKeys, FullRulesKeysAndShortMatesOfEveryRecord) {
     const std::optional<chess::Move> first = chess::FirstMateInTwoKey(
         chess::GameState(ReadGameFen(cook->fen).position), Rules::Full);
     ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(chess::CoordinateName(*first), "e5f6");
+    EXPECT_EQ(CoordinateText(*first), "e5f6");
     EXPECT_TRUE(first->Is(chess::kEnPassant));
     EXPECT_GT(shortMates, 0);
+}
+
+// Stopped when asked for the n-th time: before the key's candidate is judged
+// nothing is found, from the next question on the key is. A search that asks
+// only before it starts is found out wherever the key is not the first
+// candidate.
+TEST(CorpusKeys, TheFirstKeyStopsBetweenCandidates) {
+    int laterKeys = 0;
+    for (const solution_corpus::Record& record : solution_corpus::ReadSolutionCorpus()) {
+        if (record.keys.empty()) continue;
+        const chess::GameState state(ReadGameFen(record.fen).position);
+        int asked = 0;
+        const std::optional<chess::Move> key = chess::FirstMateInTwoKey(state, Rules::Full, [&asked] {
+            ++asked;
+            return false;
+        });
+        ASSERT_TRUE(key.has_value()) << record.id;
+        EXPECT_TRUE(std::ranges::find(record.keys, CoordinateText(*key)) != record.keys.end()) << record.id;
+        const auto stoppedAt = [&](int n) {
+            int question = 0;
+            return chess::FirstMateInTwoKey(state, Rules::Full, [&] { return ++question >= n; });
+        };
+        EXPECT_EQ(stoppedAt(1), std::nullopt) << record.id;
+        EXPECT_EQ(stoppedAt(asked), std::nullopt) << record.id;
+        EXPECT_EQ(stoppedAt(asked + 1), key) << record.id;
+        if (asked > 1) ++laterKeys;
+    }
+    EXPECT_GT(laterKeys, 100);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "analysis/move_writer.h"
 #include "chess/game_state.h"
 #include "tests/chess/chess_fixtures.h"
 
@@ -33,7 +34,7 @@ const Played kPlayed[] = {
 chess::Move MoveNamed(const chess::GameState& state, std::string_view name) {
     const chess::MoveList moves = LegalMoves(state, Rules::Full);
     const auto found =
-        std::find_if(moves.begin(), moves.end(), [&](const chess::Move& m) { return chess::CoordinateName(m) == name; });
+        std::find_if(moves.begin(), moves.end(), [&](const chess::Move& m) { return CoordinateText(m) == name; });
     EXPECT_NE(found, moves.end()) << name;
     return found != moves.end() ? *found : chess::Move{};
 }
@@ -63,7 +64,7 @@ TEST(GameState, UnmakeRestoresThePositionExactly) {
                 ++played;
                 if (depth > 1) self(self, depth - 1);
                 state.Unmake(move, undo);
-                ASSERT_EQ(state, before) << FenOf(before) << " " << chess::CoordinateName(move);
+                ASSERT_EQ(state, before) << FenOf(before) << " " << CoordinateText(move);
             }
         };
         walk(walk, 3);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/move_writer.h"
 #include "chess/mate_in_two.h"
 #include "model/fen_placement.h"
 #include "model/game_position.h"
@@ -27,7 +28,7 @@ std::vector<std::string> CoreKeys(const Board& board) {
     chess::MoveList keys;
     chess::MateInTwoKeys(chess::GameState(GamePositionOf(board)), Rules::Restricted, keys);
     std::vector<std::string> names;
-    for (const chess::Move& key : keys) names.push_back(chess::CoordinateName(key));
+    for (const chess::Move& key : keys) names.push_back(CoordinateText(key));
     return names;
 }
 
@@ -41,7 +42,7 @@ int ExpectSameKeys(const std::vector<Board>& boards, std::string_view set) {
         EXPECT_EQ(CoreKeys(boards[n]), expected) << set << " " << n;
         const std::optional<chess::Move> first =
             chess::FirstMateInTwoKey(chess::GameState(GamePositionOf(boards[n])), Rules::Restricted);
-        EXPECT_EQ(first ? chess::CoordinateName(*first) : "", expected.empty() ? "" : expected.front()) << set << " " << n;
+        EXPECT_EQ(first ? CoordinateText(*first) : "", expected.empty() ? "" : expected.front()) << set << " " << n;
         if (!expected.empty()) ++withKey;
     }
     return withKey;

@@ -150,7 +150,7 @@ TEST(BadInput, AHundredInvalidLinesPerSourceAreNamed) {
     std::string rubbish;
     for (int n = 0; n < 150; ++n) rubbish += "x\n";
     const std::string first = folder.Write("first.fen", rubbish + std::string(kGood) + "\n");
-    const std::string second = folder.Write("second.fen", rubbish.substr(0, 2 * 101));
+    const std::string second = folder.Write("second.fen", rubbish.substr(0, std::size_t{2} * 101));
     const CommandRun run = SolveInProcess({first, second, "-", first}, rubbish);
     EXPECT_EQ(run.status, kExitInvalidLine);
     const std::vector<std::string> err = LinesOf(run.err);

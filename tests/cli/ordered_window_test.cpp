@@ -159,7 +159,7 @@ TEST(OrderedWindow, HeavyResultsStillComeInOrder) {
     ASSERT_EQ(results.size(), static_cast<std::size_t>(kJobs));
     for (int n = 0; n < kJobs; ++n) EXPECT_EQ(results[static_cast<std::size_t>(n)], n);
     // Each worker may finish one job over the bound, plus the awaited one.
-    EXPECT_LE(most.load(), kBytes + 7 * (50 + 12 * 40));
+    EXPECT_LE(most.load(), kBytes + std::size_t{7} * (50 + 12 * 40));
 }
 
 }  // namespace

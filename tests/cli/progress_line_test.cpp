@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <poll.h>
-#include <signal.h>
+#include <csignal>
 #include <sys/ioctl.h>
 
 #include <chrono>

@@ -66,7 +66,7 @@ TEST(ShortMates, AreTheCorpusMatesInOneInEveryMode) {
     ASSERT_EQ(objects.size(), records.size());
     for (std::size_t n = 0; n < records.size(); ++n) {
         std::vector<std::string> mates;
-        for (const QJsonValue& mate : objects[n]["short_mates"].toArray()) mates.push_back(mate.toString().toStdString());
+        for (const auto& mate : objects[n]["short_mates"].toArray()) mates.push_back(mate.toString().toStdString());
         EXPECT_EQ(Sorted(mates), records[n].mateInOneKeys) << records[n].id;
     }
 }

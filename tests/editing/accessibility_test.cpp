@@ -84,13 +84,33 @@ TEST_P(BoardSpeech, TheCursorsSquareHoldsTheFocusWhereverItMoves) {
         << "the square at the cursor says what the key did";
 }
 
-TEST_P(BoardSpeech, SquaresAreButtonsNotFrames) {
-    for (int i = 0; i < 64; ++i) {
-        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(driver_.Square(i));
-        ASSERT_NE(node, nullptr) << i;
-        EXPECT_EQ(node->role(), QAccessible::Button) << i;
-        EXPECT_TRUE(node->state().focusable) << i;
+// As a screen reader finds the board: a table of 8 x 8, rank 8 first, each
+// square a cell of it rather than a frame.
+TEST_P(BoardSpeech, SquaresAreTheCellsOfATable) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(driver_.Square(0))->parent();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* grid = table->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rowCount(), 8);
+    EXPECT_EQ(grid->columnCount(), 8);
+    for (const char* square : {"a8", "h8", "a1", "h1", "e4", "d5", "b7"}) {
+        const int row = '8' - square[1];
+        const int column = square[0] - 'a';
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(driver_.Square(BoardDriver::Index(square)));
+        ASSERT_NE(node, nullptr) << square;
+        EXPECT_EQ(node->role(), QAccessible::Cell) << square;
+        EXPECT_TRUE(node->state().focusable) << square;
+        EXPECT_EQ(node->parent()->object(), table->object()) << square;
+        QAccessibleTableCellInterface* cell = node->tableCellInterface();
+        ASSERT_NE(cell, nullptr) << square;
+        EXPECT_EQ(cell->rowIndex(), row) << square;
+        EXPECT_EQ(cell->columnIndex(), column) << square;
+        EXPECT_EQ(cell->table()->object(), table->object()) << square;
+        ASSERT_NE(grid->cellAt(row, column), nullptr) << square;
+        EXPECT_EQ(grid->cellAt(row, column)->text(QAccessible::Name), Spoken(square)) << square;
     }
+    EXPECT_EQ(grid->cellAt(8, 0), nullptr);
 }
 
 struct TabCase {

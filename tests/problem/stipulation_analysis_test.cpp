@@ -5,8 +5,9 @@
 #include <variant>
 #include <vector>
 
-#include "analysis/notation.h"
+#include "analysis/move_writer.h"
 #include "model/game_fen.h"
+#include "problem/problem_reader.h"
 #include "problem/stipulation_analysis.h"
 
 namespace {
@@ -112,6 +113,58 @@ TEST(StipulationAnalysis, TheSideToMoveMustMoveFirst) {
             EXPECT_NE(refusal->hungarian, refusal->english);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct ReadCase {
+    const char* text;
+    const char* stipulation;
+    bool read;  // else refused with BlackToMove
+    Side toMove;
+    Square enPassant;
+};
+
+// A helpmate in whole moves takes Black to move from "b" or the placement
+// alone, and an en-passant square behind a white pawn; the rest reads White only.
+const ReadCase kReadCases[] = {
+    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#2", true, Side::Black, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1", "h#2", true, Side::Black, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "h#2", true, Side::White, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1", "h#2.5", true, Side::White, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#2.5", false, Side::White, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "#3", false, Side::White, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "s#2", false, Side::White, kNoSquare},
+    {"7k/8/5K2/8/3Pp3/8/8/6R1 b - d3 0 1", "h#2", true, Side::Black, MakeSquare(3, 2)},
+    {"7k/8/5K2/3pP3/8/8/8/6R1 w - d6 0 1", "#3", true, Side::White, MakeSquare(3, 5)},
+};
+
+TEST(StipulationReading, TheSideToMoveFollowsTheStipulation) {
+    for (const ReadCase& test : kReadCases) {
+        SCOPED_TRACE(std::string(test.stipulation) + ' ' + test.text);
+        const Stipulation stipulation = std::get<Stipulation>(ReadStipulation(test.stipulation));
+        const ProblemReading reading = ReadProblem(test.text, Rules::Full, stipulation);
+        ASSERT_EQ(reading.problem.has_value(), test.read);
+        if (!test.read) {
+            EXPECT_EQ(reading.fault.code, ReadFaultCode::BlackToMove);
+            continue;
+        }
+        EXPECT_EQ(reading.problem->game.toMove, test.toMove);
+        EXPECT_EQ(reading.problem->game.enPassant, test.enPassant);
+        EXPECT_EQ(reading.problem->stipulation, stipulation);
+        EXPECT_EQ(FirstMoverRefusal(*reading.problem).has_value(), test.toMove != stipulation.FirstToMove());
+    }
+}
+
+// Black's en-passant square must lie behind a white pawn that has just passed it.
+TEST(StipulationReading, AnEnPassantSquareWithBlackToMoveNeedsTheWhitePawn) {
+    const Stipulation helpmate = std::get<Stipulation>(ReadStipulation("h#2"));
+    EXPECT_EQ(ReadProblem("7k/8/5K2/8/4p3/8/8/6R1 b - d3 0 1", Rules::Full, helpmate).fault.code,
+              ReadFaultCode::EnPassantNoPawn);
+    EXPECT_EQ(ReadProblem("7k/8/5K2/3Pp3/8/8/8/6R1 b - d6 0 1", Rules::Full, helpmate).fault.code,
+              ReadFaultCode::EnPassantRank);
 }
 
 }  // namespace

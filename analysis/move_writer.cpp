@@ -1,4 +1,4 @@
-#include "analysis/notation.h"
+#include "analysis/move_writer.h"
 
 #include <array>
 
@@ -20,6 +20,9 @@ constexpr std::array<NotationLetters, 5> kNotations{{
 
 // The promotion letters of the coordinate form, by PieceKindCode.
 constexpr std::string_view kCoordinateLetters = "kqrnbp";
+
+// The answer's letters, by PieceKindCode; the Slovak initials serve both languages.
+constexpr std::string_view kAnswerLetters = "KDVJSP";
 
 const NotationLetters& LettersOf(Notation notation) {
     return kNotations[static_cast<std::size_t>(notation)];
@@ -80,5 +83,30 @@ std::string MoveText(const SolutionMove& move, Notation notation) {
 std::string CoordinateText(const SolutionMove& move) {
     std::string text = SquareName(move.from) + SquareName(move.to);
     if (move.promotion) text += kCoordinateLetters[static_cast<std::size_t>(*move.promotion)];
+    return text;
+}
+
+std::string CoordinateText(const chess::Move& move) {
+    std::string text = SquareName(move.from) + SquareName(move.to);
+    if (move.promotion != 0) text += kCoordinateLetters[move.promotion];
+    return text;
+}
+
+std::string AnswerText(const SolutionMove& key, const MessageTexts& texts) {
+    if (key.castling) return SquareFile(key.to) > SquareFile(key.from) ? " 1.  0-0" : " 1.  0-0-0";
+    std::string text = " 1.  ";
+    text += kAnswerLetters[static_cast<std::size_t>(key.piece)];
+    text += SquareName(key.to);
+    if (key.promotion) {
+        text += '=';
+        text += kAnswerLetters[static_cast<std::size_t>(*key.promotion)];
+    } else if (key.enPassant) {
+        text += " e.p.";
+    }
+    text += "  (";
+    text += texts.TxtFromBefore;
+    text += SquareName(key.from);
+    text += texts.TxtFromAfter;
+    text += ')';
     return text;
 }

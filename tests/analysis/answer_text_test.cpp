@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "model/square.h"
-#include "problem/move_writer.h"
+#include "analysis/move_writer.h"
 
 namespace {
 

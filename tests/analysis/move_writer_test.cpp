@@ -1,7 +1,8 @@
-#include "analysis/notation.h"
+#include "analysis/move_writer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -74,6 +75,17 @@ TEST(NotationTest, WritesEveryKindOfMoveInEachNotation) {
         EXPECT_EQ(MoveText(c.move, Notation::Figurine), c.figurine);
         EXPECT_EQ(MoveText(c.move, Notation::Long), c.longForm);
         EXPECT_EQ(CoordinateText(c.move), c.coordinates);
+    }
+}
+
+TEST(NotationTest, WritesTheSearchsMovesInTheSameCoordinates) {
+    for (const MoveCase& c : kMoves) {
+        SCOPED_TRACE(c.what);
+        const chess::Move move{.from = static_cast<std::uint8_t>(c.move.from),
+                               .to = static_cast<std::uint8_t>(c.move.to),
+                               .promotion = static_cast<std::uint8_t>(c.move.promotion.value_or(King)),
+                               .flags = 0};
+        EXPECT_EQ(CoordinateText(move), c.coordinates);
     }
 }
 

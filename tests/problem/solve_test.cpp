@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "model/game_position.h"
+#include "model/progress.h"
+#include "problem/problem_reader.h"
+#include "problem/solve.h"
+#include "solver/mate_in_two_solver.h"
+#include "testkit/collection/game_collection.h"
+#include "texts/language_texts.h"
+
+namespace {
+
+struct CancelCase {
+    const char* what;
+    Rules rules;
+    bool cancelled;
+};
+
+void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.what; }
+
+class SolveCancel : public testing::TestWithParam<CancelCase> {};
+
+// The games' keys are the only keys under the restricted rules; in the first
+// rows they are the first keys under the full rules too.
+TEST_P(SolveCancel, AnswersTheGamesKeyUnlessCancelledBeforehand) {
+    const CancelCase& c = GetParam();
+    const std::vector<CollectionRow> rows = ReadGameCollection();
+    ASSERT_FALSE(rows.empty());
+    std::stop_source cancel;
+    if (c.cancelled) cancel.request_stop();
+    NoProgress progress;
+    const MessageTexts& texts = TextsFor(Language::Slovak).messages;
+    int solved = 0;
+    for (const CollectionRow& row : rows) {
+        if (kUnsolvableWithoutSpecialMoves.contains(row.id) || solved == 12) continue;
+        const ProblemReading reading = ReadProblem(row.fen, c.rules);
+        ASSERT_TRUE(reading.problem.has_value()) << row.id;
+        const std::string answer = Solve(*reading.problem, texts, progress, cancel.get_token());
+        if (c.cancelled) {
+            EXPECT_EQ(answer, "") << row.id;
+        } else {
+            const std::string squares = row.key.substr(2, 2) + "  (z pozície " + row.key.substr(0, 2) + ")";
+            EXPECT_NE(answer.find(squares), std::string::npos) << row.id << ": " << answer;
+        }
+        ++solved;
+    }
+    EXPECT_EQ(solved, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, SolveCancel,
+                         testing::Values(CancelCase{"restricted", Rules::Restricted, false},
+                                         CancelCase{"restricted cancelled", Rules::Restricted, true},
+                                         CancelCase{"full", Rules::Full, false},
+                                         CancelCase{"full cancelled", Rules::Full, true}));
+
+// The answer is written apart from the first version's search, which words
+// its own; under the restricted rules the two must not differ by a byte.
+TEST(SolveAnswer, ReadsAsTheFirstVersionsOwnText) {
+    const std::vector<CollectionRow> rows = ReadGameCollection();
+    ASSERT_FALSE(rows.empty());
+    NoProgress progress;
+    for (const Language language : {Language::Slovak, Language::Hungarian}) {
+        const MessageTexts& texts = TextsFor(language).messages;
+        MateInTwoSolver solver(SolutionWords{texts.TxtFromBefore, texts.TxtFromAfter}, progress);
+        int answered = 0;
+        for (const CollectionRow& row : rows) {
+            const ProblemReading reading = ReadProblem(row.fen, Rules::Restricted);
+            ASSERT_TRUE(reading.problem.has_value()) << row.id;
+            solver.SetUpSearch(BoardOf(reading.problem->game));
+            EXPECT_EQ(Solve(*reading.problem, texts, progress), solver.Solution()) << row.id;
+            if (!solver.Solution().empty()) ++answered;
+        }
+        EXPECT_EQ(answered, static_cast<int>(rows.size() - kUnsolvableWithoutSpecialMoves.size()));
+    }
+}
+
+}  // namespace
