@@ -36,7 +36,7 @@ void OrderAttacks(GameState& state, MoveList& moves, const Move& hint) {
             if (rank[n] == wanted) ordered.Add(moves[n]);
         }
     }
-    moves = ordered;
+    std::ranges::copy(ordered, moves.begin());  // the moves only, not the whole room
 }
 
 void PutFirst(MoveList& moves, const Move& hint) {
