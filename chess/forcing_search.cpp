@@ -143,10 +143,10 @@ bool ForcingSearch::LosesBy(GameState& state, int moves) {
         legal::Generate<R, Us>(state, quiet);
         if (quiet.found) return false;
     }
-    // The defender's positions two and more moves from the end have entries
-    // of their own; nearer the end asking costs about what searching does.
-    const std::uint64_t key = moves > 1 ? ZobristKey(state) ^ Salt(R, G) ^ kDefenderSalt : 0;
-    if (moves > 1) {
+    // The defender's positions before the attacker's last move and earlier
+    // have entries of their own: the tree asks for the same ones again.
+    const std::uint64_t key = moves > 0 ? ZobristKey(state) ^ Salt(R, G) ^ kDefenderSalt : 0;
+    if (moves > 0) {
         if (const TableEntry* entry = table_.Find(key)) {
             if (entry->proven != 0 && entry->proven <= moves) return true;
             if (entry->failed >= moves) return false;
@@ -178,7 +178,7 @@ bool ForcingSearch::LosesBy(GameState& state, int moves) {
         }
     }
     if (cancelled_) return false;
-    if (moves > 1) {
+    if (moves > 0) {
         TableEntry& entry = table_.Claim(key);
         const auto depth = static_cast<std::uint8_t>(moves);
         if (lost) {
