@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "problem/escaped_text.h"
+#include "texts/stipulation_texts.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr Named<OutputFormat> kFormats[] = {
 
 constexpr int kMostJobs = 1024;
 constexpr int kMostRefutations = 99;
+constexpr int kMostHashMegabytes = 4096;
 
 template <typename Value, std::size_t N>
 std::optional<Value> Lookup(const Named<Value> (&table)[N], std::string_view name) {
@@ -30,7 +32,7 @@ std::optional<Value> Lookup(const Named<Value> (&table)[N], std::string_view nam
 }
 
 enum class Option {
-    Lang, Format, Rules, Jobs, Fen, All, Stats, Tree, Notation, Refutations, NoThreat, NoTries, NoSetPlay, Board,
+    Lang, Format, Rules, Stipulation, Hash, Jobs, Fen, All, Stats, Tree, Notation, Refutations, NoThreat, NoTries, NoSetPlay, Board,
     Quiet, Progress, Help, Version
 };
 
@@ -44,6 +46,7 @@ struct OptionName {
 constexpr OptionName kOptions[] = {
     {"--lang", "", Option::Lang, true},      {"--format", "", Option::Format, true},
     {"--rules", "", Option::Rules, true},
+    {"--stipulation", "-s", Option::Stipulation, true}, {"--hash", "", Option::Hash, true},
     {"--jobs", "-j", Option::Jobs, true},    {"--fen", "", Option::Fen, true},
     {"--all", "", Option::All, false},       {"--stats", "", Option::Stats, false},
     {"--tree", "", Option::Tree, false},     {"--notation", "", Option::Notation, true},
@@ -105,6 +108,22 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
                 return {};
             }
             return "--rules needs restricted or full, not '" + EscapedText(value) + "'";
+        case Option::Stipulation: {
+            const auto read = ReadStipulation(value);
+            if (const auto* fault = std::get_if<StipulationFault>(&read)) {
+                return "--stipulation '" + EscapedText(value) + "': " + std::string(StipulationFaultTexts(*fault).english);
+            }
+            options.stipulation = std::get<Stipulation>(read);
+            options.stipulationGiven = true;
+            return {};
+        }
+        case Option::Hash:
+            if (const auto megabytes = CountIn(value, kMostHashMegabytes)) {
+                options.hashMegabytes = *megabytes;
+                return {};
+            }
+            return "--hash needs a number of megabytes from 1 to " + std::to_string(kMostHashMegabytes) + ", not '" +
+                   EscapedText(value) + "'";
         case Option::Jobs:
             if (const auto jobs = CountIn(value, kMostJobs)) {
                 options.jobs = *jobs;
@@ -184,6 +203,9 @@ std::string Conflict(const CommandOptions& options) {
         {options.noTries && !text, "--no-tries needs --format text"},
         {options.noSetPlay && !text, "--no-set-play needs --format text"},
         {options.board && !text, "--board needs --format text"},
+        {options.noSetPlay && options.stipulation != Stipulation{}, "--no-set-play needs #2: only a two-mover has set play"},
+        {options.stats && options.stipulation != Stipulation{},
+         "--stats needs #2: its figures are the two-mover's search's"},
     };
     for (const auto& conflict : conflicts) {
         if (conflict.given) return std::string(conflict.reason);
