@@ -21,6 +21,10 @@ ProblemRefusal RefusalOf(const chess::Refusal& refusal) {
 
 std::optional<ProblemRefusal> Validate(const Problem& problem) {
     if (problem.rules == Rules::Full) {
+        // The restricted rules solve the board alone, always White to move.
+        if (problem.game.toMove != problem.stipulation.FirstToMove()) {
+            return ProblemRefusal{RefusalReason::WrongSideToMove, problem.game.toMove};
+        }
         const std::optional<chess::Refusal> refusal = chess::FirstRefusal(problem.game, Rules::Full);
         if (!refusal) return std::nullopt;
         return RefusalOf(*refusal);

@@ -79,7 +79,12 @@ SolutionWindow::SolutionWindow(Language language, QWidget* parent, QString setti
     ShowPly();
 }
 
-SolutionWindow::~SolutionWindow() = default;
+SolutionWindow::~SolutionWindow() {
+    job_.reset();
+    // The children outlive this part of the window: a field that loses the
+    // focus as it goes, or a view whose choice is cleared, must not call back.
+    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
+}
 
 void SolutionWindow::LayOut() {
     menuBar_ = Named(new QMenuBar(this), "menuBar");

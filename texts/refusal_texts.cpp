@@ -67,6 +67,12 @@ constexpr std::array<RefusalRow, kRefusalReasonCount> kRows = {{
      {"Black is in a check that the double step before the en-passant square cannot have given",
       "Čierny je v šachu, ktorý dvojkrok pred braním mimochodom nemohol dať",
       "Sötét olyan sakkban áll, amelyet a menet közbeni ütés előtti kettős lépés nem adhatott"}},
+    {RefusalReason::WrongSideToMove,
+     {"a helpmate in whole moves lets Black move first, but White is to move",
+      "v pomocnom mate na celé ťahy ťahá prvý čierny, ťah má však biely",
+      "egész lépésszámú segítőmattban sötét kezd, de világos van lépésen"},
+     {"the stipulation lets White move first, but Black is to move",
+      "podľa zadania ťahá prvý biely, ťah má však čierny", "a feltétel szerint világos kezd, de sötét van lépésen"}},
 }};
 
 constexpr bool InReasonOrder() {

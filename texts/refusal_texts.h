@@ -21,8 +21,9 @@ enum class RefusalReason : std::uint8_t {
     TooManyCheckers,        // the side to move is in check from three pieces or more
     ImpossibleDoubleCheck,  // from two pieces that no single move can have given check together
     CheckBeforeEnPassant,   // in a check that the double step of the en-passant square cannot have given
+    WrongSideToMove,        // the side concerned is to move, but the stipulation lets the other move first
 };
-inline constexpr int kRefusalReasonCount = 13;
+inline constexpr int kRefusalReasonCount = 14;
 
 // One reason in English for the command line and in the window's languages.
 struct RefusalTexts {

@@ -49,13 +49,5 @@ std::string_view StipulationFaultText(StipulationFault fault, Language language)
 }
 
 const RefusalTexts& WrongFirstMoverTexts(Side firstToMove) {
-    static constexpr RefusalTexts kWhiteFirst = {
-        "the stipulation lets White move first, but Black is to move",
-        "podľa zadania ťahá prvý biely, ťah má však čierny",
-        "a feltétel szerint világos kezd, de sötét van lépésen"};
-    static constexpr RefusalTexts kBlackFirst = {
-        "a helpmate in whole moves lets Black move first, but White is to move",
-        "v pomocnom mate na celé ťahy ťahá prvý čierny, ťah má však biely",
-        "egész lépésszámú segítőmattban sötét kezd, de világos van lépésen"};
-    return firstToMove == Side::White ? kWhiteFirst : kBlackFirst;
+    return RefusalTextsFor(RefusalReason::WrongSideToMove, Opponent(firstToMove));
 }
