@@ -43,7 +43,7 @@ Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, LazyStipulationSol
         const Problem& problem = *reading.problem;
         if (!problem.name.empty()) record.name = problem.name;
         if (line.stipulation != Stipulation{}) {
-            SolveStipulation(problem, choice, solver.Get(), record);
+            SolveStipulation(problem, choice, solver, record);
         } else if (choice.tree) {
             SolveTree(problem, choice, record);
         } else {

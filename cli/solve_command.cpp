@@ -233,7 +233,7 @@ private:
 
     void Solve() {
         KeySearcher searcher(texts_);
-        LazyStipulationSolver solver(static_cast<std::size_t>(options_.hashMegabytes) << 20);
+        LazyStipulationSolver solver(static_cast<std::size_t>(options_.hashMegabytes) << 20, &stop_.Flag());
         while (auto job = window_.Take()) {
             Answers answers;
             answers.reserve(job->second.size());

@@ -35,17 +35,16 @@ void TakeHelp(HelpSolution solution, const OutputChoice& choice, PositionRecord&
 
 }  // namespace
 
-void SolveStipulation(const Problem& problem, const OutputChoice& choice, StipulationSolver& solver,
+void SolveStipulation(const Problem& problem, const OutputChoice& choice, LazyStipulationSolver& solver,
                       PositionRecord& record) {
     const StipulationOptions options{.maxRefutations = choice.tree ? choice.tree->refutations : 1,
                                      .keysOnly = !choice.tree,
                                      .onProgress = {},
-                                     .cancel = nullptr};
+                                     .cancel = solver.Cancel()};
     const auto start = std::chrono::steady_clock::now();
-    std::optional<StipulationAnswer> answer = solver.Analyse(problem, options);
+    std::optional<StipulationAnswer> answer = solver.Get().Analyse(problem, options);
     record.search.time = std::chrono::steady_clock::now() - start;
     record.search.movesCounted = false;
-    // Nothing stops this search, so there is always an answer.
     if (!answer) return;
     if (auto* forcing = std::get_if<ForcingSolution>(&*answer)) {
         TakeForcing(std::move(*forcing), choice, record);

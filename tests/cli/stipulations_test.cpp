@@ -138,6 +138,10 @@ const std::string kThreeMover = "rnb1kb1r/pp3ppp/2p5/4q3/4n3/3Q4/PPPB1PPP/2KR1BN
 const std::string kHelpmate = "5RK1/7B/8/8/3br3/3k4/4pP2/8 b - - 0 1";
 const std::string kSelfmate = "4N3/P2R1pP1/1k1K4/4Q3/p7/7q/P3B3/2B5 w - - 0 1";
 
+constexpr std::string_view kTreeHeader =
+    "position\tfen\tstatus\tverdict\tkeys\tkeys_text\tthreat\tthreat_text\tshort_mates\tvariations\tduals\ttries\t"
+    "reason\n";
+
 TEST(Stipulations, TheTreeTextIsLaidOutAsProblemColumnsPrintIt) {
     const struct {
         std::vector<std::string> arguments;
@@ -155,6 +159,9 @@ TEST(Stipulations, TheTreeTextIsLaidOutAsProblemColumnsPrintIt) {
         {{"--fen", kHelpmate, "-s", "h#2", "--format", "tsv"},
          "position\tfen\tstatus\tkey\tsolution\tshort_mates\treason\n--fen:1\t" + kHelpmate +
              "\tsolved\td4c3 f8f5 e4c4 f5d5\t1.Sc3 Vf5 2.Vc4 Vd5#\t\t\n"},
+        {{"--fen", kHelpmate, "-s", "h#2", "--tree", "--format", "tsv", "--notation", "en"},
+         std::string(kTreeHeader) + "--fen:1\t" + kHelpmate +
+             "\tsolved\tsound\td4c3 f8f5 e4c4 f5d5\t1.Bc3 Rf5 2.Rc4 Rd5#\t\t\t\t\t\t\t\n"},
     };
     for (const auto& test : cases) {
         std::vector<std::string> arguments = test.arguments;
@@ -194,6 +201,10 @@ TEST(Stipulations, ALineNamesItsOwnStipulationByDmOrByItsColumn) {
         EXPECT_EQ(run.status, 0) << test.file << run.err;
         EXPECT_EQ(KeysAndStipulations(run.out), test.answers) << test.file;
     }
+    const std::string unread = folder.Write("unread.tsv", "fen\tstipulation\n" + kThreeMover + "\tq#3\n");
+    const CommandRun run = SolveInProcess({"-q", unread});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(unread + ":2: stipulation 'q#3': "), std::string::npos) << run.err;
 }
 
 TEST(Stipulations, ALineOfAnotherSideOrAnUnreadableStipulationIsInvalidWithTheReason) {
