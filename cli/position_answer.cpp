@@ -56,7 +56,8 @@ Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, LazyStipulationSol
         answer.message = MessageLine(EscapedText(record.where) + ": " + record.reason);
     }
     answer.status = record.status;
-    answer.severalKeys = record.search.keys.size() > 1;
+    // A helpmate's several solutions are the composer's intention, no cook.
+    answer.severalKeys = record.stipulation.genre != Genre::Help && record.search.keys.size() > 1;
     answer.mateInOne = record.solution   ? !record.solution->shortMates.empty()
                        : record.forcing ? !record.forcing->shortMates.empty()
                                         : !record.shortMates.empty();

@@ -275,3 +275,17 @@ TEST(Stipulations, TheHashTakesItsBoundsAndTheTwoMoverKeepsItsAnswer) {
 }
 
 }  // namespace
+
+// A helpmate's several solutions are what its composer set; the summary
+// counts them as no cook.
+TEST(Stipulations, TheSummaryCountsNoHelpmateAsHavingSeveralKeys) {
+    const CommandRun run =
+        SolveInProcess({"-s", "h#2", "--all", "--fen", "8/8/7b/3n4/2pB4/2pk4/8/R1qNK3 b Q - 0 1"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "Riešenie úlohy je: 1.Df4 Je3 2.De4 Vd1#\n"
+              "Riešenie úlohy je: 1.Dg5 Jxc3 2.Jf4 0-0-0#\n");
+    EXPECT_NE(run.err.find("1 position: 1 solved, 0 unsolved, 0 invalid, 0 with a mate in one, 0 with more than one key;"),
+              std::string::npos)
+        << run.err;
+}
