@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "problem/escaped_text.h"
+#include "texts/stipulation_texts.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr Named<OutputFormat> kFormats[] = {
 
 constexpr int kMostJobs = 1024;
 constexpr int kMostRefutations = 99;
+constexpr int kMostHashMegabytes = 4096;
 
 template <typename Value, std::size_t N>
 std::optional<Value> Lookup(const Named<Value> (&table)[N], std::string_view name) {
@@ -30,7 +32,7 @@ std::optional<Value> Lookup(const Named<Value> (&table)[N], std::string_view nam
 }
 
 enum class Option {
-    Lang, Format, Rules, Jobs, Fen, All, Stats, Tree, Notation, Refutations, NoThreat, NoTries, NoSetPlay, Board,
+    Lang, Format, Rules, Stipulation, Hash, Jobs, Fen, All, Stats, Tree, Notation, Refutations, NoThreat, NoTries, NoSetPlay, Board,
     Quiet, Progress, Help, Version
 };
 
@@ -44,6 +46,7 @@ struct OptionName {
 constexpr OptionName kOptions[] = {
     {"--lang", "", Option::Lang, true},      {"--format", "", Option::Format, true},
     {"--rules", "", Option::Rules, true},
+    {"--stipulation", "-s", Option::Stipulation, true}, {"--hash", "", Option::Hash, true},
     {"--jobs", "-j", Option::Jobs, true},    {"--fen", "", Option::Fen, true},
     {"--all", "", Option::All, false},       {"--stats", "", Option::Stats, false},
     {"--tree", "", Option::Tree, false},     {"--notation", "", Option::Notation, true},
@@ -105,6 +108,22 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
                 return {};
             }
             return "--rules needs restricted or full, not '" + EscapedText(value) + "'";
+        case Option::Stipulation: {
+            const auto read = ReadStipulation(value);
+            if (const auto* fault = std::get_if<StipulationFault>(&read)) {
+                return "--stipulation '" + EscapedText(value) + "': " + std::string(StipulationFaultTexts(*fault).english);
+            }
+            options.stipulation = std::get<Stipulation>(read);
+            options.stipulationGiven = true;
+            return {};
+        }
+        case Option::Hash:
+            if (const auto megabytes = CountIn(value, kMostHashMegabytes)) {
+                options.hashMegabytes = *megabytes;
+                return {};
+            }
+            return "--hash needs a number of megabytes from 1 to " + std::to_string(kMostHashMegabytes) + ", not '" +
+                   EscapedText(value) + "'";
         case Option::Jobs:
             if (const auto jobs = CountIn(value, kMostJobs)) {
                 options.jobs = *jobs;
@@ -184,6 +203,9 @@ std::string Conflict(const CommandOptions& options) {
         {options.noTries && !text, "--no-tries needs --format text"},
         {options.noSetPlay && !text, "--no-set-play needs --format text"},
         {options.board && !text, "--board needs --format text"},
+        {options.noSetPlay && options.stipulation != Stipulation{}, "--no-set-play needs #2: only a two-mover has set play"},
+        {options.stats && options.stipulation != Stipulation{},
+         "--stats needs #2: its figures are the two-mover's search's"},
     };
     for (const auto& conflict : conflicts) {
         if (conflict.given) return std::string(conflict.reason);
@@ -194,20 +216,31 @@ std::string Conflict(const CommandOptions& options) {
 }  // namespace
 
 const std::string_view kUsageText =
-    "usage: vorlik-solve [--rules full|restricted] [--lang sk|hu] [--format text|tsv|jsonl] [--all] [--stats] "
+    "usage: vorlik-solve [-s STIPULATION] [--hash MB] [--rules full|restricted] [--lang sk|hu] [--format text|tsv|jsonl] [--all] [--stats] "
     "[--tree [--notation sk|hu|en|figurine|long] [--refutations N] [--no-threat] [--no-tries] [--no-set-play]] "
     "[--board] [-j N] [-q|--progress] [--fen FEN]... [FILE]...";
 
 const std::string_view kHelpText =
-    R"(Solves chess problems "White to move, mate in two".
+    R"(Solves chess problems "White to move, mate in two", and mate in n,
+helpmates and selfmates with --stipulation.
 
 Positions are FEN or EPD lines, one per line, from the files named (- is
 standard input; standard input is read when neither a file nor --fen is
 given). Blank lines and lines starting with # are skipped. A file whose first
 line is a tab-separated header with a column named fen (in any case) is read
 by that column, and by its id column when there is one; a header without a
-fen column ends that file. Only White to move is solved. An EPD id operation
-names the position in the output.
+fen column ends that file. Only White to move is solved, except in a
+helpmate in whole moves (h#n), where Black moves first: a FEN with b or the
+placement alone. An EPD id operation names the position in the output.
+
+Stipulations, written as problemists write them (blanks allowed, H and S
+in either case): #n (n = 1 to 8, White mates in n), h#n and h#n.5 (1 to 6,
+helpmate: Black, or for .5 White, moves first, both cooperate, White's last
+move mates), s#n (1 to 5, selfmate: White forces Black to mate). #2 is the
+default and answers exactly as the two-mover always has. A line may name
+its own: an EPD operation dm N (direct mate in N, #N) or a TSV column
+named stipulation; an empty column takes the run's. A position whose side
+to move is not the one the stipulation lets move first is invalid.
 
 The rules are every rule of chess by default (--rules full): a six-field
 FEN is taken as it stands, and a line without a castling field allows
@@ -220,6 +253,11 @@ no promotion; castling and en-passant fields are accepted and not used.
 
 Options:
   --fen FEN          solve this position (may be repeated)
+  -s, --stipulation STIPULATION
+                     what every line without its own asks (default #2)
+  --hash MB          the transposition table of the stipulations beyond #2,
+                     1 to 4096 megabytes (default 64), one table per worker
+                     thread (see -j), taken when a thread first needs it
   --rules RULES      full (default): every rule of chess;
                      restricted: the program's own move set
   --lang sk|hu       language of the text output (default sk)
@@ -254,7 +292,25 @@ Options:
 An option that would change nothing is refused with the reason: --notation,
 --refutations and the --no- options without --tree, --all and --stats with
 --tree (which has every key, and no figures), the --no- options and --board
-in TSV or JSON, -q with --progress.
+in TSV or JSON, -q with --progress, --stats and --no-set-play with a
+stipulation other than #2.
+
+Beyond #2, the key mode gives the keys of #n and s#n (key and solution as
+for #2, solution in the --lang letters) and the full-length solutions of a
+helpmate (key: its moves in coordinates, blank-separated; solution: the
+numbered line, 1.Kf2 Jg7 2.Ke3+ J3f5#). --tree gives the whole solution:
+text as problem columns print it, TSV the two-mover's --tree columns, and
+JSON Lines records with stipulation (normalised), status, verdict,
+position and fen; for #n and s#n keys, shortest, key_play (per key: move,
+check, mate_in, zugzwang, threat, variations: defence, check, dual,
+continuations: move, mate, variations, down to the mate), tries (move,
+refutations, threat, variations), counts, short_mates (#n: first moves
+that mate at once) or short_keys (s#n: keys after which every Black reply
+mates), and in an s#n variation mate: true where the Black reply mates
+White at once (continuations then empty); for h#n and h#n.5 solutions and
+short_solutions, each a list of move lists. Every move is in coordinates
+(e1g1, e7e8q) with its --notation text beside it (*_text). Every JSON
+record, of #2 too, has the stipulation field.
 
 Each answer is written as soon as it and all before it are solved, so a
 pipe or a terminal gets them as the lines come. When more than one position
@@ -281,6 +337,8 @@ Examples:
   vorlik-solve --all --format tsv games-mate2.tsv > keys.tsv
   vorlik-solve --tree --notation figurine problems.epd
   vorlik-solve --tree --no-tries --notation long --board problems.epd
+  vorlik-solve -s h#2 --tree --fen '5RK1/7B/8/8/3br3/3k4/4pP2/8 b - - 0 1'
+  vorlik-solve -s '#3' --tree --format jsonl --hash 256 problems.epd
   cat problems.fen | vorlik-solve -j 4 --format jsonl --stats -
 )";
 

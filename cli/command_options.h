@@ -8,6 +8,7 @@
 
 #include "analysis/move_writer.h"
 #include "model/rules.h"
+#include "model/stipulation.h"
 #include "texts/language_texts.h"
 
 enum class OutputFormat { Text, Tsv, Jsonl };
@@ -23,6 +24,10 @@ struct CommandOptions {
     Language language = Language::Slovak;
     OutputFormat format = OutputFormat::Text;
     Rules rules = Rules::Full;
+    // Of every line that names none of its own ("dm N", a stipulation column).
+    Stipulation stipulation;
+    bool stipulationGiven = false;
+    int hashMegabytes = 64;  // the transposition table of each worker thread
     bool allKeys = false;
     bool stats = false;
     bool tree = false;                 // the whole solution of every position

@@ -68,6 +68,7 @@ std::string JsonRecord(const PositionRecord& record, const OutputChoice& choice)
         {"position", Utf8(JsonSafeText(record.name))},
         {"fen", Utf8(record.fen)},
         {"status", Utf8(StatusName(record.status))},
+        {"stipulation", Utf8(StipulationText(record.stipulation))},
         {"key", FirstOrNull(record.search.keys)},
         {"solution", FirstOrNull(record.search.solutions)},
     };

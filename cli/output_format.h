@@ -4,10 +4,12 @@
 #include <string>
 
 #include "analysis/move_writer.h"
+#include "analysis/problem_solution.h"
 #include "analysis/whole_solution.h"
 #include "texts/language_texts.h"
 #include "texts/solution_texts.h"
 #include "texts/stats_texts.h"
+#include "texts/workbench_texts.h"
 #include "cli/command_options.h"
 #include "problem/key_search.h"
 
@@ -23,6 +25,10 @@ struct PositionRecord {
     std::vector<std::string> shortMates;  // White's mates in one, coordinate form; not with --tree
     std::string reason;  // why it is invalid; UTF-8 in one line
     std::optional<WholeSolution> solution;  // with --tree, unless invalid
+    Stipulation stipulation;                // the one the line was read under
+    // With --tree, for the stipulations beyond #2: the one that applies.
+    std::optional<ForcingSolution> forcing;
+    std::optional<HelpSolution> help;
 };
 
 // How --tree writes the whole solution.
@@ -34,11 +40,13 @@ struct TreeChoice {
     bool noTries = false;
     bool noSetPlay = false;
     const SolutionTexts* texts = nullptr;  // for the text format
+    const WorkbenchTexts* helpTexts = nullptr;  // the helpmates' headings in text
 };
 
 struct OutputChoice {
     OutputFormat format = OutputFormat::Text;
     Rules rules = Rules::Restricted;
+    Stipulation stipulation;  // of the lines that name none
     bool allKeys = false;
     bool stats = false;
     const MessageTexts* texts = nullptr;  // for the text format
@@ -47,6 +55,8 @@ struct OutputChoice {
     // and an invalid line gives its reason there too.
     bool named = false;
     bool board = false;  // a diagram above each problem in text
+    // Of the answers to the stipulations beyond #2.
+    Notation notation = Notation::Slovak;
     std::optional<TreeChoice> tree;       // with --tree: its records instead
 };
 

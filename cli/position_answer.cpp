@@ -1,11 +1,9 @@
 #include "cli/position_answer.h"
 
+#include "cli/line_problem.h"
 #include "problem/escaped_text.h"
-#include "problem/problem_reader.h"
 #include "problem/short_mates.h"
 #include "problem/solve.h"
-#include "problem/validate.h"
-#include "texts/read_fault_texts.h"
 
 namespace {
 
@@ -20,16 +18,10 @@ void SolveTree(const Problem& problem, const OutputChoice& choice, PositionRecor
 
 std::string MessageLine(std::string_view text) { return std::string(kProgram) + ": " + std::string(text) + '\n'; }
 
-// What keeps the line from being solved, in one line, or empty.
-std::string Reason(const ProblemReading& reading) {
-    if (!reading.problem) return EnglishText(reading.fault);
-    const std::optional<ProblemRefusal> refusal = Validate(*reading.problem);
-    return refusal ? EnglishText(*refusal) : std::string();
-}
-
 }  // namespace
 
-Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, const OutputChoice& choice) {
+Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, LazyStipulationSolver& solver,
+                 const OutputChoice& choice) {
     Answer answer;
     answer.consumed = item.consumed;
     if (!item.failure.empty()) {
@@ -39,29 +31,36 @@ Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, const OutputChoice
     }
     const CollectionLine& input = item.line;
     answer.source = input.source;
-    const ProblemReading reading = input.error.empty() ? ReadProblem(input.text, choice.rules) : ProblemReading{};
+    const LineProblem line = ReadLineProblem(input, choice.rules, choice.stipulation);
+    const ProblemReading& reading = line.reading;
     PositionRecord record;
     record.where = Where(input);
     record.name = input.id.empty() ? record.where : input.id;
     record.fen = EscapedText(reading.fen);
-    record.reason = input.error.empty() ? Reason(reading) : input.error;
+    record.stipulation = line.stipulation;
+    record.reason = line.reason;
     if (record.reason.empty()) {
         const Problem& problem = *reading.problem;
         if (!problem.name.empty()) record.name = problem.name;
-        if (choice.tree) {
+        if (line.stipulation != Stipulation{}) {
+            SolveStipulation(problem, choice, solver, record);
+        } else if (choice.tree) {
             SolveTree(problem, choice, record);
         } else {
             record.search = searcher.Search(problem, choice.allKeys);
         }
-        if (!choice.tree) record.shortMates = ShortMates(problem);
+        if (!choice.tree && line.stipulation == Stipulation{}) record.shortMates = ShortMates(problem);
         record.status = record.search.keys.empty() ? PositionStatus::Unsolved : PositionStatus::Solved;
         answer.ignoredRights = reading.ignoredRights;
     } else {
         answer.message = MessageLine(EscapedText(record.where) + ": " + record.reason);
     }
     answer.status = record.status;
-    answer.severalKeys = record.search.keys.size() > 1;
-    answer.mateInOne = record.solution ? !record.solution->shortMates.empty() : !record.shortMates.empty();
+    // A helpmate's several solutions are the composer's intention, no cook.
+    answer.severalKeys = record.stipulation.genre != Genre::Help && record.search.keys.size() > 1;
+    answer.mateInOne = record.solution   ? !record.solution->shortMates.empty()
+                       : record.forcing ? !record.forcing->shortMates.empty()
+                                        : !record.shortMates.empty();
     answer.out = FormatRecord(record, choice);
     return answer;
 }

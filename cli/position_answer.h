@@ -5,6 +5,7 @@
 
 #include "cli/output_format.h"
 #include "cli/source_reader.h"
+#include "cli/stipulation_solving.h"
 #include "problem/key_search.h"
 
 // What the writer does with one item read, made ready by a worker.
@@ -21,6 +22,7 @@ struct Answer {
 };
 
 // Reads, checks and solves one item and words what is to be written of it.
-Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, const OutputChoice& choice);
+Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, LazyStipulationSolver& solver,
+                 const OutputChoice& choice);
 
 inline constexpr std::string_view kProgram = "vorlik-solve";

@@ -30,6 +30,7 @@
 #include "problem/key_search.h"
 #include "texts/language_texts.h"
 #include "texts/solution_texts.h"
+#include "texts/workbench_texts.h"
 
 namespace {
 
@@ -131,7 +132,8 @@ std::optional<TreeChoice> TreeChoiceFor(const CommandOptions& options) {
                       .noThreat = options.noThreat,
                       .noTries = options.noTries,
                       .noSetPlay = options.noSetPlay,
-                      .texts = &SolutionTextsFor(options.language)};
+                      .texts = &SolutionTextsFor(options.language),
+                      .helpTexts = &WorkbenchTextsFor(options.language)};
 }
 
 class SolveRun {
@@ -142,12 +144,14 @@ public:
           texts_(TextsFor(options.language).messages),
           choice_{.format = options.format,
                   .rules = options.rules,
+                  .stipulation = options.stipulation,
                   .allKeys = options.allKeys,
                   .stats = options.stats,
                   .texts = &texts_,
                   .statsTexts = &StatsTextsFor(options.language),
                   .named = !(options.sources.size() == 1 && options.sources.front().isFen),
                   .board = options.board,
+                  .notation = options.notation.value_or(NotationOf(options.language)),
                   .tree = TreeChoiceFor(options)},
           output_(TargetsFor(options, streams)),
           window_(kWindowBatches, kWindowBytes),
@@ -229,12 +233,13 @@ private:
 
     void Solve() {
         KeySearcher searcher(texts_);
+        LazyStipulationSolver solver(static_cast<std::size_t>(options_.hashMegabytes) << 20, &stop_.Flag());
         while (auto job = window_.Take()) {
             Answers answers;
             answers.reserve(job->second.size());
             std::size_t bytes = 0;
             for (const ReadItem& item : job->second) {
-                answers.push_back(AnswerFor(item, searcher, choice_));
+                answers.push_back(AnswerFor(item, searcher, solver, choice_));
                 bytes += answers.back().out.size() + answers.back().message.size();
             }
             window_.Finish(job->first, std::move(answers), bytes);

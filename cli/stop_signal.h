@@ -13,6 +13,8 @@ public:
 
     void Raise();
     bool Raised() const { return raised_.load(); }
+    // For a search that polls a flag of its own.
+    const std::atomic<bool>& Flag() const { return raised_; }
     // Readable once raised, for poll().
     int Descriptor() const { return descriptor_; }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/column_text.h"
+#include "cli/stipulation_tree.h"
 #include "cli/tree_json.h"
 #include "problem/escaped_text.h"
 
@@ -71,6 +72,17 @@ const std::string_view kTreeColumns =
 
 std::string FormatTreeRecord(const PositionRecord& record, OutputFormat format, const TreeChoice& choice,
                              bool named) {
+    if (record.forcing || record.help) {
+        switch (format) {
+            case OutputFormat::Tsv:
+                return StipulationTreeTsv(record, choice);
+            case OutputFormat::Jsonl:
+                return TreeJsonRecord(record, choice);
+            case OutputFormat::Text:
+                break;
+        }
+        return StipulationTreeText(record, choice);
+    }
     switch (format) {
         case OutputFormat::Tsv:
             return TsvRecord(record, choice);

@@ -110,15 +110,16 @@ private:
     std::string scratch_;
 };
 
+// An empty key: an array inside an array.
 void Coordinates(JsonLine& json, std::string_view key, const std::vector<SolutionMove>& moves) {
-    json.Key(key);
+    if (!key.empty()) json.Key(key);
     json.StartArray();
     for (const SolutionMove& move : moves) json.String(CoordinateText(move));
     json.EndArray();
 }
 
 void Texts(JsonLine& json, std::string_view key, const std::vector<SolutionMove>& moves, Notation notation) {
-    json.Key(key);
+    if (!key.empty()) json.Key(key);
     json.StartArray();
     for (const SolutionMove& move : moves) json.String(MoveText(move, notation));
     json.EndArray();
@@ -187,11 +188,160 @@ void Counts(JsonLine& json, const WholeSolution& solution) {
     json.EndObject();
 }
 
+void MoveFields(JsonLine& json, const SolutionMove& move, std::string_view key, Notation notation) {
+    json.Key(key);
+    json.String(CoordinateText(move));
+    json.Key(std::string(key) + "_text");
+    json.String(MoveText(move, notation));
+}
+
+void ForcingVariations(JsonLine& json, const std::vector<PlayVariation>& variations, bool self, Notation notation);
+
+void Continuations(JsonLine& json, const std::vector<PlayContinuation>& continuations, bool self,
+                   Notation notation) {
+    json.Key("continuations");
+    json.StartArray();
+    for (const PlayContinuation& continuation : continuations) {
+        json.StartObject();
+        json.Key("mate");
+        json.Bool(continuation.move.mate);
+        MoveFields(json, continuation.move, "move", notation);
+        ForcingVariations(json, continuation.variations, self, notation);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void ForcingVariations(JsonLine& json, const std::vector<PlayVariation>& variations, bool self, Notation notation) {
+    json.Key("variations");
+    json.StartArray();
+    for (const PlayVariation& variation : variations) {
+        json.StartObject();
+        json.Key("check");
+        json.Bool(variation.defence.check);
+        Continuations(json, variation.continuations, self, notation);
+        MoveFields(json, variation.defence, "defence", notation);
+        json.Key("dual");
+        json.Bool(variation.Dual());
+        if (self) {
+            json.Key("mate");
+            json.Bool(variation.mate);
+        }
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void ForcingPlays(JsonLine& json, std::string_view key, const std::vector<ForcingPlay>& plays, bool tries, bool self,
+                  Notation notation) {
+    json.Key(key);
+    json.StartArray();
+    for (const ForcingPlay& play : plays) {
+        json.StartObject();
+        json.Key("check");
+        json.Bool(play.move.check);
+        if (!tries) {
+            json.Key("mate_in");
+            json.Int(play.mateIn);
+        }
+        MoveFields(json, play.move, "move", notation);
+        if (tries) {
+            Coordinates(json, "refutations", play.refutations);
+            Texts(json, "refutations_text", play.refutations, notation);
+        }
+        Coordinates(json, "threat", play.threat);
+        Texts(json, "threat_text", play.threat, notation);
+        ForcingVariations(json, play.variations, self, notation);
+        json.Key("zugzwang");
+        json.Bool(play.zugzwang);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void ForcingFields(JsonLine& json, const ForcingSolution& solution, const PositionRecord& record, Notation notation) {
+    const bool self = solution.stipulation.genre == Genre::Self;
+    std::vector<SolutionMove> keys;
+    keys.reserve(solution.keys.size());
+    for (const ForcingPlay& key : solution.keys) keys.push_back(key.move);
+    json.Key("counts");
+    json.StartObject();
+    json.Key("duals");
+    json.Int(solution.counts.duals);
+    json.Key("tries");
+    json.Int(solution.counts.tries);
+    json.Key("variations");
+    json.Int(solution.counts.variations);
+    json.EndObject();
+    json.Key("fen");
+    json.String(record.fen);
+    ForcingPlays(json, "key_play", solution.keys, false, self, notation);
+    Coordinates(json, "keys", keys);
+    Texts(json, "keys_text", keys, notation);
+    json.Key("position");
+    json.String(JsonSafeText(record.name));
+    if (self) {
+        Coordinates(json, "short_keys", solution.shortKeys);
+        Texts(json, "short_keys_text", solution.shortKeys, notation);
+    } else {
+        Coordinates(json, "short_mates", solution.shortMates);
+        Texts(json, "short_mates_text", solution.shortMates, notation);
+    }
+    json.Key("shortest");
+    if (solution.shortest) {
+        json.Int(*solution.shortest);
+    } else {
+        json.Null();
+    }
+    json.Key("status");
+    json.String(StatusName(record.status));
+    json.Key("stipulation");
+    json.String(StipulationText(solution.stipulation));
+    ForcingPlays(json, "tries", solution.tries, true, self, notation);
+    json.Key("verdict");
+    json.String(VerdictName(solution.verdict));
+}
+
+void HelpLines(JsonLine& json, std::string_view key, const std::vector<HelpLine>& lines, Notation notation) {
+    json.Key(key);
+    json.StartArray();
+    for (const HelpLine& line : lines) Coordinates(json, {}, line);
+    json.EndArray();
+    json.Key(std::string(key) + "_text");
+    json.StartArray();
+    for (const HelpLine& line : lines) Texts(json, {}, line, notation);
+    json.EndArray();
+}
+
+void HelpFields(JsonLine& json, const HelpSolution& solution, const PositionRecord& record, Notation notation) {
+    json.Key("fen");
+    json.String(record.fen);
+    json.Key("position");
+    json.String(JsonSafeText(record.name));
+    HelpLines(json, "short_solutions", solution.shortSolutions, notation);
+    HelpLines(json, "solutions", solution.solutions, notation);
+    json.Key("status");
+    json.String(StatusName(record.status));
+    json.Key("stipulation");
+    json.String(StipulationText(solution.stipulation));
+    json.Key("verdict");
+    json.String(VerdictName(solution.verdict));
+}
+
 }  // namespace
 
 std::string TreeJsonRecord(const PositionRecord& record, const TreeChoice& choice) {
     JsonLine json;
     json.StartObject();
+    if (record.forcing || record.help) {
+        if (record.forcing) {
+            ForcingFields(json, *record.forcing, record, choice.notation);
+        } else {
+            HelpFields(json, *record.help, record, choice.notation);
+        }
+        json.EndObject();
+        return json.Line();
+    }
     if (!record.solution) {
         json.Key("fen");
         json.String(record.fen);
@@ -201,6 +351,8 @@ std::string TreeJsonRecord(const PositionRecord& record, const TreeChoice& choic
         json.String(record.reason);
         json.Key("status");
         json.String(StatusName(record.status));
+        json.Key("stipulation");
+        json.String(StipulationText(record.stipulation));
         json.EndObject();
         return json.Line();
     }
@@ -227,6 +379,8 @@ std::string TreeJsonRecord(const PositionRecord& record, const TreeChoice& choic
     Texts(json, "short_mates_text", solution.shortMates, notation);
     json.Key("status");
     json.String(StatusName(record.status));
+    json.Key("stipulation");
+    json.String(StipulationText(record.stipulation));
     PlayArray(json, "tries", solution.tries, true, notation);
     json.Key("verdict");
     json.String(VerdictName(solution.verdict));

@@ -43,7 +43,7 @@ bool CollectionReader::TakeHeader(std::string_view text) {
     const std::vector<std::string_view> names = TabFields(text);
     const std::optional<std::size_t> fen = ColumnOf(names, "fen");
     if (!fen) return false;
-    tsv_ = TsvColumns{.fen = *fen, .id = ColumnOf(names, "id")};
+    tsv_ = TsvColumns{.fen = *fen, .id = ColumnOf(names, "id"), .stipulation = ColumnOf(names, "stipulation")};
     return true;
 }
 
@@ -83,6 +83,7 @@ bool CollectionReader::Next(CollectionLine& line) {
         line.number = number_;
         line.text.clear();
         line.id.clear();
+        line.stipulation.clear();
         line.error.clear();
         if (tooLong) {
             line.error =
@@ -96,6 +97,9 @@ bool CollectionReader::Next(CollectionLine& line) {
             } else {
                 line.text = fields[tsv_->fen];
                 if (tsv_->id && *tsv_->id < fields.size()) line.id = fields[*tsv_->id];
+                if (tsv_->stipulation && *tsv_->stipulation < fields.size()) {
+                    line.stipulation = fields[*tsv_->stipulation];
+                }
             }
         }
         return true;

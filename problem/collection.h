@@ -18,6 +18,7 @@ struct CollectionLine {
     long number = 0;     // line number in the source, from 1
     std::string text;    // the FEN or EPD text (a TSV file's fen column)
     std::string id;      // a TSV file's id column, empty without one
+    std::string stipulation;  // a TSV file's stipulation column, as written; empty without one
     // Empty unless the line could not be taken apart into the above.
     std::string error;
 };
@@ -30,9 +31,9 @@ struct CollectionFailure {
 
 // The position lines of one collection, as it is read. Blank lines and
 // lines that start with '#' are skipped. A first line with a tab whose
-// fields hold no placement is a TSV header: its columns "fen" and "id"
-// (named in any case) are then read from the later lines; a header without
-// a fen column ends the reading.
+// fields hold no placement is a TSV header: its columns "fen", "id" and
+// "stipulation" (named in any case) are then read from the later lines; a
+// header without a fen column ends the reading.
 class CollectionReader {
 public:
     CollectionReader(ByteSource& source, std::string_view name);
@@ -48,6 +49,7 @@ private:
     struct TsvColumns {
         std::size_t fen = 0;
         std::optional<std::size_t> id;
+        std::optional<std::size_t> stipulation;
     };
 
     // False when the header holds no fen column.

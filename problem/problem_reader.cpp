@@ -109,6 +109,7 @@ std::optional<ReadFault> ReadPlacement(std::string_view placement, GamePosition&
 
 struct EpdOperations {
     std::string id;
+    std::optional<std::string> directMate;
     std::optional<ReadFault> fault;
 };
 
@@ -152,6 +153,13 @@ EpdOperations ReadEpdOperations(std::string_view text) {
                 return result;
             }
             result.id = std::string(operands.front());
+        } else if (opcode == "dm") {
+            std::string joined;
+            for (const std::string_view operand : operands) {
+                if (!joined.empty()) joined += ' ';
+                joined += operand;
+            }
+            result.directMate = std::move(joined);
         }
     }
 }
@@ -286,6 +294,7 @@ std::optional<ReadFault> Read(std::string_view line, Rules rules, ProblemReading
     if (operations.fault) return operations.fault;
     if (unended) return TextFault(ReadFaultCode::TextAfterFour, rest, restStart);
     problem.name = std::move(operations.id);
+    reading.directMate = std::move(operations.directMate);
 
     if (rules == Rules::Full) {
         if (castling != "-") {

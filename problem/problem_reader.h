@@ -14,6 +14,9 @@ struct ProblemReading {
     std::string_view fen;
     // Castling rights or an en-passant square that the restricted rules ignore.
     bool ignoredRights = false;
+    // The operands of an EPD operation "dm" (direct mate in N), blank-separated
+    // as given; the reader leaves the stipulation as it was asked.
+    std::optional<std::string> directMate;
 };
 
 // Reads "placement [side [castling [en-passant [halfmove fullmove]]]]

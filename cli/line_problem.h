@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "model/rules.h"
+#include "model/stipulation.h"
+#include "problem/collection.h"
+#include "problem/problem_reader.h"
+
+// One input line read as a problem, under the stipulation the line names
+// (an EPD "dm N", else a TSV stipulation column) or, without one, the run's.
+struct LineProblem {
+    ProblemReading reading;
+    Stipulation stipulation;  // the one the line is read and solved under
+    std::string reason;       // why it is not solved, in English; empty when it is
+};
+
+LineProblem ReadLineProblem(const CollectionLine& line, Rules rules, const Stipulation& runStipulation);
