@@ -19,7 +19,6 @@ namespace {
 // with its reason instead, as every other allocation of the program does.
 class ThrowingAllocator {
 public:
-    static const bool kNeedFree = true;
     void* Malloc(std::size_t size) {
         if (size == 0) return nullptr;
         return Checked(std::malloc(size));
