@@ -12,15 +12,6 @@ std::string_view VerdictWord(Verdict verdict, const SolutionTexts& texts) {
     return texts.*kVerdictWords[static_cast<int>(verdict)];
 }
 
-std::string Joined(const std::vector<SolutionMove>& moves, std::optional<Notation> notation = std::nullopt) {
-    std::string joined;
-    for (const SolutionMove& move : moves) {
-        if (!joined.empty()) joined += ';';
-        joined += notation ? MoveText(move, *notation) : CoordinateText(move);
-    }
-    return joined;
-}
-
 std::string ForcingTsv(const ForcingSolution& solution, const TreeChoice& choice) {
     std::vector<SolutionMove> keys;
     keys.reserve(solution.keys.size());

@@ -21,16 +21,6 @@ std::vector<SolutionMove> KeyMoves(const WholeSolution& solution) {
     return keys;
 }
 
-// ';'-separated, in coordinates or in the notation.
-std::string Joined(const std::vector<SolutionMove>& moves, std::optional<Notation> notation = std::nullopt) {
-    std::string joined;
-    for (const SolutionMove& move : moves) {
-        if (!joined.empty()) joined += ';';
-        joined += notation ? MoveText(move, *notation) : CoordinateText(move);
-    }
-    return joined;
-}
-
 std::string TsvRecord(const PositionRecord& record, const TreeChoice& choice) {
     // The fen is escaped already, with the escapes of a TSV field.
     std::string line = EscapedText(record.name) + '\t' + record.fen + '\t' + std::string(StatusName(record.status));
@@ -63,6 +53,16 @@ std::string TextRecord(const PositionRecord& record, const TreeChoice& choice, b
 }
 
 }  // namespace
+
+std::string Joined(const std::vector<SolutionMove>& moves, std::optional<Notation> notation) {
+    std::string joined;
+    for (const SolutionMove& move : moves) {
+        if (!joined.empty()) joined += ';';
+        joined += notation ? MoveText(move, *notation) : CoordinateText(move);
+    }
+    return joined;
+}
+
 
 std::string_view VerdictName(Verdict verdict) { return kVerdictNames[static_cast<int>(verdict)]; }
 

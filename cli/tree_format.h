@@ -1,13 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/command_options.h"
 #include "cli/output_format.h"
 
 // "sound", "cooked", "short" or "unsolved".
 std::string_view VerdictName(Verdict verdict);
+
+// The moves ';'-separated, in coordinates or in the notation.
+std::string Joined(const std::vector<SolutionMove>& moves, std::optional<Notation> notation = std::nullopt);
 
 // The TSV column names of --tree, tab-separated.
 extern const std::string_view kTreeColumns;

@@ -92,27 +92,33 @@ TreeItem HelpSection(SectionKind kind, const std::vector<HelpLine>& lines, bool 
 
 }  // namespace
 
-std::unique_ptr<const SolutionTree> TreeOf(const ForcingSolution& solution) {
-    auto tree = std::make_unique<SolutionTree>();
-    tree->verdict = solution.verdict;
-    tree->counts = {.variations = solution.counts.variations, .duals = solution.counts.duals, .tries = solution.counts.tries};
+// The keys, the short mates and the tries, each a section where there are any.
+template <typename Solution, typename ItemOf>
+void AddFirstMoveSections(SolutionTree& tree, const Solution& solution, ItemOf itemOf) {
     if (!solution.keys.empty()) {
         TreeItem keys = Section(SectionKind::Keys);
-        for (const ForcingPlay& play : solution.keys) keys.children.push_back(ForcingItem(play, ItemKind::Key));
-        tree->sections.push_back(std::move(keys));
+        for (const auto& play : solution.keys) keys.children.push_back(itemOf(play, ItemKind::Key));
+        tree.sections.push_back(std::move(keys));
     }
     if (!solution.shortMates.empty()) {
         TreeItem mates = Section(SectionKind::ShortMates);
         for (const SolutionMove& mate : solution.shortMates) {
             mates.children.push_back(MoveItem(ItemKind::ShortMate, mate, 1, false, {}));
         }
-        tree->sections.push_back(std::move(mates));
+        tree.sections.push_back(std::move(mates));
     }
     if (!solution.tries.empty()) {
         TreeItem tries = Section(SectionKind::Tries);
-        for (const ForcingPlay& play : solution.tries) tries.children.push_back(ForcingItem(play, ItemKind::Try));
-        tree->sections.push_back(std::move(tries));
+        for (const auto& play : solution.tries) tries.children.push_back(itemOf(play, ItemKind::Try));
+        tree.sections.push_back(std::move(tries));
     }
+}
+
+std::unique_ptr<const SolutionTree> TreeOf(const ForcingSolution& solution) {
+    auto tree = std::make_unique<SolutionTree>();
+    tree->verdict = solution.verdict;
+    tree->counts = {.variations = solution.counts.variations, .duals = solution.counts.duals, .tries = solution.counts.tries};
+    AddFirstMoveSections(*tree, solution, ForcingItem);
     Link(tree->sections, nullptr);
     return tree;
 }
@@ -138,23 +144,7 @@ std::unique_ptr<const SolutionTree> TreeOf(const WholeSolution& solution) {
     auto tree = std::make_unique<SolutionTree>();
     tree->verdict = solution.verdict;
     tree->counts = solution.counts;
-    if (!solution.keys.empty()) {
-        TreeItem keys = Section(SectionKind::Keys);
-        for (const FirstMovePlay& play : solution.keys) keys.children.push_back(FirstMoveItem(play, ItemKind::Key));
-        tree->sections.push_back(std::move(keys));
-    }
-    if (!solution.shortMates.empty()) {
-        TreeItem mates = Section(SectionKind::ShortMates);
-        for (const SolutionMove& mate : solution.shortMates) {
-            mates.children.push_back(MoveItem(ItemKind::ShortMate, mate, 1, false, {}));
-        }
-        tree->sections.push_back(std::move(mates));
-    }
-    if (!solution.tries.empty()) {
-        TreeItem tries = Section(SectionKind::Tries);
-        for (const FirstMovePlay& play : solution.tries) tries.children.push_back(FirstMoveItem(play, ItemKind::Try));
-        tree->sections.push_back(std::move(tries));
-    }
+    AddFirstMoveSections(*tree, solution, FirstMoveItem);
     TreeItem setPlay = Section(SectionKind::SetPlay);
     for (const Reply& reply : solution.setPlay) {
         if (!reply.mates.empty()) setPlay.children.push_back(DefenceItem(reply, ItemKind::Defence, {}));
