@@ -13,6 +13,12 @@
 #include "widgets/ui_text.h"
 #include "widgets/window_font.h"
 
+using model::King;
+using model::MakePieceCode;
+using model::PieceCode;
+using model::Queen;
+using model::Side;
+
 namespace {
 
 constexpr int kClientWidth = 3855;

@@ -2,6 +2,11 @@
 
 #include "chess/mate_finder.h"
 
+using model::King;
+using model::Opponent;
+using model::Rules;
+using model::Side;
+
 namespace {
 
 using chess::GameState;

@@ -10,7 +10,7 @@
 
 // Whether some legal move mates. A remembered mate is tried first when it
 // is legal, and a mate found is remembered for the next call.
-bool HasMateInOne(chess::GameState& state, Rules rules, chess::Move& remembered);
+bool HasMateInOne(chess::GameState& state, model::Rules rules, chess::Move& remembered);
 
 // Every mating move among the legal ones, in their order.
-void CollectMates(chess::GameState& state, Rules rules, const chess::MoveList& legal, chess::MoveList& mates);
+void CollectMates(chess::GameState& state, model::Rules rules, const chess::MoveList& legal, chess::MoveList& mates);

@@ -2,6 +2,17 @@
 
 #include "chess/move_generation.h"
 
+using model::KindOf;
+using model::King;
+using model::Opponent;
+using model::Pawn;
+using model::PieceKindCode;
+using model::Rules;
+using model::Side;
+using model::Square;
+using model::SquareFile;
+using model::SquareRank;
+
 namespace {
 
 PieceKindCode KindOn(const chess::GameState& state, Square square) {

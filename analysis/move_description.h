@@ -9,4 +9,4 @@
 // side's legal moves, for naming the start square where another piece of the
 // kind reaches the same one. The state is played on and left as it was.
 SolutionMove DescribeMove(chess::GameState& state, const chess::Move& move, const chess::MoveList& legal,
-                          Rules rules);
+                          model::Rules rules);

@@ -2,6 +2,13 @@
 
 #include <array>
 
+using model::Pawn;
+using model::PieceKindCode;
+using model::Square;
+using model::SquareFile;
+using model::SquareName;
+using model::SquareRank;
+
 namespace {
 
 struct NotationLetters {

@@ -21,7 +21,7 @@ std::optional<Notation> NotationNamed(std::string_view name);
 Notation NotationOf(Language language);
 
 // A piece's letter in a notation, empty for a pawn; UTF-8.
-std::string_view PieceLetter(PieceKindCode kind, Notation notation);
+std::string_view PieceLetter(model::PieceKindCode kind, Notation notation);
 
 // Short algebraic form: "Dd8", "Jbd7", "exd6 e.p.+", "e8=D", "0-0-0", "Vxd8#";
 // in long algebraic form "Qd1-d8", "e5xd6 e.p.+", "e7-e8=Q", "0-0-0".

@@ -14,6 +14,13 @@
 #include "chess/help_search.h"
 #include "chess/move_generation.h"
 
+using model::GamePosition;
+using model::Genre;
+using model::kNoSquare;
+using model::Rules;
+using model::Side;
+using model::Stipulation;
+
 namespace {
 
 using chess::GameState;

@@ -13,7 +13,7 @@
 #include "model/stipulation.h"
 
 struct ProblemOptions {
-    Rules rules = Rules::Full;
+    model::Rules rules = model::Rules::Full;
     // #n, s#n: a first move is a try when 1 to this many Black replies refute it.
     int maxRefutations = 1;
     // #n, s#n: only the keys, short mates, short keys and shortest; no play, no tries.
@@ -32,9 +32,9 @@ struct ProblemOptions {
 
 // The whole solution of a #n or s#n; the position must have White to move
 // and be playable. Nothing when stopped.
-std::optional<ForcingSolution> SolveForcing(const GamePosition& position, const Stipulation& stipulation,
+std::optional<ForcingSolution> SolveForcing(const model::GamePosition& position, const model::Stipulation& stipulation,
                                             const ProblemOptions& options);
 // Every solution of an h#n (Black to move) or h#n.5 (White to move), and
 // the short ones. Nothing when stopped.
-std::optional<HelpSolution> SolveHelp(const GamePosition& position, const Stipulation& stipulation,
+std::optional<HelpSolution> SolveHelp(const model::GamePosition& position, const model::Stipulation& stipulation,
                                       const ProblemOptions& options);

@@ -60,7 +60,7 @@ struct ForcingCounts {
 
 // The solution of a #n or s#n.
 struct ForcingSolution {
-    Stipulation stipulation;
+    model::Stipulation stipulation;
     // First moves after which Black has a reply and every reply allows the
     // forced mate in at most n-1 further moves, in the core's candidate order.
     std::vector<ForcingPlay> keys;
@@ -81,7 +81,7 @@ using HelpLine = std::vector<SolutionMove>;
 
 // The solution of an h#n or h#n.5.
 struct HelpSolution {
-    Stipulation stipulation;
+    model::Stipulation stipulation;
     // Every full-length line, sorted by the moves' coordinate names.
     std::vector<HelpLine> solutions;
     // Every line of a shorter length started by the same side, shortest

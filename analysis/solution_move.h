@@ -10,10 +10,10 @@
 // rank of its start must be named because another piece of its kind could
 // reach the same square.
 struct SolutionMove {
-    Square from = kNoSquare;
-    Square to = kNoSquare;
-    PieceKindCode piece = Pawn;
-    std::optional<PieceKindCode> promotion;
+    model::Square from = model::kNoSquare;
+    model::Square to = model::kNoSquare;
+    model::PieceKindCode piece = model::Pawn;
+    std::optional<model::PieceKindCode> promotion;
     bool capture = false;
     bool enPassant = false;
     bool castling = false;

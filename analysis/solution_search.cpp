@@ -10,6 +10,11 @@
 #include "chess/game_state.h"
 #include "chess/move_generation.h"
 
+using model::GamePosition;
+using model::kNoSquare;
+using model::Rules;
+using model::Side;
+
 namespace {
 
 using chess::GameState;

@@ -8,7 +8,7 @@
 #include "model/game_position.h"
 
 struct AnalysisOptions {
-    Rules rules = Rules::Full;
+    model::Rules rules = model::Rules::Full;
     // A first move is a try when at least one and at most this many Black
     // replies escape mate.
     int maxRefutations = 1;
@@ -20,4 +20,4 @@ struct AnalysisOptions {
 // The whole solution of the position, which must have White to move, or
 // nothing when onProgress stopped it. The search itself allocates nothing;
 // only the solution it writes does.
-std::optional<WholeSolution> AnalyseSolution(const GamePosition& position, const AnalysisOptions& options);
+std::optional<WholeSolution> AnalyseSolution(const model::GamePosition& position, const AnalysisOptions& options);

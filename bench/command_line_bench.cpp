@@ -28,6 +28,12 @@
 #include "solver/mate_in_two_solver.h"
 #include "testkit/collection/game_collection.h"
 
+using model::Board;
+using model::GamePosition;
+using model::NoProgress;
+using model::ReadFenPlacement;
+using model::Rules;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -5,6 +5,9 @@
 #include "bench/timing.h"
 #include "chess/mate_in_two.h"
 
+using model::GamePosition;
+using model::Rules;
+
 void PrintCoreRow(std::string_view set, const std::vector<GamePosition>& positions, Rules rules) {
     std::vector<double> seconds;
     std::size_t keys = 0;

@@ -8,4 +8,4 @@
 
 // The core's mate in two, every key, timed on each position: one row of
 // the table.
-void PrintCoreRow(std::string_view set, const std::vector<GamePosition>& positions, Rules rules);
+void PrintCoreRow(std::string_view set, const std::vector<model::GamePosition>& positions, model::Rules rules);

@@ -23,6 +23,14 @@
 #include "testkit/reference/no_key_positions.h"
 #include "testkit/solution_corpus/solution_corpus.h"
 
+using model::Board;
+using model::FenPlacement;
+using model::GamePosition;
+using model::GamePositionOf;
+using model::ReadFenPlacement;
+using model::ReadGameFen;
+using model::Rules;
+
 namespace {
 
 std::vector<Board> CollectionBoards(const std::vector<CollectionRow>& rows) {

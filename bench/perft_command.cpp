@@ -8,6 +8,10 @@
 #include "chess/perft.h"
 #include "model/game_fen.h"
 
+using model::GameFenReading;
+using model::ReadGameFen;
+using model::Rules;
+
 namespace {
 
 int Usage(const std::string& reason) {

@@ -8,6 +8,9 @@
 #include "chess/perft.h"
 #include "model/game_fen.h"
 
+using model::ReadGameFen;
+using model::Rules;
+
 namespace {
 
 struct PerftRun {

@@ -6,6 +6,9 @@
 #include "analysis/solution_search.h"
 #include "bench/timing.h"
 
+using model::GamePosition;
+using model::Rules;
+
 void PrintSolutionRow(std::string_view set, const std::vector<GamePosition>& positions, Rules rules) {
     const AnalysisOptions options{.rules = rules, .maxRefutations = 1, .onProgress = {}};
     std::vector<double> seconds;

@@ -8,4 +8,4 @@
 
 // The whole solution (keys, threats, variations, tries with one refutation,
 // set play), timed on each position: one row of the table.
-void PrintSolutionRow(std::string_view set, const std::vector<GamePosition>& positions, Rules rules);
+void PrintSolutionRow(std::string_view set, const std::vector<model::GamePosition>& positions, model::Rules rules);

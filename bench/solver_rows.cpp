@@ -6,6 +6,9 @@
 #include "bench/timing.h"
 #include "solver/mate_in_two_solver.h"
 
+using model::Board;
+using model::NoProgress;
+
 namespace {
 
 constexpr SolutionWords kWords{"z pozície ", ""};

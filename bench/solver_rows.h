@@ -6,4 +6,4 @@
 #include "model/board.h"
 
 // The first version's search, timed on each board: one row of the table.
-void PrintSolverRow(std::string_view set, const std::vector<Board>& boards);
+void PrintSolverRow(std::string_view set, const std::vector<model::Board>& boards);

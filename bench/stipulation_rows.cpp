@@ -15,6 +15,13 @@
 #include "testkit/full_positions/full_positions.h"
 #include "testkit/stipulation_corpus/stipulation_corpus.h"
 
+using model::GamePosition;
+using model::Genre;
+using model::ReadGameFen;
+using model::ReadStipulation;
+using model::Side;
+using model::Stipulation;
+
 namespace {
 
 constexpr std::uint32_t kBenchSeed = 20251224;

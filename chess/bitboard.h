@@ -3,14 +3,17 @@
 #include <bit>
 #include <cstdint>
 
-#include "model/square.h"
+#include "chess/vocabulary.h"
+
+namespace chess {
 
 // One bit per square, bit n for square n (a1 = 0).
 using Bitboard = std::uint64_t;
 
-constexpr Bitboard SquareBit(Square square) { return Bitboard{1} << square; }
-constexpr bool Holds(Bitboard set, Square square) { return (set >> square & 1) != 0; }
-constexpr Square LowestSquare(Bitboard set) { return std::countr_zero(set); }
+constexpr Bitboard SquareBit(Square square) { return Bitboard{1} << SquareNumber(square); }
+constexpr bool Holds(Bitboard set, Square square) { return (set >> SquareNumber(square) & 1) != 0; }
+constexpr Square LowestSquare(Bitboard set) { return SquareNumbered(std::countr_zero(set)); }
+constexpr Square HighestSquare(Bitboard set) { return SquareNumbered(63 - std::countl_zero(set)); }
 constexpr int CountSquares(Bitboard set) { return std::popcount(set); }
 constexpr bool MoreThanOne(Bitboard set) { return (set & (set - 1)) != 0; }
 // Removes the lowest square of a non-empty set and returns it.
@@ -29,3 +32,5 @@ constexpr Bitboard RankBits(int rank) { return kRank1 << (8 * rank); }
 // The whole set one rank up (towards rank 8) or down; squares leaving the board drop off.
 constexpr Bitboard NorthOf(Bitboard set) { return set << 8; }
 constexpr Bitboard SouthOf(Bitboard set) { return set >> 8; }
+
+}  // namespace chess

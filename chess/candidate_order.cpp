@@ -5,6 +5,9 @@
 
 #include "model/candidate_directions.h"
 
+using model::CandidateDirections;
+using model::kCandidateDirections;
+
 namespace chess {
 
 namespace {

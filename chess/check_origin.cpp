@@ -143,10 +143,10 @@ std::vector<Spot> Origins(const GamePosition& position, int kind, int forward, S
 // Whether one move of the side that just moved can give all these checks.
 bool OneMoveGivesThem(const GamePosition& position, const std::vector<Checker>& checkers, Spot king, Side mover) {
     const int forward = mover == Side::White ? 1 : -1;
-    for (int index = 0; index < 64; ++index) {
-        const PieceCode code = position.pieces[index];
+    for (const Square square : kAllSquares) {
+        const PieceCode code = position.pieces[square];
         if (code == 0 || ColourOf(code) != mover) continue;
-        const Spot to{SquareFile(index), SquareRank(index)};
+        const Spot to{SquareFile(square), SquareRank(square)};
         const int kind = KindOf(code);
         for (const Spot from : Origins(position, kind, forward, to)) {
             if (Explains(checkers, king, {from}, to)) return true;
@@ -181,15 +181,15 @@ std::optional<RefusalReason> CheckOriginFault(const GamePosition& position) {
     const Side moving = position.toMove;
     const Side mover = Opponent(moving);
     std::optional<Spot> king;
-    for (int index = 0; index < 64; ++index) {
-        if (position.pieces[index] == MakePieceCode(moving, King)) king = Spot{SquareFile(index), SquareRank(index)};
+    for (const Square square : kAllSquares) {
+        if (position.pieces[square] == MakePieceCode(moving, King)) king = Spot{SquareFile(square), SquareRank(square)};
     }
     if (!king) return std::nullopt;
     std::vector<Checker> checkers;
-    for (int index = 0; index < 64; ++index) {
-        const PieceCode code = position.pieces[index];
+    for (const Square square : kAllSquares) {
+        const PieceCode code = position.pieces[square];
         if (code == 0 || ColourOf(code) != mover) continue;
-        const Spot spot{SquareFile(index), SquareRank(index)};
+        const Spot spot{SquareFile(square), SquareRank(square)};
         if (Attacks(position, KindOf(code), mover, spot, *king)) checkers.push_back({spot, KindOf(code)});
     }
     if (checkers.empty()) return std::nullopt;

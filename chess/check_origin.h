@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "model/game_position.h"
+#include "chess/vocabulary.h"
 #include "texts/refusal_texts.h"
 
 namespace chess {

@@ -20,14 +20,14 @@ struct CheckSink {
     bool AddTargets(Square from, Bitboard targets, Bitboard opponents) {
         for (Bitboard checking = lines.CheckingTargets(state, from, targets); checking != 0;) {
             const Square to = PopLowest(checking);
-            moves.Add(Move{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), 0,
+            moves.Add(Move{from, to, 0,
                            static_cast<std::uint8_t>(Holds(opponents, to) ? kCapture : 0)});
         }
         return false;
     }
     bool AddPromotions(Square from, Square to, std::uint8_t flags) {
         for (const PieceKindCode piece : {Queen, Rook, Bishop, Knight}) {
-            Add(Move{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(piece),
+            Add(Move{from, to, static_cast<std::uint8_t>(piece),
                      flags});
         }
         return false;
@@ -47,7 +47,7 @@ struct QuietSink {
     }
     bool AddPromotions(Square from, Square to, std::uint8_t flags) {
         for (const PieceKindCode piece : {Queen, Rook, Bishop, Knight}) {
-            if (Add(Move{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(piece),
+            if (Add(Move{from, to, static_cast<std::uint8_t>(piece),
                          flags})) {
                 return true;
             }

@@ -10,7 +10,7 @@ GameState::GameState(const GamePosition& position)
       enPassant_(position.enPassant),
       halfmoveClock_(static_cast<std::uint32_t>(position.halfmoveClock)),
       fullmoveNumber_(static_cast<std::uint32_t>(position.fullmoveNumber)) {
-    for (Square square = 0; square < 64; ++square) {
+    for (const Square square : kAllSquares) {
         const PieceCode code = position.pieces[square];
         if (code >= 1 && code <= 12) Put(square, static_cast<std::uint8_t>(code));
     }
@@ -18,7 +18,7 @@ GameState::GameState(const GamePosition& position)
 
 GamePosition GameState::ToGamePosition() const {
     GamePosition position;
-    for (Square square = 0; square < 64; ++square) position.pieces[square] = squares_[square];
+    for (const Square square : kAllSquares) position.pieces[square] = squares_[square];
     position.toMove = toMove_;
     position.castling = castling_;
     position.enPassant = enPassant_;

@@ -6,8 +6,7 @@
 #include "chess/bitboard.h"
 #include "chess/move.h"
 #include "chess/move_effects.h"
-#include "model/board.h"
-#include "model/game_position.h"
+#include "chess/vocabulary.h"
 
 namespace chess {
 
@@ -15,10 +14,8 @@ namespace chess {
 struct Undo {
     std::uint8_t captured;  // the piece code taken, 0 for none
     std::uint8_t castling;
-    std::uint8_t enPassantSquare;  // small, so that the record fits a register; 0xff for none
+    Square enPassant;
     std::uint32_t halfmoveClock;
-
-    Square EnPassant() const { return enPassantSquare == 0xff ? kNoSquare : enPassantSquare; }
 };
 
 // The position the core plays on: a set of squares per side and per piece
@@ -65,7 +62,7 @@ private:
 
     std::array<Bitboard, 2> sides_{};
     std::array<Bitboard, 6> kinds_{};
-    std::array<std::uint8_t, 64> squares_{};
+    SquareTable<std::uint8_t> squares_{};
     Side toMove_ = Side::White;
     std::uint8_t castling_ = 0;
     Square enPassant_ = kNoSquare;
@@ -101,7 +98,7 @@ inline Undo GameState::Make(const Move& move) {
     const std::uint32_t halfmoveClock = halfmoveClock_;
     std::uint8_t captured = 0;
     if (move.Is(kEnPassant)) {
-        const Square taken = to ^ 8;  // the square beside the mover, on its rank
+        const Square taken = detail::EnPassantTaken(to);
         captured = squares_[taken];
         Lift(taken);
     } else if (squares_[to] != 0) {
@@ -117,18 +114,18 @@ inline Undo GameState::Make(const Move& move) {
         Put(hop.to, rook);
     }
     castling_ &= detail::kRightsKept[from] & detail::kRightsKept[to];
-    enPassant_ = move.Is(kDoubleStep) ? (from + to) / 2 : kNoSquare;
+    enPassant_ = move.Is(kDoubleStep) ? detail::SquareBetween(from, to) : kNoSquare;
     halfmoveClock_ = detail::KindIndex(code) == Pawn || captured != 0 ? 0 : halfmoveClock_ + 1;
     if (toMove_ == Side::Black) ++fullmoveNumber_;
     toMove_ = Opponent(toMove_);
-    return Undo{captured, castling, static_cast<std::uint8_t>(enPassant & 0xff), halfmoveClock};
+    return Undo{captured, castling, enPassant, halfmoveClock};
 }
 
 inline void GameState::Unmake(const Move& move, const Undo& undo) {
     toMove_ = Opponent(toMove_);
     if (toMove_ == Side::Black) --fullmoveNumber_;
     castling_ = undo.castling;
-    enPassant_ = undo.EnPassant();
+    enPassant_ = undo.enPassant;
     halfmoveClock_ = undo.halfmoveClock;
     if (move.Is(kCastling)) {
         const detail::RookHop hop = detail::RookHopFor(move.to);
@@ -139,7 +136,7 @@ inline void GameState::Unmake(const Move& move, const Undo& undo) {
     const std::uint8_t moved = squares_[move.to];
     Lift(move.to);
     Put(move.from, move.promotion != 0 ? static_cast<std::uint8_t>(MakePieceCode(ColourOf(moved), Pawn)) : moved);
-    if (undo.captured != 0) Put(move.Is(kEnPassant) ? move.to ^ 8 : move.to, undo.captured);
+    if (undo.captured != 0) Put(move.Is(kEnPassant) ? detail::EnPassantTaken(move.to) : move.to, undo.captured);
 }
 
 // Whether the rules give the position's moves a meaning: one king a side and

@@ -7,8 +7,8 @@
 
 #include "chess/game_state.h"
 #include "chess/move.h"
-#include "model/rules.h"
 #include "chess/search_table.h"
+#include "chess/vocabulary.h"
 
 namespace chess {
 

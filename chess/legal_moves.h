@@ -6,8 +6,8 @@
 #include "chess/game_state.h"
 #include "chess/line_attacks.h"
 #include "chess/move_list.h"
-#include "model/rules.h"
 #include "chess/step_attacks.h"
+#include "chess/vocabulary.h"
 
 // The legal move generator as a template over the rules, the side to move
 // and what becomes of the moves (a list, a count, or only whether there is
@@ -24,14 +24,14 @@ struct ListSink {
     bool AddTargets(Square from, Bitboard targets, Bitboard opponents) {
         while (targets != 0) {
             const Square to = PopLowest(targets);
-            moves.Add(Move{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), 0,
+            moves.Add(Move{from, to, 0,
                            static_cast<std::uint8_t>(Holds(opponents, to) ? kCapture : 0)});
         }
         return false;
     }
     bool AddPromotions(Square from, Square to, std::uint8_t flags) {
         for (const PieceKindCode piece : {Queen, Rook, Bishop, Knight}) {
-            moves.Add(Move{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
+            moves.Add(Move{from, to,
                            static_cast<std::uint8_t>(piece), flags});
         }
         return false;
@@ -168,8 +168,8 @@ bool PieceMoves(const GameState& state, Sink& sink, Bitboard allowed, Bitboard p
             }
             const Bitboard twice = Forward<Us>(single & OwnRank<Us>(2)) & ~occupied & allowed & line;
             if (sink.AddTargets(from, steps | captures, opponents)) return true;
-            if (twice != 0 && sink.Add(Move{static_cast<std::uint8_t>(from),
-                                            static_cast<std::uint8_t>(LowestSquare(twice)), 0, kDoubleStep})) {
+            if (twice != 0 && sink.Add(Move{from,
+                                            LowestSquare(twice), 0, kDoubleStep})) {
                 return true;
             }
         } else {
@@ -184,7 +184,7 @@ bool EnPassantMoves(const GameState& state, Sink& sink, Square king) {
     constexpr Side Them = Opponent(Us);
     const Square target = state.EnPassant();
     if (target == kNoSquare || !Holds(OwnRank<Us>(5), target)) return false;
-    const Square taken = target ^ 8;
+    const Square taken = detail::EnPassantTaken(target);
     const Bitboard occupied = state.Occupied();
     if (Holds(occupied, target) || !Holds(state.Pieces(Them, Pawn), taken)) return false;
     for (Bitboard set = PawnAttacks(Them, target) & state.Pieces(Us, Pawn); set != 0;) {
@@ -192,7 +192,7 @@ bool EnPassantMoves(const GameState& state, Sink& sink, Square king) {
         // Two men leave the lines through the king at once; look at the result.
         const Bitboard after = (occupied ^ SquareBit(from) ^ SquareBit(taken)) | SquareBit(target);
         if ((state.AttackersBy(Them, king, after) & ~SquareBit(taken)) != 0) continue;
-        if (sink.Add(Move{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(target), 0,
+        if (sink.Add(Move{from, target, 0,
                           static_cast<std::uint8_t>(kCapture | kEnPassant)})) {
             return true;
         }
@@ -225,7 +225,7 @@ void Generate(const GameState& state, Sink& sink) {
             if ((state.Castling() & path.right) != 0 && king == path.kingFrom &&
                 Holds(state.Pieces(Us, Rook), path.rookFrom) && (occupied & path.empty) == 0 &&
                 (danger & path.safe) == 0 &&
-                sink.Add(Move{static_cast<std::uint8_t>(path.kingFrom), static_cast<std::uint8_t>(path.kingTo), 0,
+                sink.Add(Move{path.kingFrom, path.kingTo, 0,
                               kCastling})) {
                 return;
             }

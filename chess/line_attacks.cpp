@@ -9,8 +9,8 @@ namespace {
 // own ray, cut from the slider's, leaves the squares up to the blocker. The
 // compiler fills the table, so each entry must be cheap to reach.
 struct Rays {
-    std::array<std::array<Bitboard, 4>, 64> straight;  // towards h, 8, a, 1
-    std::array<std::array<Bitboard, 4>, 64> diagonal;  // towards h8, a8, a1, h1
+    SquareTable<std::array<Bitboard, 4>> straight;  // towards h, 8, a, 1
+    SquareTable<std::array<Bitboard, 4>> diagonal;  // towards h8, a8, a1, h1
 };
 
 constexpr Bitboard Ray(Square from, int files, int ranks) {
@@ -26,7 +26,7 @@ constexpr Rays MakeRays() {
     Rays rays{};
     constexpr int kStraight[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     constexpr int kDiagonal[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-    for (Square square = 0; square < 64; ++square) {
+    for (const Square square : kAllSquares) {
         for (std::size_t d = 0; d < 4; ++d) {
             rays.straight[square][d] = Ray(square, kStraight[d][0], kStraight[d][1]);
             rays.diagonal[square][d] = Ray(square, kDiagonal[d][0], kDiagonal[d][1]);
@@ -36,12 +36,12 @@ constexpr Rays MakeRays() {
 }
 
 // Rays 0 and 1 run towards higher squares, 2 and 3 towards lower ones.
-constexpr Bitboard Reached(const std::array<std::array<Bitboard, 4>, 64>& rays, Square from, Bitboard occupied) {
+constexpr Bitboard Reached(const SquareTable<std::array<Bitboard, 4>>& rays, Square from, Bitboard occupied) {
     Bitboard reached = 0;
     for (std::size_t d = 0; d < 4; ++d) {
         Bitboard ray = rays[from][d];
         if (const Bitboard blockers = ray & occupied; blockers != 0) {
-            const Square first = d < 2 ? LowestSquare(blockers) : 63 - std::countl_zero(blockers);
+            const Square first = d < 2 ? LowestSquare(blockers) : HighestSquare(blockers);
             ray ^= rays[first][d];
         }
         reached |= ray;
@@ -49,9 +49,9 @@ constexpr Bitboard Reached(const std::array<std::array<Bitboard, 4>, 64>& rays, 
     return reached;
 }
 
-constexpr void FillSlides(std::array<Bitboard, kSliderTableSize>& slides, const std::array<SliderHash, 64>& hashes,
-                          const std::array<std::array<Bitboard, 4>, 64>& rays) {
-    for (Square square = 0; square < 64; ++square) {
+constexpr void FillSlides(std::array<Bitboard, kSliderTableSize>& slides, const SquareTable<SliderHash>& hashes,
+                          const SquareTable<std::array<Bitboard, 4>>& rays) {
+    for (const Square square : kAllSquares) {
         const SliderHash& hash = hashes[square];
         // Every subset of the blockers, by the carry-rippler walk.
         Bitboard subset = 0;
@@ -69,8 +69,8 @@ constexpr LineTables MakeLineTables() {
     FillSlides(tables.slides, kBishopHashes, kRays.diagonal);
     auto& between = tables.between;
     auto& line = tables.line;
-    for (Square a = 0; a < 64; ++a) {
-        for (Square b = 0; b < 64; ++b) {
+    for (const Square a : kAllSquares) {
+        for (const Square b : kAllSquares) {
             if (a == b) continue;
             for (const bool straight : {true, false}) {
                 const Bitboard fromA = RayWalk(a, 0, straight, true);

@@ -80,30 +80,30 @@ struct SliderHash {
     std::uint32_t shift;
 };
 
-constexpr std::array<SliderHash, 64> SliderHashes(const std::array<Bitboard, 64>& factors, bool straight,
+constexpr SquareTable<SliderHash> SliderHashes(const std::array<Bitboard, 64>& factors, bool straight,
                                                   std::uint32_t offset) {
-    std::array<SliderHash, 64> hashes{};
-    for (Square square = 0; square < 64; ++square) {
+    SquareTable<SliderHash> hashes{};
+    for (const Square square : kAllSquares) {
         const Bitboard blockers = RayWalk(square, 0, straight, false);
         const int bits = CountSquares(blockers);
-        hashes[square] = {blockers, factors[square], offset, static_cast<std::uint32_t>(64 - bits)};
+        hashes[square] = {blockers, factors[static_cast<std::size_t>(SquareNumber(square))], offset, static_cast<std::uint32_t>(64 - bits)};
         offset += std::uint32_t{1} << bits;
     }
     return hashes;
 }
 
-inline constexpr std::array<SliderHash, 64> kRookHashes = SliderHashes(kRookFactors, true, 0);
-inline constexpr std::uint32_t kRookTableSize = kRookHashes[63].offset + (std::uint32_t{1} << (64 - kRookHashes[63].shift));
-inline constexpr std::array<SliderHash, 64> kBishopHashes = SliderHashes(kBishopFactors, false, kRookTableSize);
+inline constexpr SquareTable<SliderHash> kRookHashes = SliderHashes(kRookFactors, true, 0);
+inline constexpr std::uint32_t kRookTableSize = kRookHashes[Square::h8].offset + (std::uint32_t{1} << (64 - kRookHashes[Square::h8].shift));
+inline constexpr SquareTable<SliderHash> kBishopHashes = SliderHashes(kBishopFactors, false, kRookTableSize);
 inline constexpr std::uint32_t kSliderTableSize =
-    kBishopHashes[63].offset + (std::uint32_t{1} << (64 - kBishopHashes[63].shift));
+    kBishopHashes[Square::h8].offset + (std::uint32_t{1} << (64 - kBishopHashes[Square::h8].shift));
 
 struct LineTables {
     std::array<Bitboard, kSliderTableSize> slides;
     // The squares strictly between two squares on one line, else none.
-    std::array<std::array<Bitboard, 64>, 64> between;
+    SquareTable<SquareTable<Bitboard>> between;
     // The whole line through two squares, edge to edge, else none.
-    std::array<std::array<Bitboard, 64>, 64> line;
+    SquareTable<SquareTable<Bitboard>> line;
 };
 
 // The tables, filled on first use, so that none is read before it is filled.

@@ -3,7 +3,7 @@
 #include "chess/game_state.h"
 #include "chess/move.h"
 #include "chess/move_list.h"
-#include "model/rules.h"
+#include "chess/vocabulary.h"
 
 // Checks and mates in one of the side to move, for the searches and for
 // analysis that asks about single moves.

@@ -6,7 +6,7 @@
 #include "chess/game_state.h"
 #include "chess/move.h"
 #include "chess/move_list.h"
-#include "model/rules.h"
+#include "chess/vocabulary.h"
 
 // "White to move, mate in two" on the core. A key is a White move after
 // which Black has at least one legal reply and every legal reply allows a

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/square.h"
+#include "chess/vocabulary.h"
 
 namespace chess {
 
@@ -18,8 +18,8 @@ enum MoveFlag : std::uint8_t {
 // MoveFlag bits. Castling is the king's move, e1g1. A plain aggregate, so
 // that a move list is not cleared when it is made; write Move{} for zeros.
 struct Move {
-    std::uint8_t from;
-    std::uint8_t to;
+    Square from;
+    Square to;
     std::uint8_t promotion;
     std::uint8_t flags;
 

@@ -4,9 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/board.h"
-#include "model/game_position.h"
-#include "model/square.h"
+#include "chess/vocabulary.h"
 
 // What a move does besides moving its man, for the inline Make and Unmake.
 namespace chess::detail {
@@ -21,18 +19,18 @@ constexpr std::size_t KindIndex(std::uint8_t code) { return kKindIndex[code]; }
 
 // The rights that stay when a move starts or ends on a square: a king's or
 // a rook's first move, or a capture on a rook's home square, ends them.
-constexpr std::array<std::uint8_t, 64> RightsKept() {
-    std::array<std::uint8_t, 64> kept{};
-    kept.fill(kWhiteShort | kWhiteLong | kBlackShort | kBlackLong);
-    kept[MakeSquare(4, 0)] = kBlackShort | kBlackLong;
-    kept[MakeSquare(7, 0)] = kWhiteLong | kBlackShort | kBlackLong;
-    kept[MakeSquare(0, 0)] = kWhiteShort | kBlackShort | kBlackLong;
-    kept[MakeSquare(4, 7)] = kWhiteShort | kWhiteLong;
-    kept[MakeSquare(7, 7)] = kWhiteShort | kWhiteLong | kBlackLong;
-    kept[MakeSquare(0, 7)] = kWhiteShort | kWhiteLong | kBlackShort;
+constexpr SquareTable<std::uint8_t> RightsKept() {
+    SquareTable<std::uint8_t> kept{};
+    kept.entries.fill(kWhiteShort | kWhiteLong | kBlackShort | kBlackLong);
+    kept[Square::e1] = kBlackShort | kBlackLong;
+    kept[Square::h1] = kWhiteLong | kBlackShort | kBlackLong;
+    kept[Square::a1] = kWhiteShort | kBlackShort | kBlackLong;
+    kept[Square::e8] = kWhiteShort | kWhiteLong;
+    kept[Square::h8] = kWhiteShort | kWhiteLong | kBlackLong;
+    kept[Square::a8] = kWhiteShort | kWhiteLong | kBlackShort;
     return kept;
 }
-inline constexpr std::array<std::uint8_t, 64> kRightsKept = RightsKept();
+inline constexpr SquareTable<std::uint8_t> kRightsKept = RightsKept();
 
 // Where the rook goes when the king castles to the square: {from, to}.
 struct RookHop {
@@ -45,6 +43,11 @@ constexpr RookHop RookHopFor(Square kingTo) {
                                    : RookHop{MakeSquare(0, rank), MakeSquare(3, rank)};
 }
 
+// The pawn an en-passant capture to the square takes: beside the mover, on
+// the rank the capture starts from.
+constexpr Square EnPassantTaken(Square to) { return SquareNumbered(SquareNumber(to) ^ 8); }
+// The square a double step passes over.
+constexpr Square SquareBetween(Square from, Square to) { return SquareNumbered((SquareNumber(from) + SquareNumber(to)) / 2); }
 
 // Counted by Make: see MovesMadeOnThisThread.
 inline constinit thread_local std::uint64_t movesMade = 0;

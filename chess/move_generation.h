@@ -4,7 +4,7 @@
 
 #include "chess/game_state.h"
 #include "chess/move_list.h"
-#include "model/rules.h"
+#include "chess/vocabulary.h"
 
 namespace chess {
 

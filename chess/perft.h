@@ -5,7 +5,7 @@
 
 #include "chess/game_state.h"
 #include "chess/move.h"
-#include "model/rules.h"
+#include "chess/vocabulary.h"
 
 namespace chess {
 

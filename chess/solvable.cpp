@@ -7,6 +7,13 @@
 #include "chess/game_state.h"
 #include "model/position.h"
 
+using model::Board;
+using model::BoardOf;
+using model::FirstBrokenLimit;
+using model::PieceTallies;
+using model::Position;
+using model::TallyLimit;
+
 namespace chess {
 
 namespace {
@@ -74,8 +81,8 @@ constexpr std::array<Side, 2> kSides = {Side::White, Side::Black};
 PieceTallies TalliesOf(const GamePosition& position) {
     Position counted;
     const Board board = BoardOf(position);
-    for (int index = 0; index < 64; ++index) {
-        if (board.at(index) != 0) counted.PlaceCode(index, board.at(index));
+    for (const Square square : kAllSquares) {
+        if (board[square] != 0) counted.PlaceCode(square, board[square]);
     }
     return counted.tallies();
 }

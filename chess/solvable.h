@@ -3,9 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "model/rules.h"
-#include "model/board.h"
-#include "model/game_position.h"
+#include "chess/vocabulary.h"
 #include "texts/language_texts.h"
 #include "texts/refusal_texts.h"
 

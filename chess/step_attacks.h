@@ -3,7 +3,7 @@
 #include <array>
 
 #include "chess/bitboard.h"
-#include "model/game_position.h"
+#include "chess/vocabulary.h"
 
 // The squares that a king, a knight or a pawn of either side attacks from
 // each square. A pawn on its last rank attacks nothing.
@@ -30,16 +30,16 @@ inline constexpr Offset kWhitePawnOffsets[] = {{1, 1}, {-1, 1}};
 inline constexpr Offset kBlackPawnOffsets[] = {{1, -1}, {-1, -1}};
 
 template <std::size_t N>
-constexpr std::array<Bitboard, 64> StepTable(const Offset (&offsets)[N]) {
-    std::array<Bitboard, 64> table{};
-    for (Square square = 0; square < 64; ++square) table[square] = StepTargets(square, offsets, N);
+constexpr SquareTable<Bitboard> StepTable(const Offset (&offsets)[N]) {
+    SquareTable<Bitboard> table{};
+    for (const Square square : kAllSquares) table[square] = StepTargets(square, offsets, N);
     return table;
 }
 
-inline constexpr std::array<Bitboard, 64> kKingAttacks = StepTable(kKingOffsets);
-inline constexpr std::array<Bitboard, 64> kKnightAttacks = StepTable(kKnightOffsets);
+inline constexpr SquareTable<Bitboard> kKingAttacks = StepTable(kKingOffsets);
+inline constexpr SquareTable<Bitboard> kKnightAttacks = StepTable(kKnightOffsets);
 // Indexed by Side: kPawnAttacks[White][e4] = {d5, f5}.
-inline constexpr std::array<std::array<Bitboard, 64>, 2> kPawnAttacks = {StepTable(kWhitePawnOffsets),
+inline constexpr std::array<SquareTable<Bitboard>, 2> kPawnAttacks = {StepTable(kWhitePawnOffsets),
                                                                          StepTable(kBlackPawnOffsets)};
 
 constexpr Bitboard PawnAttacks(Side side, Square from) { return kPawnAttacks[static_cast<int>(side)][from]; }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "chess/bitboard.h"
+#include "chess/move_effects.h"
 
 namespace chess {
 namespace {
@@ -38,7 +39,7 @@ constexpr Keys MakeKeys() {
 constexpr Keys kKeys = MakeKeys();
 
 std::uint64_t EnPassantKey(Square square) {
-    return square >= 0 && square < 64 ? kKeys.enPassant[static_cast<std::size_t>(square)] : 0;
+    return square != kNoSquare ? kKeys.enPassant[static_cast<std::size_t>(square)] : 0;
 }
 
 std::uint64_t PieceKey(std::uint8_t code, Square square) {
@@ -62,15 +63,13 @@ std::uint64_t ZobristKeyAfter(std::uint64_t before, const GameState& after, cons
     const std::uint8_t lifted =
         move.promotion != 0 ? static_cast<std::uint8_t>(MakePieceCode(ColourOf(placed), Pawn)) : placed;
     std::uint64_t key = before ^ kKeys.blackToMove ^ PieceKey(lifted, move.from) ^ PieceKey(placed, move.to);
-    if (undo.captured != 0) key ^= PieceKey(undo.captured, move.Is(kEnPassant) ? move.to ^ 8 : move.to);
+    if (undo.captured != 0) key ^= PieceKey(undo.captured, move.Is(kEnPassant) ? detail::EnPassantTaken(move.to) : move.to);
     if (move.Is(kCastling)) {
-        // The rook hops to the square the king crossed.
-        const Square rookFrom = SquareFile(move.to) == 6 ? move.to + 1 : move.to - 2;
-        const Square rookTo = (move.from + move.to) / 2;
-        key ^= PieceKey(after.PieceOn(rookTo), rookFrom) ^ PieceKey(after.PieceOn(rookTo), rookTo);
+        const detail::RookHop hop = detail::RookHopFor(move.to);
+        key ^= PieceKey(after.PieceOn(hop.to), hop.from) ^ PieceKey(after.PieceOn(hop.to), hop.to);
     }
     key ^= kKeys.castling[undo.castling & 15u] ^ kKeys.castling[after.Castling() & 15u];
-    return key ^ EnPassantKey(undo.EnPassant()) ^ EnPassantKey(after.EnPassant());
+    return key ^ EnPassantKey(undo.enPassant) ^ EnPassantKey(after.EnPassant());
 }
 
 }  // namespace chess

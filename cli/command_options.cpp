@@ -6,6 +6,12 @@
 #include "problem/escaped_text.h"
 #include "texts/stipulation_texts.h"
 
+using model::Board;
+using model::ReadStipulation;
+using model::Rules;
+using model::Stipulation;
+using model::StipulationFault;
+
 namespace {
 
 template <typename Value>

@@ -23,9 +23,9 @@ struct InputSource {
 struct CommandOptions {
     Language language = Language::Slovak;
     OutputFormat format = OutputFormat::Text;
-    Rules rules = Rules::Full;
+    model::Rules rules = model::Rules::Full;
     // Of every line that names none of its own ("dm N", a stipulation column).
-    Stipulation stipulation;
+    model::Stipulation stipulation;
     bool stipulationGiven = false;
     int hashMegabytes = 64;  // the transposition table of each worker thread
     bool allKeys = false;

@@ -8,6 +8,13 @@
 #include "texts/read_fault_texts.h"
 #include "texts/stipulation_texts.h"
 
+using model::ReadFaultCode;
+using model::ReadStipulation;
+using model::Rules;
+using model::Side;
+using model::Stipulation;
+using model::StipulationFault;
+
 namespace {
 
 // The stipulation read, or why it is none, after `label`: where and how it was given.

@@ -11,8 +11,8 @@
 // (an EPD "dm N", else a TSV stipulation column) or, without one, the run's.
 struct LineProblem {
     ProblemReading reading;
-    Stipulation stipulation;  // the one the line is read and solved under
+    model::Stipulation stipulation;  // the one the line is read and solved under
     std::string reason;       // why it is not solved, in English; empty when it is
 };
 
-LineProblem ReadLineProblem(const CollectionLine& line, Rules rules, const Stipulation& runStipulation);
+LineProblem ReadLineProblem(const CollectionLine& line, model::Rules rules, const model::Stipulation& runStipulation);

@@ -11,6 +11,8 @@
 #include "problem/escaped_text.h"
 #include "cli/tree_format.h"
 
+using model::StipulationText;
+
 namespace {
 
 constexpr std::string_view kStatusNames[] = {"solved", "unsolved", "invalid"};

@@ -25,7 +25,7 @@ struct PositionRecord {
     std::vector<std::string> shortMates;  // White's mates in one, coordinate form; not with --tree
     std::string reason;  // why it is invalid; UTF-8 in one line
     std::optional<WholeSolution> solution;  // with --tree, unless invalid
-    Stipulation stipulation;                // the one the line was read under
+    model::Stipulation stipulation;                // the one the line was read under
     // With --tree, for the stipulations beyond #2: the one that applies.
     std::optional<ForcingSolution> forcing;
     std::optional<HelpSolution> help;
@@ -45,8 +45,8 @@ struct TreeChoice {
 
 struct OutputChoice {
     OutputFormat format = OutputFormat::Text;
-    Rules rules = Rules::Restricted;
-    Stipulation stipulation;  // of the lines that name none
+    model::Rules rules = model::Rules::Restricted;
+    model::Stipulation stipulation;  // of the lines that name none
     bool allKeys = false;
     bool stats = false;
     const MessageTexts* texts = nullptr;  // for the text format

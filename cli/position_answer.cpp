@@ -5,6 +5,9 @@
 #include "problem/short_mates.h"
 #include "problem/solve.h"
 
+using model::Genre;
+using model::Stipulation;
+
 namespace {
 
 std::string Where(const CollectionLine& input) { return std::string(input.source) + ':' + std::to_string(input.number); }

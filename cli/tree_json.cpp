@@ -12,6 +12,9 @@
 #include "cli/tree_format.h"
 #include "problem/escaped_text.h"
 
+using model::Genre;
+using model::StipulationText;
+
 namespace {
 
 // RapidJSON's own allocator hands a failed allocation on as a null pointer,

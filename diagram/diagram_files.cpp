@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+using model::Board;
+
 namespace {
 
 // The SVG's nominal square, in its user units; it scales to any size.

@@ -8,10 +8,10 @@
 #include "model/board.h"
 
 // The diagram as a picture the given number of pixels wide.
-QImage DiagramImage(const Board& board, int width, const DiagramStyle& style);
+QImage DiagramImage(const model::Board& board, int width, const DiagramStyle& style);
 
 // Writes the diagram as PNG, the given number of pixels wide, or as SVG; false
 // when the file could not be written.
-bool WriteDiagramPng(const QString& path, const Board& board, int width, const DiagramStyle& style);
-bool WriteDiagramSvg(QIODevice& device, const Board& board, const DiagramStyle& style, const QString& title);
-bool WriteDiagramSvg(const QString& path, const Board& board, const DiagramStyle& style, const QString& title);
+bool WriteDiagramPng(const QString& path, const model::Board& board, int width, const DiagramStyle& style);
+bool WriteDiagramSvg(QIODevice& device, const model::Board& board, const DiagramStyle& style, const QString& title);
+bool WriteDiagramSvg(const QString& path, const model::Board& board, const DiagramStyle& style, const QString& title);

@@ -4,6 +4,15 @@
 
 #include "diagram/piece_painter.h"
 
+using model::Board;
+using model::ColourOf;
+using model::IsLightSquare;
+using model::kAllSquares;
+using model::PieceCode;
+using model::Side;
+using model::Square;
+using model::SquareAt;
+
 namespace {
 
 // Measures in squares.
@@ -53,8 +62,8 @@ void PaintPieceOnSquare(QPainter& painter, PieceCode code, const QRectF& square)
 QString PieceCount(const Board& board) {
     int white = 0;
     int black = 0;
-    for (int i = 0; i < 64; ++i) {
-        const PieceCode code = board.at(i);
+    for (const Square square : kAllSquares) {
+        const PieceCode code = board[square];
         if (code < 1) continue;
         ++(ColourOf(code) == Side::White ? white : black);
     }
@@ -80,7 +89,7 @@ void PaintDiagram(QPainter& painter, const Board& board, qreal squareSize, const
     for (int y = 1; y <= 8; ++y) {
         for (int x = 1; x <= 8; ++x) {
             const QRectF square = DiagramSquare(x, y, s, style);
-            if (!IsLightSquare(x, y)) painter.fillRect(square, kDarkSquare);
+            if (!IsLightSquare(SquareAt(x, y))) painter.fillRect(square, kDarkSquare);
             if (board(x, y) >= 1) PaintPieceOnSquare(painter, board(x, y), square);
         }
     }

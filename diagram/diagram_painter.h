@@ -15,7 +15,7 @@ struct DiagramStyle {
 };
 
 // "(6+8)": White's pieces, then Black's.
-QString PieceCount(const Board& board);
+QString PieceCount(const model::Board& board);
 
 // The whole picture's size when a square is squareSize wide.
 QSizeF DiagramSize(qreal squareSize, const DiagramStyle& style);
@@ -24,10 +24,10 @@ QSizeF DiagramSize(qreal squareSize, const DiagramStyle& style);
 qreal SquareSizeForWidth(qreal width, const DiagramStyle& style);
 
 // Paints the picture with its top left corner at the painter's origin.
-void PaintDiagram(QPainter& painter, const Board& board, qreal squareSize, const DiagramStyle& style);
+void PaintDiagram(QPainter& painter, const model::Board& board, qreal squareSize, const DiagramStyle& style);
 
 // One piece as the diagram draws it, in the middle of its square with room around it.
-void PaintPieceOnSquare(QPainter& painter, PieceCode code, const QRectF& square);
+void PaintPieceOnSquare(QPainter& painter, model::PieceCode code, const QRectF& square);
 
 // Where the square (x, y) of the board lies in the picture.
 QRectF DiagramSquare(int x, int y, qreal squareSize, const DiagramStyle& style);

@@ -2,6 +2,11 @@
 
 #include "diagram/piece_outlines.h"
 
+using model::ColourOf;
+using model::KindOf;
+using model::PieceCode;
+using model::Side;
+
 namespace {
 
 // In piece-box units. Half the outline's pen lies under the fill.

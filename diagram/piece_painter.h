@@ -8,4 +8,4 @@
 // Paints a piece of the vector set filling the square box: white pieces
 // white with black lines, black ones the reverse; sharp at any size and
 // device pixel ratio. The painter's state is left as it was.
-void PaintPiece(QPainter& painter, PieceCode code, const QRectF& box);
+void PaintPiece(QPainter& painter, model::PieceCode code, const QRectF& box);

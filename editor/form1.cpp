@@ -12,6 +12,7 @@
 #include "widgets/centre_on_screen.h"
 #include "editor/form1_layout.h"
 #include "editor/square_speech.h"
+#include "editor/view_index.h"
 #include "widgets/accessible_roles.h"
 #include "widgets/menu_bar_keys.h"
 #include "widgets/piece_pictures.h"
@@ -21,6 +22,17 @@
 #include "widgets/ui_text.h"
 #include "widgets/window_font.h"
 #include "editor/windows_key_codes.h"
+
+using model::Bar;
+using model::Board;
+using model::BoardOf;
+using model::CastlingByConvention;
+using model::GamePosition;
+using model::GamePositionOf;
+using model::kAllSquares;
+using model::PieceCode;
+using model::Rules;
+using model::Square;
 
 namespace {
 
@@ -96,15 +108,15 @@ void Form1::BuildSquares() {
         square->setLineWidth(1);
         square->setFocusPolicy(Qt::StrongFocus);
         square->setAutoFillBackground(true);
-        SpeakAsCell(*square, GridCell{RowOf(i) - 1, FileOf(i) - 1});
+        SpeakAsCell(*square, GridCell{ViewRow(i) - 1, ViewColumn(i) - 1});
         QPalette palette = square->palette();
         palette.setColor(QPalette::WindowText, kSquareBorder);
         square->setPalette(palette);
-        square->setGeometry(TwipsRect(kSquareLeft + kSquarePitch * (FileOf(i) - 1),
-                                      kSquareTop + kSquarePitch * (RowOf(i) - 1), kSquareSize, kSquareSize));
+        square->setGeometry(TwipsRect(kSquareLeft + kSquarePitch * (ViewColumn(i) - 1),
+                                      kSquareTop + kSquarePitch * (ViewRow(i) - 1), kSquareSize, kSquareSize));
         Picture1_[static_cast<std::size_t>(i)] = square;
         Image3_[static_cast<std::size_t>(i)] = new PieceImage(square, Indexed("Image3", i));
-        SetSquareColour(i, SquareColor(i));
+        SetSquareColour(i, SquareColor(SquareOfView(i)));
         ShowPiece(i);
     }
 }
@@ -229,17 +241,17 @@ void Form1::EmptySquare(int squareIndex) {
 
 void Form1::EditSquare(int squareIndex, PieceCode code) {
     if (code == 0) {
-        position_.EmptySquare(squareIndex);
+        position_.EmptySquare(SquareOfView(squareIndex));
     } else {
-        position_.PlaceCode(squareIndex, code);
+        position_.PlaceCode(SquareOfView(squareIndex), code);
     }
     ShowPiece(squareIndex);
 }
 
 void Form1::SetUpPosition(const GamePosition& position) {
     const Board board = BoardOf(position);
-    for (int i = 0; i < 64; ++i) {
-        if (board.at(i) != position_.board().at(i)) EditSquare(i, board.at(i));
+    for (const Square square : kAllSquares) {
+        if (board[square] != position_.board()[square]) EditSquare(ViewIndexOf(square), board[square]);
     }
     readPosition_ = position;
     FollowCheckPosition();
@@ -253,12 +265,12 @@ GamePosition Form1::GamePositionNow() const {
 }
 
 void Form1::ShowPiece(int squareIndex) {
-    const PieceCode code = position_.board().at(squareIndex);
+    const PieceCode code = position_.board()[SquareOfView(squareIndex)];
     PieceImage::SharpDrawing sharp;
     if (code != 0) sharp = [code](QPainter& painter, const QRectF& box) { PaintPiece(painter, code, box); };
     Image3_[static_cast<std::size_t>(squareIndex)]->SetPicture(PiecePicture(code), std::move(sharp));
     Picture1_[static_cast<std::size_t>(squareIndex)]->setAccessibleName(
-        SquareSpeech(squareIndex, code, editorTexts_.board));
+        SquareSpeech(SquareOfView(squareIndex), code, editorTexts_.board));
 }
 
 Problem Form1::ProblemNow() const { return Problem{.game = GamePositionNow(), .rules = rules_, .stipulation = {}, .name = {}}; }

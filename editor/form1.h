@@ -28,31 +28,31 @@
 
 // The main window: the board, its coordinates, the progress bars and the
 // menus. It owns the position being set up; the widgets only show it.
-class Form1 : public QMainWindow, public Progress {
+class Form1 : public QMainWindow, public model::Progress {
 public:
     explicit Form1(LangCode langCode, QWidget* parent = nullptr);
     Form1(LangCode langCode, EditorSettings settings, QWidget* parent = nullptr);
 
     LangCode langCode() const { return langCode_; }
     const MessageTexts& messages() const { return texts_.messages; }
-    const Position& position() const { return position_; }
+    const model::Position& position() const { return position_; }
     // The position as a game's: as read from a FEN until the board is next
     // edited; after an edit White to move, castling by the composers'
     // convention and no en passant.
-    GamePosition GamePositionNow() const;
+    model::GamePosition GamePositionNow() const;
 
     // Change a square through the position's edit rule; the square's picture
     // follows in the same step, and Find solution is enabled exactly when
     // the position may be solved.
-    void PlaceCode(int squareIndex, PieceCode code);
+    void PlaceCode(int squareIndex, model::PieceCode code);
     void EmptySquare(int squareIndex);
     // Sets up a whole position, square by square through the same rule, and
     // keeps its castling rights and en-passant square.
-    void SetUpPosition(const GamePosition& position);
+    void SetUpPosition(const model::GamePosition& position);
 
     // The rules Find solution solves by: the first version's unless the full
     // rules are chosen in the menu.
-    Rules rules() const { return rules_; }
+    model::Rules rules() const { return rules_; }
     // The position under those rules, as Find solution takes it.
     Problem ProblemNow() const;
     // Why the position is not solved under those rules, or nothing.
@@ -61,7 +61,7 @@ public:
     void SetSquareColour(int squareIndex, const QColor& colour);
 
     // Repaints at once: the search holds the event loop while it calls this.
-    void SetBarWidth(Bar bar, float width) override;
+    void SetBarWidth(model::Bar bar, float width) override;
 
 protected:
     // The squares' mouse and key events reach the handlers below.
@@ -124,7 +124,7 @@ private:
     void BuildBars();
     void FormLoad();
     void ShowPiece(int squareIndex);
-    void EditSquare(int squareIndex, PieceCode code);
+    void EditSquare(int squareIndex, model::PieceCode code);
     void FollowCheckPosition();
 
     LangCode langCode_;
@@ -132,10 +132,10 @@ private:
     const EditorTexts& editorTexts_;
     EditorSettings settings_;
     DiagramChoice diagramChoice_;
-    Rules rules_ = Rules::Restricted;
-    Position position_;
+    model::Rules rules_ = model::Rules::Restricted;
+    model::Position position_;
     // The position last read, while the board still shows it unedited.
-    std::optional<GamePosition> readPosition_;
+    std::optional<model::GamePosition> readPosition_;
 
     QWidget* client_ = nullptr;
     std::array<QFrame*, 64> Picture1_{};
@@ -149,7 +149,7 @@ private:
     // What a left click on a square does, as the Colour menu's items in their order.
     enum class EditMode { InsertWhite, InsertBlack, Delete };
     EditMode EditColor_ = EditMode::InsertWhite;
-    int EditPiece_ = King;
+    int EditPiece_ = model::King;
     EditMode LastInsertColor_ = EditMode::InsertWhite;
 
     // File and rank 1..8, or 0 while no cursor has been placed.

@@ -8,6 +8,10 @@
 #include "widgets/square_colours.h"
 #include "problem/solve.h"
 
+using model::Bar;
+using model::GamePosition;
+using model::Rules;
+
 void Form1::mnu01_Click() {
     position_.Clear();
     readPosition_.reset();

@@ -3,8 +3,11 @@
 
 #include "editor/button_mask.h"
 #include "editor/form1.h"
+#include "editor/view_index.h"
 #include "widgets/square_colours.h"
 #include "editor/windows_key_codes.h"
+
+using model::MakeSquare;
 
 namespace {
 
@@ -24,10 +27,10 @@ constexpr std::array<ArrowStep, 4> kArrowSteps = {{
 
 }  // namespace
 
-int Form1::CursorSquare() const { return SquareIndexFromChess(CursorFile_, CursorRank_); }
+int Form1::CursorSquare() const { return ViewIndexOf(MakeSquare(CursorFile_ - 1, CursorRank_ - 1)); }
 
 void Form1::picture1_KeyDown(int, int keyCode) {
-    if (CursorShown_) SetSquareColour(CursorSquare(), SquareColor(CursorSquare()));
+    if (CursorShown_) SetSquareColour(CursorSquare(), SquareColor(SquareOfView(CursorSquare())));
 
     if (keyCode == VkReturn || keyCode == VkDelete) {
         if (CursorShown_) {
@@ -56,7 +59,7 @@ void Form1::picture1_KeyDown(int, int keyCode) {
 
 void Form1::ShowCursor() {
     QFrame* square = Picture1_[static_cast<std::size_t>(CursorSquare())];
-    SetSquareColour(CursorSquare(), CursorColor(CursorSquare()));
+    SetSquareColour(CursorSquare(), CursorColor(SquareOfView(CursorSquare())));
     cursorOutline_->Surround(square->geometry());
     // The square under the cursor takes the focus, so that a screen reader
     // says where the cursor went.
@@ -64,15 +67,15 @@ void Form1::ShowCursor() {
 }
 
 void Form1::HideCursor() {
-    if (CursorShown_) SetSquareColour(CursorSquare(), SquareColor(CursorSquare()));
+    if (CursorShown_) SetSquareColour(CursorSquare(), SquareColor(SquareOfView(CursorSquare())));
     cursorOutline_->hide();
     CursorShown_ = false;
 }
 
 void Form1::FollowFocus(int squareIndex) {
     if (!CursorShown_ || squareIndex == CursorSquare()) return;
-    SetSquareColour(CursorSquare(), SquareColor(CursorSquare()));
-    CursorFile_ = FileOf(squareIndex);
-    CursorRank_ = 9 - RowOf(squareIndex);
+    SetSquareColour(CursorSquare(), SquareColor(SquareOfView(CursorSquare())));
+    CursorFile_ = ViewColumn(squareIndex);
+    CursorRank_ = 9 - ViewRow(squareIndex);
     ShowCursor();
 }

@@ -2,7 +2,17 @@
 
 #include "editor/button_mask.h"
 #include "editor/form1.h"
+#include "editor/view_index.h"
 #include "widgets/square_colours.h"
+
+using model::Bishop;
+using model::King;
+using model::Knight;
+using model::MakePieceCode;
+using model::Pawn;
+using model::Queen;
+using model::Rook;
+using model::Side;
 
 namespace {
 
@@ -34,7 +44,7 @@ void Form1::image3_mousedown(int index, int button) {
         HideCursor();
         if (EditColor_ != EditMode::Delete) {
             PlaceCode(index, MakePieceCode(EditColor_ == EditMode::InsertWhite ? Side::White : Side::Black, EditPiece_));
-        } else if (position_.board().at(index) < 1) {
+        } else if (position_.board()[SquareOfView(index)] < 1) {
             // Delete mode ends on an empty square and places a piece there instead.
             CheckOnly(menu_.mnu11, static_cast<int>(LastInsertColor_));
             EditColor_ = LastInsertColor_;
@@ -43,7 +53,7 @@ void Form1::image3_mousedown(int index, int button) {
             EmptySquare(index);
         }
     } else if ((button & RightButtonMask) != 0) {
-        if (position_.board().at(index) < 1) return;
+        if (position_.board()[SquareOfView(index)] < 1) return;
         // A deleting left click for this square alone; the mode and its marks stay.
         if (EditColor_ != EditMode::Delete) LastInsertColor_ = EditColor_;
         const EditMode selected = EditColor_;

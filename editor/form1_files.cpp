@@ -19,6 +19,10 @@
 #include "widgets/title_width.h"
 #include "widgets/ui_text.h"
 
+using model::Board;
+using model::Rules;
+using model::WriteGameFen;
+
 namespace {
 
 // A dialog's title from the menu item that opens it: no mnemonic, no ellipsis.

@@ -3,6 +3,8 @@
 #include "texts/position_dialog_texts.h"
 #include "widgets/ui_text.h"
 
+using model::GamePosition;
+
 void Form1::EditPositionProperties() {
     GamePosition position = GamePositionNow();
     const QString title = UiText(editorTexts_.menu.positionProperties).remove(QLatin1Char('&')).remove(QChar(0x2026));

@@ -17,6 +17,20 @@
 #include "widgets/title_width.h"
 #include "widgets/ui_text.h"
 
+using model::CastlingByConvention;
+using model::CastlingRight;
+using model::GamePosition;
+using model::kBlackLong;
+using model::kBlackShort;
+using model::kNoSquare;
+using model::kWhiteLong;
+using model::kWhiteShort;
+using model::Side;
+using model::Square;
+using model::SquareName;
+using model::SquareNumber;
+using model::SquareNumbered;
+
 namespace {
 
 // In the order of the texts' castling rights.
@@ -56,11 +70,11 @@ bool AskPositionProperties(QWidget& parent, const PositionDialogTexts& texts, co
     auto* form = new QFormLayout;
     auto* enPassant = new QComboBox(&dialog);
     enPassant->setObjectName(QStringLiteral("PositionEnPassant"));
-    enPassant->addItem(UiText(texts.noEnPassant), kNoSquare);
+    enPassant->addItem(UiText(texts.noEnPassant), SquareNumber(kNoSquare));
     for (const Square square : PossibleEnPassantSquares(position)) {
-        enPassant->addItem(QString::fromStdString(SquareName(square)), square);
+        enPassant->addItem(QString::fromStdString(SquareName(square)), SquareNumber(square));
     }
-    enPassant->setCurrentIndex(qMax(0, enPassant->findData(position.enPassant)));
+    enPassant->setCurrentIndex(qMax(0, enPassant->findData(SquareNumber(position.enPassant))));
     enPassant->setEnabled(enPassant->count() > 1);
     form->addRow(UiText(texts.enPassant), enPassant);
     layout->addLayout(form);
@@ -84,6 +98,6 @@ bool AskPositionProperties(QWidget& parent, const PositionDialogTexts& texts, co
     for (std::size_t i = 0; i < kRights.size(); ++i) {
         if (rights[i]->isChecked()) position.castling |= kRights[i];
     }
-    position.enPassant = enPassant->currentData().toInt();
+    position.enPassant = SquareNumbered(enPassant->currentData().toInt());
     return true;
 }

@@ -10,4 +10,4 @@
 // be set where the pieces allow them; false when cancelled. position is
 // changed only when accepted.
 bool AskPositionProperties(QWidget& parent, const PositionDialogTexts& texts, const QString& title,
-                           GamePosition& position);
+                           model::GamePosition& position);

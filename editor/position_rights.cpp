@@ -1,5 +1,13 @@
 #include "editor/position_rights.h"
 
+using model::GamePosition;
+using model::MakePieceCode;
+using model::MakeSquare;
+using model::Pawn;
+using model::PieceCode;
+using model::Side;
+using model::Square;
+
 std::vector<Square> PossibleEnPassantSquares(const GamePosition& position) {
     // White to move: Black has just stepped from rank 7 over rank 6 to rank 5.
     const bool whiteToMove = position.toMove == Side::White;

@@ -9,4 +9,4 @@
 // The squares a double step of the side that has just moved can have passed
 // over: its pawn stands two ranks ahead of its start, and both the square
 // passed over and the start square are empty. In a1..h8 order.
-std::vector<Square> PossibleEnPassantSquares(const GamePosition& position);
+std::vector<model::Square> PossibleEnPassantSquares(const model::GamePosition& position);

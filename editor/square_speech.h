@@ -3,8 +3,9 @@
 #include <QString>
 
 #include "model/board.h"
+#include "model/square.h"
 #include "texts/editor_texts.h"
 
 // What a screen reader says of a square of the board: "e4, biely pešiak",
 // "e5, prázdne". The square is the board's index (a8 = 0).
-QString SquareSpeech(int squareIndex, PieceCode code, const BoardTexts& texts);
+QString SquareSpeech(model::Square square, model::PieceCode code, const BoardTexts& texts);

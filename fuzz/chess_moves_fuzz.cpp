@@ -15,6 +15,16 @@
 #include "testkit/full_reference/fen.h"
 #include "testkit/full_reference/legal_moves.h"
 
+using model::GameFenReading;
+using model::GamePosition;
+using model::KindOf;
+using model::MakeSquare;
+using model::Pawn;
+using model::PieceCode;
+using model::ReadGameFen;
+using model::Rules;
+using model::WriteGameFen;
+
 namespace {
 
 // A game never has them; the rules leave such pawns' moves open, so the

@@ -6,6 +6,14 @@
 #include "model/fen_placement.h"
 #include "fuzz/fuzz_check.h"
 
+using model::Board;
+using model::FenPlacement;
+using model::kAllSquares;
+using model::PieceCode;
+using model::PieceTallies;
+using model::ReadFenPlacement;
+using model::Square;
+
 namespace {
 
 constexpr std::string_view kPieceLetters = "KQRNBPkqrnbp";
@@ -35,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Board& board = reading.position.board();
     int pieces = 0;
-    for (int square = 0; square < 64; ++square) {
-        const PieceCode code = board.at(square);
+    for (const Square square : kAllSquares) {
+        const PieceCode code = board[square];
         Require(code >= 0 && code <= 12, "square holds no piece code");
         if (code != 0) ++pieces;
     }

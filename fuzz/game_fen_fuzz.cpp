@@ -7,6 +7,11 @@
 #include "model/game_fen.h"
 #include "fuzz/fuzz_check.h"
 
+using model::GameFenReading;
+using model::PieceCode;
+using model::ReadGameFen;
+using model::WriteGameFen;
+
 // Any bytes give either a one-line, printable error or a position whose FEN
 // reads back to the same position.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Require(reading.fields == 1 || reading.fields == 6, "read a text with neither 1 nor 6 fields");
-    Require(std::all_of(reading.position.pieces.begin(), reading.position.pieces.end(),
+    Require(std::all_of(reading.position.pieces.entries.begin(), reading.position.pieces.entries.end(),
                         [](PieceCode code) { return code >= 0 && code <= 12; }),
             "square holds no piece code");
     const std::string written = WriteGameFen(reading.position);

@@ -13,6 +13,10 @@
 #include "texts/read_fault_texts.h"
 #include "fuzz/fuzz_check.h"
 
+using model::kNoSquare;
+using model::Rules;
+using model::Side;
+
 namespace {
 
 bool OneLine(std::string_view text) { return text.find_first_of("\r\n") == std::string_view::npos; }

@@ -15,6 +15,17 @@
 #include "testkit/solver_match/search_position_match.h"
 #include "testkit/solver_match/square_names.h"
 
+using model::Bar;
+using model::Board;
+using model::King;
+using model::MakePieceCode;
+using model::PieceCode;
+using model::Position;
+using model::Progress;
+using model::Side;
+using model::Square;
+using model::SquareNumbered;
+
 namespace {
 
 constexpr PieceCode kMenCodes[] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
@@ -25,11 +36,11 @@ constexpr PieceCode kMenCodes[] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
 std::optional<Position> PositionFromBytes(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 2 || bytes[0] % 64 == bytes[1] % 64) return std::nullopt;
     Position position;
-    position.PlaceCode(bytes[0] % 64, MakePieceCode(Side::White, King));
-    position.PlaceCode(bytes[1] % 64, MakePieceCode(Side::Black, King));
+    position.PlaceCode(SquareNumbered(bytes[0] % 64), MakePieceCode(Side::White, King));
+    position.PlaceCode(SquareNumbered(bytes[1] % 64), MakePieceCode(Side::Black, King));
     for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-        const int square = bytes[i] % 64;
-        if (position.board().at(square) == 0) position.PlaceCode(square, kMenCodes[bytes[i + 1] % std::size(kMenCodes)]);
+        const Square square = SquareNumbered(bytes[i] % 64);
+        if (position.board()[square] == 0) position.PlaceCode(square, kMenCodes[bytes[i + 1] % std::size(kMenCodes)]);
     }
     return position;
 }
@@ -73,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const KeyMove& key = solver.Key();
         Require(MoveName(key) == expected, "another key than the reference's first:", MoveName(key) + " " + expected);
         const std::string& solution = solver.Solution();
-        Require(solution.find(SquareName(key.toX, key.toY)) == 6 &&
-                    solution.ends_with(SquareName(key.fromX, key.fromY) + std::string(texts.TxtFromAfter) + ")"),
+        Require(solution.find(NameOfXY(key.toX, key.toY)) == 6 &&
+                    solution.ends_with(NameOfXY(key.fromX, key.fromY) + std::string(texts.TxtFromAfter) + ")"),
                 "the solution text does not name the key's squares:", solution);
     }
 

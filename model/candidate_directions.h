@@ -5,6 +5,8 @@
 
 #include "model/board.h"
 
+namespace model {
+
 // A direction of a piece's moves: files towards h and ranks towards 8.
 struct BoardStep {
     std::int8_t files = 0;
@@ -30,3 +32,5 @@ inline constexpr std::array<CandidateDirections, 6> kCandidateDirections = {{
     {{{{1, -1}, {-1, -1}, {-1, 1}, {1, 1}}}, 4},                                    // Bishop
     {{{{0, 1}, {1, 1}, {-1, 1}}}, 3},                                               // Pawn
 }};
+
+}  // namespace model

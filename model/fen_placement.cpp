@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace model {
+
 namespace {
 
 // Non-printing and non-ASCII bytes are named by value so that the message
@@ -61,7 +63,7 @@ FenPlacement ReadFenPlacement(std::string_view fen) {
                 result.error = TooLong(rank, column);
                 return result;
             }
-            result.position.PlaceCode(SquareIndexFromChess(file, rank), static_cast<PieceCode>(letter + 1));
+            result.position.PlaceCode(MakeSquare(file - 1, rank - 1), static_cast<PieceCode>(letter + 1));
             ++file;
         } else {
             result.error = RankText(rank) + ": " + Shown(c) + " at character " + std::to_string(column) +
@@ -76,3 +78,5 @@ FenPlacement ReadFenPlacement(std::string_view fen) {
     }
     return result;
 }
+
+}  // namespace model

@@ -5,6 +5,8 @@
 
 #include "model/position.h"
 
+namespace model {
+
 // The FEN's piece letters; the index of a letter, plus one, is its PieceCode.
 inline constexpr std::string_view kFenPieceLetters = "KQRNBPkqrnbp";
 
@@ -18,3 +20,5 @@ struct FenPlacement {
 // the text up to the first blank; whatever follows it is not looked at.
 // Only the form is checked here, not whether the position may be solved.
 FenPlacement ReadFenPlacement(std::string_view fen);
+
+}  // namespace model

@@ -8,6 +8,8 @@
 
 #include "model/fen_placement.h"
 
+namespace model {
+
 namespace {
 
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
@@ -180,3 +182,5 @@ std::string WriteGameFen(const GamePosition& position) {
            std::to_string(position.fullmoveNumber);
     return fen;
 }
+
+}  // namespace model

@@ -5,6 +5,8 @@
 
 #include "model/game_position.h"
 
+namespace model {
+
 struct GameFenReading {
     GamePosition position;  // the default position when the text was not read
     // Empty when the text was read; otherwise its first fault, in one line.
@@ -23,3 +25,5 @@ GameFenReading ReadGameFen(std::string_view text);
 // The six-field FEN of a position, its fields separated by single blanks:
 // reading it back gives the same position.
 std::string WriteGameFen(const GamePosition& position);
+
+}  // namespace model

@@ -2,15 +2,17 @@
 
 #include <array>
 
+namespace model {
+
 GamePosition GamePositionOf(const Board& board) {
     GamePosition position;
-    for (Square square = 0; square < 64; ++square) position.pieces[square] = board(BoardX(square), BoardY(square));
+    for (const Square square : kAllSquares) position.pieces[square] = board[square];
     return position;
 }
 
 Board BoardOf(const GamePosition& position) {
     Board board;
-    for (Square square = 0; square < 64; ++square) board(BoardX(square), BoardY(square)) = position.pieces[square];
+    for (const Square square : kAllSquares) board[square] = position.pieces[square];
     return board;
 }
 
@@ -25,10 +27,10 @@ struct HomeSquares {
 };
 
 constexpr std::array<HomeSquares, 4> kHomes = {{
-    {kWhiteShort, MakeSquare(4, 0), MakeSquare(7, 0), MakePieceCode(Side::White, King), MakePieceCode(Side::White, Rook)},
-    {kWhiteLong, MakeSquare(4, 0), MakeSquare(0, 0), MakePieceCode(Side::White, King), MakePieceCode(Side::White, Rook)},
-    {kBlackShort, MakeSquare(4, 7), MakeSquare(7, 7), MakePieceCode(Side::Black, King), MakePieceCode(Side::Black, Rook)},
-    {kBlackLong, MakeSquare(4, 7), MakeSquare(0, 7), MakePieceCode(Side::Black, King), MakePieceCode(Side::Black, Rook)},
+    {kWhiteShort, Square::e1, Square::h1, MakePieceCode(Side::White, King), MakePieceCode(Side::White, Rook)},
+    {kWhiteLong, Square::e1, Square::a1, MakePieceCode(Side::White, King), MakePieceCode(Side::White, Rook)},
+    {kBlackShort, Square::e8, Square::h8, MakePieceCode(Side::Black, King), MakePieceCode(Side::Black, Rook)},
+    {kBlackLong, Square::e8, Square::a8, MakePieceCode(Side::Black, King), MakePieceCode(Side::Black, Rook)},
 }};
 
 }  // namespace
@@ -49,3 +51,5 @@ std::uint8_t CastlingByConvention(const GamePosition& position) {
     }
     return rights;
 }
+
+}  // namespace model

@@ -6,6 +6,7 @@
 #include "model/board.h"
 #include "model/square.h"
 
+namespace model {
 
 // Castling rights as the FEN's castling field gives them.
 enum CastlingRight : std::uint8_t {
@@ -18,7 +19,7 @@ enum CastlingRight : std::uint8_t {
 // A position of a game: what a six-field FEN says. Pieces carry the board's
 // piece codes, squares are numbered a1 = 0.
 struct GamePosition {
-    std::array<PieceCode, 64> pieces{};
+    SquareTable<PieceCode> pieces{};
     Side toMove = Side::White;
     std::uint8_t castling = 0;     // CastlingRight bits
     Square enPassant = kNoSquare;  // the square a double step has just passed over
@@ -38,3 +39,5 @@ bool CastlingPiecesAtHome(const GamePosition& position, CastlingRight right);
 // The composers' convention for a diagram: castling is allowed wherever king
 // and rook stand on their home squares.
 std::uint8_t CastlingByConvention(const GamePosition& position);
+
+}  // namespace model

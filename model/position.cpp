@@ -1,5 +1,7 @@
 #include "model/position.h"
 
+namespace model {
+
 namespace {
 
 using Tally = std::int16_t PieceTallies::*;
@@ -53,23 +55,23 @@ const TallyLimit* FirstBrokenLimit(const PieceTallies& tallies) {
     return nullptr;
 }
 
-void Position::CountPiece(int squareIndex, int delta) {
-    const PieceCode code = board_.at(squareIndex);
+void Position::CountPiece(Square square, int delta) {
+    const PieceCode code = board_[square];
     if (code < 1) return;
     const CodeTallies& tallies = kTallyOfCode[code - 1];
-    Tally tally = IsLightSquare(squareIndex) ? tallies.onLight : tallies.onDark;
+    Tally tally = IsLightSquare(square) ? tallies.onLight : tallies.onDark;
     tallies_.*tally = static_cast<std::int16_t>(tallies_.*tally + delta);
 }
 
-void Position::PlaceCode(int squareIndex, PieceCode code) {
-    CountPiece(squareIndex, -1);
-    board_.at(squareIndex) = code;
-    CountPiece(squareIndex, +1);
+void Position::PlaceCode(Square square, PieceCode code) {
+    CountPiece(square, -1);
+    board_[square] = code;
+    CountPiece(square, +1);
 }
 
-void Position::EmptySquare(int squareIndex) {
-    CountPiece(squareIndex, -1);
-    board_.at(squareIndex) = 0;
+void Position::EmptySquare(Square square) {
+    CountPiece(square, -1);
+    board_[square] = 0;
 }
 
 std::int16_t Position::CheckPosition() const { return FirstBrokenLimit(tallies_) == nullptr ? 1 : 0; }
@@ -78,3 +80,5 @@ void Position::Clear() {
     board_ = Board{};
     tallies_ = PieceTallies{};
 }
+
+}  // namespace model

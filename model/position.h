@@ -5,6 +5,8 @@
 
 #include "model/board.h"
 
+namespace model {
+
 // Piece counts that decide whether a position may be solved; kept in step
 // with the board by every edit, never recomputed from it.
 struct PieceTallies {
@@ -45,9 +47,9 @@ public:
     const PieceTallies& tallies() const { return tallies_; }
 
     // Adds delta (-1 or +1) to the tally that counts the piece on the square.
-    void CountPiece(int squareIndex, int delta);
-    void PlaceCode(int squareIndex, PieceCode code);
-    void EmptySquare(int squareIndex);
+    void CountPiece(Square square, int delta);
+    void PlaceCode(Square square, PieceCode code);
+    void EmptySquare(Square square);
     // 1 when the tallies allow a search, 0 when they do not.
     std::int16_t CheckPosition() const;
     void Clear();
@@ -56,3 +58,5 @@ private:
     Board board_;
     PieceTallies tallies_;
 };
+
+}  // namespace model

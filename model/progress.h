@@ -1,5 +1,7 @@
 #pragma once
 
+namespace model {
+
 // The search's only view of a window: the widths of three progress bars,
 // in the main window's scale units (0 empty, 8.07 full).
 enum class Bar { Shape3, Shape4, Shape6 };
@@ -15,3 +17,5 @@ class NoProgress final : public Progress {
 public:
     void SetBarWidth(Bar, float) override {}
 };
+
+}  // namespace model

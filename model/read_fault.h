@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace model {
+
 // Why a text is not read as a problem. Each code names the arguments of
 // ReadFault it fills.
 enum class ReadFaultCode : std::uint8_t {
@@ -49,3 +51,5 @@ struct ReadFault {
 
     friend bool operator==(const ReadFault&, const ReadFault&) = default;
 };
+
+}  // namespace model

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+namespace model {
+
 namespace {
 
 int MaxMoves(Genre genre) {
@@ -56,3 +58,5 @@ std::string StipulationText(const Stipulation& stipulation) {
     if (stipulation.half) text += ".5";
     return text;
 }
+
+}  // namespace model

@@ -7,6 +7,8 @@
 
 #include "model/game_position.h"
 
+namespace model {
+
 // What a problem asks, as problemists write it: "#2", "#3", "h#2", "h#2.5", "s#2".
 enum class Genre : std::uint8_t {
     Direct,  // #n: White to move forces mate in at most n moves
@@ -47,3 +49,5 @@ inline constexpr int kStipulationFaultCount = 6;
 std::variant<Stipulation, StipulationFault> ReadStipulation(std::string_view text);
 // "#2", "h#2.5", "s#3".
 std::string StipulationText(const Stipulation& stipulation);
+
+}  // namespace model

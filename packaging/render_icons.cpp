@@ -14,6 +14,10 @@
 
 #include "widgets/piece_pictures.h"
 
+using model::King;
+using model::MakePieceCode;
+using model::Side;
+
 namespace {
 
 constexpr int kPictureSize = 32;

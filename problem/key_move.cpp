@@ -1,5 +1,12 @@
 #include "problem/key_move.h"
 
+using model::Board;
+using model::KindOf;
+using model::PieceCode;
+using model::PieceKindCode;
+using model::Square;
+using model::SquareAt;
+
 SolutionMove AnswerMove(PieceCode mover, Square from, Square to) {
     SolutionMove move;
     move.piece = static_cast<PieceKindCode>(KindOf(mover));

@@ -6,6 +6,12 @@
 #include "problem/key_move.h"
 #include "solver/mate_in_two_solver.h"
 
+using model::Board;
+using model::BoardOf;
+using model::GamePosition;
+using model::NoProgress;
+using model::Rules;
+
 namespace {
 
 KeySearch FullRulesKeys(const GamePosition& position, const MessageTexts& texts) {

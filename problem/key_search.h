@@ -10,7 +10,9 @@
 #include "texts/language_texts.h"
 
 class MateInTwoSolver;
+namespace model {
 class NoProgress;
+}
 
 // The keys of one problem, in the search's candidate order.
 struct KeySearch {
@@ -38,6 +40,6 @@ public:
 
 private:
     MessageTexts texts_;
-    std::unique_ptr<NoProgress> progress_;
+    std::unique_ptr<model::NoProgress> progress_;
     std::unique_ptr<MateInTwoSolver> solver_;
 };

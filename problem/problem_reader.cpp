@@ -10,6 +10,29 @@
 #include "problem/escaped_text.h"
 #include "problem/utf8_text.h"
 
+using model::CastlingByConvention;
+using model::CastlingPiecesAtHome;
+using model::CastlingRight;
+using model::GamePosition;
+using model::kBlackLong;
+using model::kBlackShort;
+using model::kFenPieceLetters;
+using model::kWhiteLong;
+using model::kWhiteShort;
+using model::MakePieceCode;
+using model::MakeSquare;
+using model::Pawn;
+using model::PieceCode;
+using model::ReadFault;
+using model::ReadFaultCode;
+using model::Rules;
+using model::Side;
+using model::Square;
+using model::SquareName;
+using model::SquareNamed;
+using model::SquareRank;
+using model::Stipulation;
+
 namespace {
 
 // Line breaks count as blanks, so that a text ending in one reads as the

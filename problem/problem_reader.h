@@ -9,7 +9,7 @@
 
 struct ProblemReading {
     std::optional<Problem> problem;  // nothing when the text was not read
-    ReadFault fault;                 // meaningful only when there is no problem
+    model::ReadFault fault;                 // meaningful only when there is no problem
     // The FEN fields as given, without EPD operations; empty for a blank text.
     std::string_view fen;
     // Castling rights or an en-passant square that the restricted rules ignore.
@@ -27,12 +27,12 @@ struct ProblemReading {
 // only and left out of the position; under the full rules they are checked
 // against the board, and a text without a castling field allows castling
 // wherever king and rook stand at home (the composers' convention).
-ProblemReading ReadProblem(std::string_view text, Rules rules);
+ProblemReading ReadProblem(std::string_view text, model::Rules rules);
 // The same for a problem of the stipulation: for h#n Black is to move, by a
 // side field "b" or by the placement alone (a "w" is read and left for
 // FirstMoverRefusal to refuse), and the en-passant square is one a white
 // pawn has just passed; every other stipulation reads as above.
-ProblemReading ReadProblem(std::string_view text, Rules rules, const Stipulation& stipulation);
+ProblemReading ReadProblem(std::string_view text, model::Rules rules, const model::Stipulation& stipulation);
 
 // The first line of a text that holds a problem: a byte order mark, blank
 // lines and lines starting with '#' are passed over. Empty when there is none.

@@ -5,6 +5,11 @@
 #include "problem/key_move.h"
 #include "solver/mate_in_two_solver.h"
 
+using model::Board;
+using model::BoardOf;
+using model::Progress;
+using model::Rules;
+
 std::string Solve(const Problem& problem, const MessageTexts& texts, Progress& progress,
                   const std::stop_token& cancel) {
     if (problem.rules == Rules::Full) {

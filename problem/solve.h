@@ -13,7 +13,7 @@
 // in the words of the texts, or empty when it has none or cancel was asked
 // for before the answer was known. The restricted rules' search moves the
 // progress bars as it goes; the full rules' does not.
-std::string Solve(const Problem& problem, const MessageTexts& texts, Progress& progress,
+std::string Solve(const Problem& problem, const MessageTexts& texts, model::Progress& progress,
                   const std::stop_token& cancel = {});
 
 // The whole solution under the problem's rules (options.rules is not looked

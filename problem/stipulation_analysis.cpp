@@ -5,6 +5,10 @@
 #include "chess/search_table.h"
 #include "texts/stipulation_texts.h"
 
+using model::Genre;
+using model::Side;
+using model::Stipulation;
+
 StipulationSolver::StipulationSolver(std::size_t hashBytes)
     : table_(std::make_unique<chess::SearchTable>(hashBytes)) {}
 

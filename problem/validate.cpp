@@ -2,13 +2,23 @@
 
 #include "chess/solvable.h"
 
+using model::Board;
+using model::BoardOf;
+using model::FirstBrokenLimit;
+using model::GamePosition;
+using model::kAllSquares;
+using model::Position;
+using model::Rules;
+using model::Square;
+using model::TallyLimit;
+
 namespace {
 
 Position SetUpPosition(const GamePosition& game) {
     Position position;
     const Board board = BoardOf(game);
-    for (int index = 0; index < 64; ++index) {
-        if (board.at(index) != 0) position.PlaceCode(index, board.at(index));
+    for (const Square square : kAllSquares) {
+        if (board[square] != 0) position.PlaceCode(square, board[square]);
     }
     return position;
 }

@@ -12,10 +12,10 @@
 // Why a problem is not solved, and whose pieces break the rule.
 struct ProblemRefusal {
     RefusalReason reason;
-    Side side;
+    model::Side side;
     // Under the restricted rules the limit of the set-up table that the
     // position breaks, and the tally it has; nullptr under the full rules.
-    const TallyLimit* limit = nullptr;
+    const model::TallyLimit* limit = nullptr;
     int count = 0;
 };
 

@@ -2,6 +2,11 @@
 
 #include "problem/validate.h"
 
+using model::GamePosition;
+using model::kNoSquare;
+using model::Rules;
+using model::Stipulation;
+
 namespace {
 
 struct TreeOfAnswer {

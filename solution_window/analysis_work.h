@@ -16,7 +16,7 @@
 // stipulation gives (Black for h#n, else White), as a diagram leaves it to
 // the stipulation; an e.p. square belongs to the other side's turn and goes
 // when the side changes.
-Problem ProblemFor(const GamePosition& position, Rules rules, const Stipulation& stipulation);
+Problem ProblemFor(const model::GamePosition& position, model::Rules rules, const model::Stipulation& stipulation);
 
 // Why the problem is not solved, in the window's language, or nothing.
 std::optional<std::string> RefusalOf(const Problem& problem, Language language);

@@ -7,6 +7,19 @@
 #include "diagram/diagram_painter.h"
 #include "widgets/ui_text.h"
 
+using model::BoardOf;
+using model::BoardX;
+using model::BoardY;
+using model::ColourOf;
+using model::GamePosition;
+using model::KindOf;
+using model::MakeSquare;
+using model::PieceCode;
+using model::Square;
+using model::SquareFile;
+using model::SquareName;
+using model::SquareRank;
+
 namespace {
 
 const QColor kLastMove(32, 96, 208);
@@ -43,7 +56,7 @@ void BoardView::SetPosition(const GamePosition& position, const std::optional<So
 }
 
 QString BoardView::CursorSpeech() const {
-    const PieceCode code = position_.pieces[static_cast<std::size_t>(cursor_)];
+    const PieceCode code = position_.pieces[cursor_];
     const std::string_view what =
         code == 0 ? texts_.emptySquare
                   : texts_.pieceNames[static_cast<std::size_t>(ColourOf(code))][static_cast<std::size_t>(KindOf(code))];

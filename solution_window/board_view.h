@@ -16,8 +16,8 @@ class BoardView : public QWidget {
 public:
     BoardView(const WorkbenchTexts& texts, QWidget* parent);
 
-    void SetPosition(const GamePosition& position, const std::optional<SolutionMove>& last, const QString& stipulation);
-    const GamePosition& Position() const { return position_; }
+    void SetPosition(const model::GamePosition& position, const std::optional<SolutionMove>& last, const QString& stipulation);
+    const model::GamePosition& Position() const { return position_; }
     // What is said of the square under the cursor.
     QString CursorSpeech() const;
 
@@ -35,8 +35,8 @@ private:
     void SpeakCursor();
 
     const WorkbenchTexts& texts_;
-    GamePosition position_;
+    model::GamePosition position_;
     std::optional<SolutionMove> last_;
     QString stipulation_;
-    Square cursor_ = MakeSquare(4, 3);
+    model::Square cursor_ = model::MakeSquare(4, 3);
 };

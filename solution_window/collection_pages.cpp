@@ -5,6 +5,11 @@
 #include "problem/problem_reader.h"
 #include "texts/read_fault_texts.h"
 
+using model::GameFenReading;
+using model::ReadFaultCode;
+using model::ReadGameFen;
+using model::Rules;
+
 CollectionPages ReadPages(std::istream& in, std::string_view name, Rules rules, Language language) {
     CollectionPages pages;
     const Collection collection = ReadCollection(in, name);

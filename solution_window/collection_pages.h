@@ -14,7 +14,7 @@
 struct CollectionPage {
     long line = 0;
     std::string id;  // the TSV id column or the EPD id, maybe empty
-    GamePosition position;
+    model::GamePosition position;
 };
 
 struct SkippedLine {
@@ -29,4 +29,4 @@ struct CollectionPages {
 
 // Reads FEN and EPD lines and the TSV that vorlik-solve reads. A position
 // with Black to move is taken too: a helpmate's diagram has one.
-CollectionPages ReadPages(std::istream& in, std::string_view name, Rules rules, Language language);
+CollectionPages ReadPages(std::istream& in, std::string_view name, model::Rules rules, Language language);

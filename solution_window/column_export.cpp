@@ -8,6 +8,9 @@
 #include "model/game_fen.h"
 #include "solution_window/figurine_text.h"
 
+using model::BoardOf;
+using model::WriteGameFen;
+
 namespace {
 
 constexpr int kPdfDpi = 300;

@@ -7,7 +7,7 @@
 
 // A problem as a column prints it, its texts in the window's language.
 struct Column {
-    GamePosition position;
+    model::GamePosition position;
     QString language;     // "sk" or "hu", for the page
     QString stipulation;  // "#2"
     QString genre;        // "mat 2. ťahom"

@@ -6,6 +6,18 @@
 #include "diagram/piece_outlines.h"
 #include "model/board.h"
 
+using model::Bishop;
+using model::KindOf;
+using model::King;
+using model::Knight;
+using model::MakePieceCode;
+using model::Pawn;
+using model::PieceCode;
+using model::PieceKindCode;
+using model::Queen;
+using model::Rook;
+using model::Side;
+
 namespace {
 
 constexpr char16_t kFirstFigurine = u'\u2654';

@@ -2,6 +2,24 @@
 
 #include <cstdlib>
 
+using model::ColourOf;
+using model::GamePosition;
+using model::kBlackLong;
+using model::kBlackShort;
+using model::KindOf;
+using model::kNoSquare;
+using model::kWhiteLong;
+using model::kWhiteShort;
+using model::MakePieceCode;
+using model::MakeSquare;
+using model::Opponent;
+using model::Pawn;
+using model::PieceCode;
+using model::Side;
+using model::Square;
+using model::SquareFile;
+using model::SquareRank;
+
 namespace {
 
 // The rights a move to or from a square ends: the king's two, or one rook's.
@@ -17,30 +35,29 @@ std::uint8_t RightsEndedAt(Square square) {
     }
 }
 
-std::size_t At(Square square) { return static_cast<std::size_t>(square); }
 
 }  // namespace
 
 GamePosition Played(const GamePosition& position, const SolutionMove& move) {
     GamePosition after = position;
-    const PieceCode piece = position.pieces[At(move.from)];
+    const PieceCode piece = position.pieces[move.from];
     const Side colour = ColourOf(piece);
-    const bool capture = position.pieces[At(move.to)] != 0 || move.enPassant;
-    after.pieces[At(move.from)] = 0;
-    after.pieces[At(move.to)] = move.promotion ? MakePieceCode(colour, *move.promotion) : piece;
-    if (move.enPassant) after.pieces[At(MakeSquare(SquareFile(move.to), SquareRank(move.from)))] = 0;
+    const bool capture = position.pieces[move.to] != 0 || move.enPassant;
+    after.pieces[move.from] = 0;
+    after.pieces[move.to] = move.promotion ? MakePieceCode(colour, *move.promotion) : piece;
+    if (move.enPassant) after.pieces[MakeSquare(SquareFile(move.to), SquareRank(move.from))] = 0;
     if (move.castling) {
         const int rank = SquareRank(move.to);
         const bool kingside = SquareFile(move.to) == 6;
         const Square rookFrom = MakeSquare(kingside ? 7 : 0, rank);
         const Square rookTo = MakeSquare(kingside ? 5 : 3, rank);
-        after.pieces[At(rookTo)] = after.pieces[At(rookFrom)];
-        after.pieces[At(rookFrom)] = 0;
+        after.pieces[rookTo] = after.pieces[rookFrom];
+        after.pieces[rookFrom] = 0;
     }
     after.castling = static_cast<std::uint8_t>(after.castling & ~(RightsEndedAt(move.from) | RightsEndedAt(move.to)));
     const bool pawn = KindOf(piece) == Pawn;
     after.enPassant = pawn && std::abs(SquareRank(move.to) - SquareRank(move.from)) == 2
-                          ? (move.from + move.to) / 2
+                          ? MakeSquare(SquareFile(move.from), (SquareRank(move.from) + SquareRank(move.to)) / 2)
                           : kNoSquare;
     after.halfmoveClock = pawn || capture ? 0 : position.halfmoveClock + 1;
     if (colour == Side::Black) ++after.fullmoveNumber;

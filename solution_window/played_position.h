@@ -7,4 +7,4 @@
 // was to move: a threat is played as if Black had passed. Castling moves
 // the rook, e.p. takes the pawn that passed, and the rights, the e.p. square
 // and the move counters follow as in a game.
-GamePosition Played(const GamePosition& position, const SolutionMove& move);
+model::GamePosition Played(const model::GamePosition& position, const SolutionMove& move);

@@ -28,6 +28,16 @@
 #include "widgets/place_beside.h"
 #include "widgets/ui_text.h"
 
+using model::ColourOf;
+using model::GamePosition;
+using model::PieceCode;
+using model::ReadStipulation;
+using model::Rules;
+using model::Side;
+using model::Stipulation;
+using model::StipulationFault;
+using model::StipulationText;
+
 namespace {
 
 constexpr auto kStipulationKey = "workbench/stipulation";
@@ -384,7 +394,7 @@ void SolutionWindow::ChooseItem(const QModelIndex& index) {
     positions_.assign(1, ProblemFor(analysed_.value_or(GamePosition{}), analysedRules_, stipulation_).game);
     if (!line_.empty()) {
         // Set play starts with Black to move in the diagram.
-        const PieceCode first = positions_[0].pieces[static_cast<std::size_t>(line_[0].from)];
+        const PieceCode first = positions_[0].pieces[line_[0].from];
         positions_[0].toMove = ColourOf(first) == Side::Black ? Side::Black : Side::White;
     }
     for (const SolutionMove& move : line_) positions_.push_back(Played(positions_.back(), move));

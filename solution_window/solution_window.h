@@ -41,10 +41,10 @@ public:
 
     // Analyses the position under the rules and the window's stipulation; an
     // analysis still running is cancelled first.
-    void Analyse(const GamePosition& position, Rules rules);
+    void Analyse(const model::GamePosition& position, model::Rules rules);
     // The main window's board and rules now: the window says which of them no
     // longer are what it analysed.
-    void FollowBoard(const GamePosition& position, Rules rules);
+    void FollowBoard(const model::GamePosition& position, model::Rules rules);
     // What the recompute button does: the main window calls Analyse with
     // the board's position, or it leaves the button without effect.
     void SetRecompute(std::function<void()> recompute) { recompute_ = std::move(recompute); }
@@ -52,11 +52,11 @@ public:
     void SetRecomputeEnabled(bool enabled);
     // Who hears a rule set chosen in the window; without one the window
     // analyses its position again under them.
-    void SetRulesChosen(std::function<void(Rules)> chosen) { rulesChosen_ = std::move(chosen); }
+    void SetRulesChosen(std::function<void(model::Rules)> chosen) { rulesChosen_ = std::move(chosen); }
     // Who sets up a position of a collection and has it analysed, saying
     // whether it did; otherwise the window analyses it under its own rules,
     // or says why it does not.
-    void SetPositionChosen(std::function<bool(const GamePosition&)> chosen) { positionChosen_ = std::move(chosen); }
+    void SetPositionChosen(std::function<bool(const model::GamePosition&)> chosen) { positionChosen_ = std::move(chosen); }
     // Reads a collection file and sets up its first position; false when the
     // file is no regular file or cannot be read.
     bool OpenCollection(const QString& path);
@@ -71,7 +71,7 @@ public:
     QString AllText() const;
     // Whether an analysis runs whose answer the window waits for.
     bool Running() const { return running_; }
-    const Stipulation& CurrentStipulation() const { return stipulation_; }
+    const model::Stipulation& CurrentStipulation() const { return stipulation_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -87,7 +87,7 @@ private:
     void SetBusy(bool busy);
     void UpdateOlder();
     void ReadStipulationField();
-    void ChooseRules(Rules rules);
+    void ChooseRules(model::Rules rules);
     void ChooseItem(const QModelIndex& index);
     bool StepAlongLine(int key);
     void ShowPly();
@@ -100,26 +100,26 @@ private:
     const SolutionTexts& texts_;
     const WorkbenchTexts& own_;
     QString settingsPath_;
-    Stipulation stipulation_;
+    model::Stipulation stipulation_;
     std::shared_ptr<StipulationSolver> solver_;
     std::unique_ptr<AnalysisJob> job_;
     std::function<void()> recompute_;
-    std::function<void(Rules)> rulesChosen_;
+    std::function<void(model::Rules)> rulesChosen_;
     std::function<void()> jobHold_;
-    std::function<bool(const GamePosition&)> positionChosen_;
+    std::function<bool(const model::GamePosition&)> positionChosen_;
     CollectionPages collection_;
     std::size_t page_ = 0;
     bool recomputeEnabled_ = true;
     bool running_ = false;
 
     // What was analysed, and what the main window shows now.
-    std::optional<GamePosition> analysed_;
-    Rules analysedRules_ = Rules::Restricted;
-    std::optional<GamePosition> board_;
-    Rules boardRules_ = Rules::Restricted;
+    std::optional<model::GamePosition> analysed_;
+    model::Rules analysedRules_ = model::Rules::Restricted;
+    std::optional<model::GamePosition> board_;
+    model::Rules boardRules_ = model::Rules::Restricted;
     // The chosen item's line: the positions before and after each move, and the one shown.
     std::vector<SolutionMove> line_;
-    std::vector<GamePosition> positions_;
+    std::vector<model::GamePosition> positions_;
     std::size_t ply_ = 0;
 
     SolutionModel* model_ = nullptr;

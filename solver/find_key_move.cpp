@@ -4,6 +4,8 @@
 #include "solver/mate_in_two_solver.h"
 #include "solver/move_tables.h"
 
+using model::Bar;
+
 namespace {
 
 constexpr double kFullBar = 8.07;

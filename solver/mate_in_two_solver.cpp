@@ -1,5 +1,8 @@
 #include "solver/mate_in_two_solver.h"
 
+using model::Board;
+using model::Progress;
+
 MateInTwoSolver::MateInTwoSolver(const SolutionWords& words, Progress& progress)
     : fromBefore_(words.TxtFromBefore), fromAfter_(words.TxtFromAfter), progress_(progress) {}
 

@@ -38,13 +38,13 @@ struct KeyCandidate {
 class MateInTwoSolver {
 public:
     // The words are copied; the progress must outlive the solver.
-    MateInTwoSolver(const SolutionWords& words, Progress& progress);
+    MateInTwoSolver(const SolutionWords& words, model::Progress& progress);
 
     // Builds the search position from the board and runs FindKeyMove.
-    void SetUpSearch(const Board& board);
+    void SetUpSearch(const model::Board& board);
     // The first half of SetUpSearch: empties Solution and builds the search
     // position, so that candidates can be judged one by one.
-    void PrepareSearch(const Board& board);
+    void PrepareSearch(const model::Board& board);
     // Writes Solution and Key for the first key that WalkKeyCandidates finds.
     void FindKeyMove();
     // Walks White's candidate key moves in the search's order, moving the
@@ -108,11 +108,11 @@ private:
     bool FirstAnswerMoves() const;
     // The squares FirstAnswerMoves looks at: entry 1's and its first target.
     std::uint64_t FirstAnswerSquares() const;
-    void SetBar(Bar bar, int parts, int filled);
+    void SetBar(model::Bar bar, int parts, int filled);
 
     std::string fromBefore_;
     std::string fromAfter_;
-    Progress& progress_;
+    model::Progress& progress_;
 
     SearchPosition position_;
     // What attacks White's king at rest, for every candidate key move.

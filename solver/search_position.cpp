@@ -2,6 +2,9 @@
 
 #include "solver/move_tables.h"
 
+using model::Board;
+using model::PieceCode;
+
 void BuildSearchPosition(const Board& board, SearchPosition& position) {
     position.PieceCount = {0, 0};
     position.KingEntry = {0, 0};

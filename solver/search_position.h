@@ -22,7 +22,7 @@ struct PieceEntry {
 
 inline constexpr int kMaxEntries = 64;
 
-using SquareTable = std::array<std::array<std::int16_t, 9>, 9>;
+using SquareGrid = std::array<std::array<std::int16_t, 9>, 9>;
 
 // The attack tests walk a second picture of the board, framed by off-board
 // cells (two rows above and below, two files left and six right), so that
@@ -48,10 +48,10 @@ struct SearchPosition {
     std::array<std::array<PieceEntry, kMaxEntries + 1>, 2> Pieces{};
     std::array<std::int16_t, 2> PieceCount{};
     // kWhiteSide, kBlackSide or kEmptySquare.
-    SquareTable SquareMap{};
+    SquareGrid SquareMap{};
     // The live entry on each square, 0 on an empty one, so that a capture
     // finds its victim without walking a list.
-    SquareTable SquareEntry{};
+    SquareGrid SquareEntry{};
     // FramedPiece of each live piece at FramedIndex of its square.
     FramedBoard Framed{};
     // Each side's first king entry, 0 for a side without one.
@@ -60,4 +60,4 @@ struct SearchPosition {
 
 // Lists each side's pieces file by file from a8 to h1; that order decides
 // which key is reported when a problem has several.
-void BuildSearchPosition(const Board& board, SearchPosition& position);
+void BuildSearchPosition(const model::Board& board, SearchPosition& position);

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <string_view>
 
+using model::kReadFaultCodeCount;
+using model::ReadFault;
+using model::ReadFaultCode;
+
 namespace {
 
 // The texts put in the fault's arguments where they say: %f the field and

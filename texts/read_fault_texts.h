@@ -7,5 +7,5 @@
 
 // A reader's fault in one line: in English for the command line, in the
 // window's language for its boxes.
-std::string EnglishText(const ReadFault& fault);
-std::string WindowText(const ReadFault& fault, Language language);
+std::string EnglishText(const model::ReadFault& fault);
+std::string WindowText(const model::ReadFault& fault, Language language);

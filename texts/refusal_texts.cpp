@@ -2,6 +2,8 @@
 
 #include <array>
 
+using model::Side;
+
 namespace {
 
 struct RefusalRow {

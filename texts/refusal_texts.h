@@ -32,6 +32,6 @@ struct RefusalTexts {
     std::string_view hungarian;
 };
 
-const RefusalTexts& RefusalTextsFor(RefusalReason reason, Side side);
+const RefusalTexts& RefusalTextsFor(RefusalReason reason, model::Side side);
 // The text for the window's tooltip.
-std::string_view RefusalText(RefusalReason reason, Side side, Language language);
+std::string_view RefusalText(RefusalReason reason, model::Side side, Language language);

@@ -2,6 +2,11 @@
 
 #include <array>
 
+using model::kStipulationFaultCount;
+using model::Opponent;
+using model::Side;
+using model::StipulationFault;
+
 namespace {
 
 struct FaultRow {

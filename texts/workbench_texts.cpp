@@ -1,5 +1,8 @@
 #include "texts/workbench_texts.h"
 
+using model::Genre;
+using model::Stipulation;
+
 namespace {
 
 constexpr WorkbenchTexts kSlovak{

@@ -61,4 +61,4 @@ struct WorkbenchTexts {
 const WorkbenchTexts& WorkbenchTextsFor(Language language);
 
 // "mat 3. ťahom", "segítőmatt 2,5 lépésben".
-std::string GenreText(const Stipulation& stipulation, const WorkbenchTexts& texts);
+std::string GenreText(const model::Stipulation& stipulation, const WorkbenchTexts& texts);

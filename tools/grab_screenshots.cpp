@@ -19,8 +19,25 @@
 #include "app/qt_translation.h"
 #include "diagram/diagram_files.h"
 #include "editor/form1.h"
+#include "editor/view_index.h"
 #include "model/game_fen.h"
 #include "solution_window/solution_window.h"
+
+using model::Bar;
+using model::Bishop;
+using model::Board;
+using model::BoardOf;
+using model::King;
+using model::Knight;
+using model::MakePieceCode;
+using model::Pawn;
+using model::PieceCode;
+using model::Queen;
+using model::ReadGameFen;
+using model::Rook;
+using model::Rules;
+using model::Side;
+using model::SquareNamed;
 
 namespace {
 
@@ -60,7 +77,7 @@ void PlayFirstVariation(SolutionWindow& window) {
     }
 }
 
-int IndexOf(std::string_view square) { return SquareIndexFromChess(square[0] - 'a' + 1, square[1] - '0'); }
+int IndexOf(std::string_view square) { return ViewIndexOf(*SquareNamed(square)); }
 
 // The window with one of its menus open, and the tooltip of the menu's
 // first item when it has one of its own, as the screen shows them.

@@ -4,6 +4,11 @@
 
 #include <array>
 
+using model::King;
+using model::MakePieceCode;
+using model::PieceCode;
+using model::Side;
+
 namespace {
 
 // Indexed by PieceCode - 1.

@@ -4,6 +4,15 @@
 #include <array>
 #include <cstdlib>
 
+using model::Bishop;
+using model::Board;
+using model::King;
+using model::Knight;
+using model::Pawn;
+using model::Queen;
+using model::Rook;
+using model::Side;
+
 namespace reference {
 namespace {
 

@@ -19,11 +19,11 @@ struct Move {
 };
 
 // True when the king of the given side is attacked.
-bool InCheck(const Board& board, Side side);
+bool InCheck(const model::Board& board, model::Side side);
 
 // Every White first move after which Black has at least one legal reply and
 // every legal reply can be answered by a mate. Order of the result is by
 // start square, then target square; it says nothing about the solver's order.
-std::vector<Move> MateInTwoKeys(const Board& board);
+std::vector<Move> MateInTwoKeys(const model::Board& board);
 
 }  // namespace reference

@@ -3,6 +3,8 @@
 #include "testkit/reference/mate_in_two.h"
 #include "testkit/reference/random_positions.h"
 
+using model::Board;
+
 namespace reference {
 
 std::vector<Board> NoKeyPositions(std::uint32_t seed, int drawn) {

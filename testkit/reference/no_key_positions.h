@@ -14,6 +14,6 @@ inline constexpr std::uint32_t kNoKeySeed = kGeneratedSeed;
 inline constexpr int kNoKeyDrawn = 400;
 
 // Those of RandomPositions(seed, drawn) that have no key, in drawing order.
-std::vector<Board> NoKeyPositions(std::uint32_t seed, int drawn);
+std::vector<model::Board> NoKeyPositions(std::uint32_t seed, int drawn);
 
 }  // namespace reference

@@ -5,6 +5,18 @@
 #include "model/position.h"
 #include "testkit/reference/mate_in_two.h"
 
+using model::Board;
+using model::BoardX;
+using model::BoardY;
+using model::King;
+using model::MakePieceCode;
+using model::Pawn;
+using model::Position;
+using model::Side;
+using model::Square;
+using model::SquareAt;
+using model::SquareRank;
+
 namespace reference {
 namespace {
 
@@ -24,38 +36,45 @@ private:
     std::uint32_t state_;
 };
 
-int SquareNear(Random& random, int centre, int reach) {
-    const int file = std::clamp(FileOf(centre) + random.Below(2 * reach + 1) - reach, 1, 8);
-    const int row = std::clamp(RowOf(centre) + random.Below(2 * reach + 1) - reach, 1, 8);
-    return SquareIndex(file, row);
+// A square drawn from 0..63, counted from a8 along the rows as the board
+// shows them, so that a seed gives the positions it always gave.
+Square AnySquare(Random& random) {
+    const int drawn = random.Below(64);
+    return SquareAt(drawn % 8 + 1, drawn / 8 + 1);
 }
 
-int EdgeSquare(Random& random) {
+Square SquareNear(Random& random, Square centre, int reach) {
+    const int x = std::clamp(BoardX(centre) + random.Below(2 * reach + 1) - reach, 1, 8);
+    const int y = std::clamp(BoardY(centre) + random.Below(2 * reach + 1) - reach, 1, 8);
+    return SquareAt(x, y);
+}
+
+Square EdgeSquare(Random& random) {
     const int along = random.Below(8) + 1;
     const int across = random.Below(3) == 0 ? 2 : 1;
     switch (random.Below(4)) {
-        case 0: return SquareIndex(along, across);
-        case 1: return SquareIndex(along, 9 - across);
-        case 2: return SquareIndex(across, along);
-        default: return SquareIndex(9 - across, along);
+        case 0: return SquareAt(along, across);
+        case 1: return SquareAt(along, 9 - across);
+        case 2: return SquareAt(across, along);
+        default: return SquareAt(9 - across, along);
     }
 }
 
 bool TryPosition(Random& random, Board& out) {
     Position position;
-    const int blackKing = random.Below(4) == 0 ? random.Below(64) : EdgeSquare(random);
-    int whiteKing = random.Below(64);
-    while (whiteKing == blackKing) whiteKing = random.Below(64);
+    const Square blackKing = random.Below(4) == 0 ? AnySquare(random) : EdgeSquare(random);
+    Square whiteKing = AnySquare(random);
+    while (whiteKing == blackKing) whiteKing = AnySquare(random);
     position.PlaceCode(blackKing, MakePieceCode(Side::Black, King));
     position.PlaceCode(whiteKing, MakePieceCode(Side::White, King));
 
     const auto addMen = [&](Side colour, int count, int reach) {
         for (int n = 0; n < count; ++n) {
-            const int square = reach > 0 ? SquareNear(random, blackKing, reach) : random.Below(64);
-            if (position.board().at(square) != 0) continue;
+            const Square square = reach > 0 ? SquareNear(random, blackKing, reach) : AnySquare(random);
+            if (position.board()[square] != 0) continue;
             const int kind = 1 + random.Below(5);
             // Pawns keep to the ranks they can stand on in a game, but now and then not.
-            const int rank = 9 - RowOf(square);
+            const int rank = SquareRank(square) + 1;
             if (kind == Pawn && (rank == 1 || rank == 8) && random.Below(8) != 0) continue;
             position.PlaceCode(square, MakePieceCode(colour, kind));
             if (position.CheckPosition() != 1) position.EmptySquare(square);

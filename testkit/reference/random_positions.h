@@ -11,6 +11,6 @@ namespace reference {
 // (Black not in check), drawn with a fixed seed so that every run sees the
 // same ones. Black's king is pulled towards the edge and White's men towards
 // it, so that a fair share of them have a key.
-std::vector<Board> RandomPositions(std::uint32_t seed, int count);
+std::vector<model::Board> RandomPositions(std::uint32_t seed, int count);
 
 }  // namespace reference

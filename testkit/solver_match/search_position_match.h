@@ -11,15 +11,15 @@
 // What in the search position disagrees with the pieces on the board; empty
 // when it describes exactly them. Free of any test framework, so that the
 // fuzz targets can ask it too.
-inline std::string SearchPositionMismatch(const SearchPosition& position, const Board& board) {
+inline std::string SearchPositionMismatch(const SearchPosition& position, const model::Board& board) {
     int listed = 0;
     for (int side = 0; side < 2; ++side) {
         for (int n = 1; n <= position.PieceCount[side]; ++n) {
             const PieceEntry& e = position.Pieces[side][n];
-            const PieceCode code = board(e.X, e.Y);
+            const model::PieceCode code = board(e.X, e.Y);
             if (e.Alive != 1 || code == 0 || (code >= 7 ? 1 : 0) != side || kKindOfCode[code] != e.Kind) {
                 return "entry " + std::to_string(n) + " of side " + std::to_string(side) + " on " +
-                       SquareName(e.X, e.Y) + " does not match the board";
+                       NameOfXY(e.X, e.Y) + " does not match the board";
             }
             ++listed;
         }
@@ -27,9 +27,9 @@ inline std::string SearchPositionMismatch(const SearchPosition& position, const 
     int occupied = 0;
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
-            const PieceCode code = board(x, y);
+            const model::PieceCode code = board(x, y);
             const int expected = code == 0 ? kEmptySquare : (code >= 7 ? kBlackSide : kWhiteSide);
-            if (position.SquareMap[x][y] != expected) return "SquareMap wrong on " + SquareName(x, y);
+            if (position.SquareMap[x][y] != expected) return "SquareMap wrong on " + NameOfXY(x, y);
             const std::int16_t entry = position.SquareEntry[x][y];
             const bool entryHere = code == 0 ? entry == 0
                                              : entry >= 1 && entry <= position.PieceCount[expected] &&
@@ -37,7 +37,7 @@ inline std::string SearchPositionMismatch(const SearchPosition& position, const 
                                                    position.Pieces[expected][entry].Y == y;
             const std::uint8_t framed = code == 0 ? kFramedEmpty : FramedPiece(expected, kKindOfCode[code]);
             if (!entryHere || position.Framed[FramedIndex(x, y)] != framed) {
-                return "SquareEntry or Framed wrong on " + SquareName(x, y);
+                return "SquareEntry or Framed wrong on " + NameOfXY(x, y);
             }
             if (code != 0) ++occupied;
         }

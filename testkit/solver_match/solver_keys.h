@@ -9,12 +9,12 @@
 
 // Every key of the first version's search, in its candidate order, in
 // coordinates ("d1d8"): what the newer searches are held against.
-inline std::vector<std::string> FirstVersionKeys(MateInTwoSolver& solver, const Board& board) {
+inline std::vector<std::string> FirstVersionKeys(MateInTwoSolver& solver, const model::Board& board) {
     std::vector<std::string> keys;
     solver.PrepareSearch(board);
     solver.WalkKeyCandidates([&](const KeyCandidate& candidate) {
         const KeyMove key = solver.SquaresOf(candidate);
-        keys.push_back(SquareName(SquareAt(key.fromX, key.fromY)) + SquareName(SquareAt(key.toX, key.toY)));
+        keys.push_back(model::SquareName(model::SquareAt(key.fromX, key.fromY)) + model::SquareName(model::SquareAt(key.toX, key.toY)));
         return true;
     });
     return keys;

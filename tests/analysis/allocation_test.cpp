@@ -8,6 +8,10 @@
 #include "analysis/solution_search.h"
 #include "model/game_fen.h"
 
+using model::GamePosition;
+using model::ReadGameFen;
+using model::Rules;
+
 // Counts every allocation of the test program, so that a test can see how
 // many a call made.
 namespace {

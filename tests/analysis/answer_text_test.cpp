@@ -6,6 +6,15 @@
 #include "model/square.h"
 #include "analysis/move_writer.h"
 
+using model::Bishop;
+using model::King;
+using model::Knight;
+using model::Pawn;
+using model::PieceKindCode;
+using model::Queen;
+using model::Rook;
+using model::SquareNamed;
+
 namespace {
 
 enum Special : std::uint8_t { kNone, kCastling, kEnPassant };

@@ -7,6 +7,10 @@
 #include "analysis/solution_search.h"
 #include "model/game_fen.h"
 
+using model::GameFenReading;
+using model::ReadGameFen;
+using model::Rules;
+
 // Whole solutions written out as a problem column, with one refutation for a
 // try, in each notation. The solutions are those of the shared corpus.
 namespace {

@@ -12,6 +12,10 @@
 #include "testkit/shared_figures.h"
 #include "testkit/solution_corpus/solution_corpus.h"
 
+using model::GamePosition;
+using model::ReadGameFen;
+using model::Rules;
+
 namespace {
 
 // The collection's positions with the castling rights the corpus gives them.

@@ -6,6 +6,16 @@
 #include <optional>
 #include <string_view>
 
+using model::Bishop;
+using model::King;
+using model::Knight;
+using model::Pawn;
+using model::PieceKindCode;
+using model::Queen;
+using model::Rook;
+using model::Square;
+using model::SquareNamed;
+
 namespace {
 
 Square At(const char* name) { return *SquareNamed(name); }
@@ -81,8 +91,8 @@ TEST(NotationTest, WritesEveryKindOfMoveInEachNotation) {
 TEST(NotationTest, WritesTheSearchsMovesInTheSameCoordinates) {
     for (const MoveCase& c : kMoves) {
         SCOPED_TRACE(c.what);
-        const chess::Move move{.from = static_cast<std::uint8_t>(c.move.from),
-                               .to = static_cast<std::uint8_t>(c.move.to),
+        const chess::Move move{.from = c.move.from,
+                               .to = c.move.to,
                                .promotion = static_cast<std::uint8_t>(c.move.promotion.value_or(King)),
                                .flags = 0};
         EXPECT_EQ(CoordinateText(move), c.coordinates);

@@ -4,6 +4,17 @@
 
 #include "analysis/play_text.h"
 
+using model::Bishop;
+using model::Genre;
+using model::King;
+using model::Knight;
+using model::MakeSquare;
+using model::PieceKindCode;
+using model::Queen;
+using model::Rook;
+using model::Square;
+using model::Stipulation;
+
 // The play of longer problems and helpmates written out as problem columns,
 // from hand-built solutions in English notation.
 namespace {

@@ -14,6 +14,14 @@
 #include "testkit/full_reference/problem_solution.h"
 #include "testkit/stipulation_corpus/stipulation_corpus.h"
 
+using model::GameFenReading;
+using model::Genre;
+using model::ReadGameFen;
+using model::Rules;
+using model::Side;
+using model::Stipulation;
+using model::StipulationText;
+
 namespace {
 
 namespace ref = full_reference;

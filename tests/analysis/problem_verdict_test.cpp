@@ -4,6 +4,9 @@
 
 #include "analysis/problem_solution.h"
 
+using model::Genre;
+using model::Stipulation;
+
 namespace {
 
 struct ForcingCase {

@@ -5,6 +5,9 @@
 #include "analysis/solution_search.h"
 #include "model/game_fen.h"
 
+using model::ReadGameFen;
+using model::Rules;
+
 namespace {
 
 // White has 3 king moves, 13 rook moves and 18 queen moves.

@@ -11,6 +11,10 @@
 #include "tests/analysis/reference_shape.h"
 #include "tests/full_reference/solution_text.h"
 
+using model::GameFenReading;
+using model::ReadGameFen;
+using model::Rules;
+
 namespace {
 
 // The plain reference is slow; an unoptimised build, such as the sanitizer

@@ -14,6 +14,13 @@
 #include "testkit/solver_match/solver_keys.h"
 #include "testkit/reference/random_positions.h"
 
+using model::Board;
+using model::FenPlacement;
+using model::GamePositionOf;
+using model::NoProgress;
+using model::ReadFenPlacement;
+using model::Rules;
+
 // Under the first version's rules the tree's keys are the first version's
 // search's keys, in its order.
 namespace {

@@ -11,6 +11,12 @@
 #include "model/stipulation.h"
 #include "testkit/stipulation_corpus/stipulation_corpus.h"
 
+using model::GameFenReading;
+using model::Genre;
+using model::ReadGameFen;
+using model::ReadStipulation;
+using model::Stipulation;
+
 namespace {
 
 using stipulation_corpus::Record;

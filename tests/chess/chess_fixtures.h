@@ -12,12 +12,12 @@
 #include "model/game_fen.h"
 
 inline chess::GameState StateOf(std::string_view fen) {
-    const GameFenReading reading = ReadGameFen(fen);
+    const model::GameFenReading reading = model::ReadGameFen(fen);
     EXPECT_EQ(reading.error, "") << fen;
     return chess::GameState(reading.position);
 }
 
-inline std::string FenOf(const chess::GameState& state) { return WriteGameFen(state.ToGamePosition()); }
+inline std::string FenOf(const chess::GameState& state) { return model::WriteGameFen(state.ToGamePosition()); }
 
 inline std::vector<std::string> MoveNames(const chess::MoveList& moves) {
     std::vector<std::string> names;
@@ -25,7 +25,7 @@ inline std::vector<std::string> MoveNames(const chess::MoveList& moves) {
     return names;
 }
 
-inline chess::MoveList LegalMoves(const chess::GameState& state, Rules rules) {
+inline chess::MoveList LegalMoves(const chess::GameState& state, model::Rules rules) {
     chess::MoveList moves;
     chess::GenerateLegalMoves(state, rules, moves);
     return moves;

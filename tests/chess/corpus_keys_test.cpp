@@ -11,6 +11,10 @@
 #include "model/game_fen.h"
 #include "testkit/solution_corpus/solution_corpus.h"
 
+using model::GameFenReading;
+using model::ReadGameFen;
+using model::Rules;
+
 // Under the full rules the core finds the keys and the short mates of the
 // shared corpus of whole solutions, computed there by two other solvers.
 namespace {

@@ -14,6 +14,8 @@
 #include "tests/chess/chess_fixtures.h"
 #include "tests/full_reference/build_speed.h"
 
+using model::Rules;
+
 // The core against the plain full-rules reference on generated positions
 // with castling rights, en-passant squares, promotions, pins and checks.
 namespace {

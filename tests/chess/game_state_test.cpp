@@ -7,6 +7,8 @@
 #include "chess/game_state.h"
 #include "tests/chess/chess_fixtures.h"
 
+using model::Rules;
+
 namespace {
 
 struct Played {

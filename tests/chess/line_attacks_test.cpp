@@ -3,6 +3,11 @@
 #include <cstdint>
 
 #include "chess/line_attacks.h"
+#include "model/square.h"
+
+using model::Square;
+using model::SquareName;
+using model::SquareNumbered;
 
 namespace {
 
@@ -38,7 +43,8 @@ TEST(LineAttacks, EveryBlockerSetOfEverySquare) {
             do {
                 const std::uint64_t occupied = subset | others;
                 const std::uint64_t attacked =
-                    straight ? chess::RookAttacks(from, occupied) : chess::BishopAttacks(from, occupied);
+                    straight ? chess::RookAttacks(SquareNumbered(from), occupied)
+                             : chess::BishopAttacks(SquareNumbered(from), occupied);
                 ASSERT_EQ(attacked, Walk(from, occupied, straight)) << from << " " << subset;
                 subset = (subset - blockers) & blockers;
                 ++sets;
@@ -50,22 +56,22 @@ TEST(LineAttacks, EveryBlockerSetOfEverySquare) {
 
 TEST(LineAttacks, BetweenAndThroughTwoSquares) {
     struct Case {
-        int a;
-        int b;
+        Square a;
+        Square b;
         std::uint64_t between;
         std::uint64_t line;
     };
     const Case cases[] = {
-        {0, 7, 0x7eull, 0xffull},                                  // a1 h1
-        {0, 63, 0x0040201008040200ull, 0x8040201008040201ull},     // a1 h8
-        {27, 35, 0, 0x0808080808080808ull},                        // d4 d5
-        {1, 18, 0, 0},                                             // b1 c3, a knight's jump
-        {7, 56, 0x0002040810204000ull, 0x0102040810204080ull},     // h1 a8
+        {Square::a1, Square::h1, 0x7eull, 0xffull},
+        {Square::a1, Square::h8, 0x0040201008040200ull, 0x8040201008040201ull},
+        {Square::d4, Square::d5, 0, 0x0808080808080808ull},
+        {Square::b1, Square::c3, 0, 0},  // a knight's jump
+        {Square::h1, Square::a8, 0x0002040810204000ull, 0x0102040810204080ull},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(chess::Between(c.a, c.b), c.between) << c.a << " " << c.b;
-        EXPECT_EQ(chess::Between(c.b, c.a), c.between) << c.a << " " << c.b;
-        EXPECT_EQ(chess::LineThrough(c.a, c.b), c.line) << c.a << " " << c.b;
+        EXPECT_EQ(chess::Between(c.a, c.b), c.between) << SquareName(c.a) << " " << SquareName(c.b);
+        EXPECT_EQ(chess::Between(c.b, c.a), c.between) << SquareName(c.a) << " " << SquareName(c.b);
+        EXPECT_EQ(chess::LineThrough(c.a, c.b), c.line) << SquareName(c.a) << " " << SquareName(c.b);
     }
 }
 

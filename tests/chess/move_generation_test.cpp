@@ -10,6 +10,8 @@
 #include "chess/move_generation.h"
 #include "tests/chess/chess_fixtures.h"
 
+using model::Rules;
+
 namespace {
 
 struct Legality {

@@ -18,6 +18,25 @@
 #include "testkit/reference/random_positions.h"
 #include "testkit/shared_figures.h"
 
+using model::Board;
+using model::FenPlacement;
+using model::GamePositionOf;
+using model::kAllSquares;
+using model::KindOf;
+using model::King;
+using model::Knight;
+using model::MakePieceCode;
+using model::NoProgress;
+using model::Pawn;
+using model::PieceCode;
+using model::Position;
+using model::ReadFenPlacement;
+using model::Rules;
+using model::Side;
+using model::Square;
+using model::SquareNumber;
+using model::SquareNumbered;
+
 // Under the restricted rules the core must find the first version's keys,
 // in its order, on every board the editor lets the user solve.
 namespace {
@@ -62,48 +81,48 @@ std::vector<Board> OddBoards(const std::vector<Board>& boards) {
     int turn = 0;
     for (const Board& board : boards) {
         Position position;
-        for (int square = 0; square < 64; ++square) position.PlaceCode(square, board.at(square));
-        const GamePosition game = GamePositionOf(board);
-        Square blackKing = 0;
-        Square whiteKing = 0;
-        for (Square square = 0; square < 64; ++square) {
-            if (game.pieces[square] == MakePieceCode(Side::Black, King)) blackKing = square;
-            if (game.pieces[square] == MakePieceCode(Side::White, King)) whiteKing = square;
+        for (const Square square : kAllSquares) position.PlaceCode(square, board[square]);
+        // Square numbers, a1 = 0, so that neighbours are found by arithmetic.
+        int blackKing = 0;
+        int whiteKing = 0;
+        for (const Square square : kAllSquares) {
+            if (board[square] == MakePieceCode(Side::Black, King)) blackKing = SquareNumber(square);
+            if (board[square] == MakePieceCode(Side::White, King)) whiteKing = SquareNumber(square);
         }
-        const auto placeOn = [&](Square square, PieceCode code) {
-            const int index = SquareIndex(BoardX(square), BoardY(square));
-            if (position.board().at(index) != 0) return false;
-            position.PlaceCode(index, code);
+        const auto placeOn = [&](int number, PieceCode code) {
+            const Square square = SquareNumbered(number);
+            if (position.board()[square] != 0) return false;
+            position.PlaceCode(square, code);
             if (position.CheckPosition() == 1) return true;
-            position.EmptySquare(index);
+            position.EmptySquare(square);
             return false;
         };
         bool changed = false;
         switch (turn++ % 3) {
             case 0:
-                for (Square square : {MakeSquare(turn % 8, 0), MakeSquare((turn + 3) % 8, 7)}) {
+                for (const int square : {turn % 8, 56 + (turn + 3) % 8}) {
                     changed = placeOn(square, MakePieceCode(turn % 2 == 0 ? Side::White : Side::Black, Pawn)) || changed;
                     changed = placeOn(square ^ 1, MakePieceCode(turn % 2 == 0 ? Side::Black : Side::White, Pawn)) || changed;
                 }
                 break;
             case 1:
-                for (const Square square : {blackKing + 1, blackKing - 1, blackKing + 8, blackKing - 8}) {
+                for (const int square : {blackKing + 1, blackKing - 1, blackKing + 8, blackKing - 8}) {
                     if (square < 0 || square > 63 || (square % 8 == 0 && blackKing % 8 == 7) ||
                         (square % 8 == 7 && blackKing % 8 == 0)) {
                         continue;
                     }
-                    position.EmptySquare(SquareIndex(BoardX(whiteKing), BoardY(whiteKing)));
+                    position.EmptySquare(SquareNumbered(whiteKing));
                     if (placeOn(square, MakePieceCode(Side::White, King))) {
                         changed = true;
                         break;
                     }
-                    position.PlaceCode(SquareIndex(BoardX(whiteKing), BoardY(whiteKing)), MakePieceCode(Side::White, King));
+                    position.PlaceCode(SquareNumbered(whiteKing), MakePieceCode(Side::White, King));
                 }
                 break;
             default:
                 for (const int jump : {17, 15, 10, 6, -6, -10, -15, -17}) {
-                    const Square square = blackKing + jump;
-                    if (square < 0 || square > 63 || std::abs(SquareFile(square) - SquareFile(blackKing)) > 2) continue;
+                    const int square = blackKing + jump;
+                    if (square < 0 || square > 63 || std::abs(square % 8 - blackKing % 8) > 2) continue;
                     if (placeOn(square, MakePieceCode(Side::White, Knight))) {
                         changed = true;
                         break;

@@ -9,6 +9,11 @@
 #include "chess/zobrist.h"
 #include "tests/chess/chess_fixtures.h"
 
+using model::King;
+using model::Opponent;
+using model::Rules;
+using model::Side;
+
 namespace {
 
 // Castling of both sides, en passant, promotions with and without capture,

@@ -12,6 +12,26 @@
 #include "model/fen_placement.h"
 #include "model/game_fen.h"
 
+using model::Bishop;
+using model::FenPlacement;
+using model::GameFenReading;
+using model::GamePosition;
+using model::King;
+using model::Knight;
+using model::kNoSquare;
+using model::Opponent;
+using model::Pawn;
+using model::PieceCode;
+using model::PieceKindCode;
+using model::Queen;
+using model::ReadFenPlacement;
+using model::ReadGameFen;
+using model::Rook;
+using model::Rules;
+using model::Side;
+using model::SquareNamed;
+using model::WriteGameFen;
+
 namespace chess {
 
 // For the messages of failed expectations, found by argument-dependent lookup.

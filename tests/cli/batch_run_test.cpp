@@ -14,6 +14,8 @@
 #include "testkit/collection/game_collection.h"
 #include "testkit/shared_figures.h"
 
+using model::Board;
+
 namespace {
 
 constexpr int kGenerated = 300;

@@ -19,6 +19,9 @@
 
 #include "cli/solve_command.h"
 
+using model::Board;
+using model::PieceCode;
+
 namespace {
 
 // PieceCode 1..12 to its FEN letter.

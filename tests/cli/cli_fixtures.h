@@ -107,7 +107,7 @@ private:
 };
 
 // The FEN piece placement of a board.
-std::string PlacementOf(const Board& board);
+std::string PlacementOf(const model::Board& board);
 
 std::vector<std::string> LinesOf(const std::string& text);
 

@@ -18,6 +18,8 @@
 #include "tests/cli/cli_fixtures.h"
 #include "testkit/reference/random_positions.h"
 
+using model::Board;
+
 namespace {
 
 using std::chrono::duration;

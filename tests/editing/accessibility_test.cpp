@@ -34,7 +34,7 @@ class BoardSpeech : public testing::TestWithParam<SpeechCase> {
 protected:
     BoardDriver driver_{GetParam().langCode};
 
-    QString Spoken(std::string_view square) const { return SpokenName(driver_.Square(BoardDriver::Index(square))); }
+    QString Spoken(std::string_view square) const { return SpokenName(driver_.SquareBox(BoardDriver::Index(square))); }
 };
 
 TEST_P(BoardSpeech, EverySquareSaysItsNameAndContents) {
@@ -47,8 +47,8 @@ TEST_P(BoardSpeech, EverySquareSaysItsNameAndContents) {
     EXPECT_EQ(Spoken("e5"), Utf8(c.emptyE5));
     int named = 0;
     for (int i = 0; i < 64; ++i) {
-        const QString name = SpokenName(driver_.Square(i));
-        const QString square = QString(QChar(u'a' + FileOf(i) - 1)) + QString::number(9 - RowOf(i));
+        const QString name = SpokenName(driver_.SquareBox(i));
+        const QString square = QString(QChar(u'a' + ViewColumn(i) - 1)) + QString::number(9 - ViewRow(i));
         named += name.startsWith(square + ", ") ? 1 : 0;
     }
     EXPECT_EQ(named, 64);
@@ -87,7 +87,7 @@ TEST_P(BoardSpeech, TheCursorsSquareHoldsTheFocusWhereverItMoves) {
 // As a screen reader finds the board: a table of 8 x 8, rank 8 first, each
 // square a cell of it rather than a frame.
 TEST_P(BoardSpeech, SquaresAreTheCellsOfATable) {
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(driver_.Square(0))->parent();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(driver_.SquareBox(0))->parent();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->role(), QAccessible::Table);
     QAccessibleTableInterface* grid = table->tableInterface();
@@ -97,7 +97,7 @@ TEST_P(BoardSpeech, SquaresAreTheCellsOfATable) {
     for (const char* square : {"a8", "h8", "a1", "h1", "e4", "d5", "b7"}) {
         const int row = '8' - square[1];
         const int column = square[0] - 'a';
-        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(driver_.Square(BoardDriver::Index(square)));
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(driver_.SquareBox(BoardDriver::Index(square)));
         ASSERT_NE(node, nullptr) << square;
         EXPECT_EQ(node->role(), QAccessible::Cell) << square;
         EXPECT_TRUE(node->state().focusable) << square;
@@ -136,7 +136,7 @@ TEST_P(BoardSpeech, TabTakesTheShownCursorAlong) {
         EXPECT_EQ(window->focusChild()->text(QAccessible::Name), Spoken(c.edited)) << c.script;
         EXPECT_EQ(driver_.Highlighted(), square) << c.script;
         driver_.Run("Enter");
-        EXPECT_EQ(driver_.board(), BoardDriver::BoardOf(std::string("K") + c.edited)) << c.script;
+        EXPECT_EQ(driver_.board(), BoardDriver::BoardWith(std::string("K") + c.edited)) << c.script;
         EXPECT_EQ(window->focusChild()->text(QAccessible::Name), Spoken(c.edited)) << c.script;
     }
 }

@@ -5,6 +5,17 @@
 #include <array>
 #include <utility>
 
+using model::Bishop;
+using model::Board;
+using model::IsLightSquare;
+using model::kAllSquares;
+using model::MakePieceCode;
+using model::PieceCode;
+using model::PieceTallies;
+using model::Side;
+using model::Square;
+using model::SquareNamed;
+
 namespace {
 
 constexpr std::array<std::pair<std::string_view, Qt::Key>, 7> kKeyNames = {{
@@ -33,12 +44,12 @@ PieceTallies Recount(const Board& board) {
                                             &t.WhiteKnights, nullptr,         &t.WhitePawns,  &t.BlackKings,
                                             &t.BlackQueens,  &t.BlackRooks,   &t.BlackKnights, nullptr,
                                             &t.BlackPawns};
-    for (int i = 0; i < 64; ++i) {
-        const PieceCode code = board.at(i);
+    for (const Square square : kAllSquares) {
+        const PieceCode code = board[square];
         if (code == MakePieceCode(Side::White, Bishop)) {
-            ++(IsLightSquare(i) ? t.WhiteLightBishops : t.WhiteDarkBishops);
+            ++(IsLightSquare(square) ? t.WhiteLightBishops : t.WhiteDarkBishops);
         } else if (code == MakePieceCode(Side::Black, Bishop)) {
-            ++(IsLightSquare(i) ? t.BlackLightBishops : t.BlackDarkBishops);
+            ++(IsLightSquare(square) ? t.BlackLightBishops : t.BlackDarkBishops);
         } else if (code != 0) {
             ++*byCode[static_cast<std::size_t>(code)];
         }
@@ -74,10 +85,10 @@ void BoardDriver::Run(std::string_view script) {
     }
 }
 
-Board BoardDriver::BoardOf(std::string_view pieces) {
+Board BoardDriver::BoardWith(std::string_view pieces) {
     Board board;
     for (std::size_t at = 0; at + 3 <= pieces.size(); at += 4) {
-        board.at(Index(pieces.substr(at + 1, 2))) = CodeOfLetter(pieces[at]);
+        board[*SquareNamed(pieces.substr(at + 1, 2))] = CodeOfLetter(pieces[at]);
     }
     return board;
 }
@@ -86,8 +97,8 @@ int BoardDriver::Highlighted() const {
     int found = -1;
     for (int i = 0; i < 64; ++i) {
         const QColor colour = Colour(i);
-        if (colour == SquareColor(i)) continue;
-        EXPECT_EQ(colour, CursorColor(i)) << "square " << i << " has neither its own nor the cursor's colour";
+        if (colour == SquareColor(SquareOfView(i))) continue;
+        EXPECT_EQ(colour, CursorColor(SquareOfView(i))) << "square " << i << " has neither its own nor the cursor's colour";
         EXPECT_EQ(found, -1) << "squares " << found << " and " << i << " both highlighted";
         found = i;
     }
@@ -106,9 +117,9 @@ int BoardDriver::Checked(const char* menu, int items) const {
 
 ::testing::AssertionResult BoardDriver::ViewAndTalliesFollowBoard() const {
     for (int i = 0; i < 64; ++i) {
-        if (Image(i)->picture().toImage() != PiecePicture(board().at(i)).toImage()) {
+        if (Image(i)->picture().toImage() != PiecePicture(board()[SquareOfView(i)]).toImage()) {
             return ::testing::AssertionFailure() << "square " << i << " shows another picture than its code "
-                                                 << board().at(i);
+                                                 << board()[SquareOfView(i)];
         }
     }
     if (!(form_.position().tallies() == Recount(board()))) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "editor/form1.h"
+#include "editor/view_index.h"
 #include "widgets/piece_image.h"
 #include "widgets/piece_pictures.h"
 #include "widgets/square_colours.h"
@@ -26,9 +27,9 @@ public:
     }
 
     Form1& form() { return form_; }
-    const Board& board() const { return form_.position().board(); }
+    const model::Board& board() const { return form_.position().board(); }
 
-    QWidget* Square(int index) const { return Find<QWidget>(QStringLiteral("Picture1_%1").arg(index)); }
+    QWidget* SquareBox(int index) const { return Find<QWidget>(QStringLiteral("Picture1_%1").arg(index)); }
     PieceImage* Image(int index) const { return Find<PieceImage>(QStringLiteral("Image3_%1").arg(index)); }
     QAction* Action(const QString& name) const { return Find<QAction>(name); }
 
@@ -53,11 +54,11 @@ public:
 
     // "Ke1 qd8": the pieces on the board, white upper case, black lower case,
     // in the English letters K Q R B N P; every other square empty.
-    static Board BoardOf(std::string_view pieces);
+    static model::Board BoardWith(std::string_view pieces);
 
     // The index of the one highlighted square, or -1; fails if several are.
     int Highlighted() const;
-    QColor Colour(int index) const { return Square(index)->palette().color(QPalette::Window); }
+    QColor Colour(int index) const { return SquareBox(index)->palette().color(QPalette::Window); }
 
     // The index of the one checked item of mnu11 (3 items) or mnu12 (6), or -1.
     int Checked(const char* menu, int items) const;
@@ -65,7 +66,7 @@ public:
     // Every picture shows its square's code and every tally counts the board.
     ::testing::AssertionResult ViewAndTalliesFollowBoard() const;
 
-    static int Index(std::string_view square) { return SquareIndexFromChess(square[0] - 'a' + 1, square[1] - '0'); }
+    static int Index(std::string_view square) { return ViewIndexOf(*model::SquareNamed(square)); }
 
 private:
     template <typename T>

@@ -12,6 +12,9 @@
 #include "board_driver.h"
 #include "solution_box_reader.h"
 
+using model::Board;
+using model::PieceTallies;
+
 namespace {
 
 QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
@@ -52,7 +55,7 @@ TEST_F(Commands, NewInTheMiddleOfEverythingClearsBoardBarsCursorAndFindSolution)
     driver_.Run("Right");
     EXPECT_EQ(driver_.Highlighted(), BoardDriver::Index("a1")) << "the cursor starts afresh";
     driver_.Run("Lc3");
-    EXPECT_EQ(driver_.board(), BoardDriver::BoardOf("qc3"));
+    EXPECT_EQ(driver_.board(), BoardDriver::BoardWith("qc3"));
 }
 
 TEST_F(Commands, FindSolutionTwiceGivesTheSameBoxAndLeavesThePositionAlone) {
@@ -128,7 +131,7 @@ TEST_F(Commands, CtrlRDoesNothingWhileFindSolutionIsDisabled) {
     driver_.Shortcut(Qt::Key_R);
     QTest::qWait(50);
     EXPECT_EQ(driver.timesSeen(), 0);
-    EXPECT_EQ(driver_.board(), BoardDriver::BoardOf("Ke1"));
+    EXPECT_EQ(driver_.board(), BoardDriver::BoardWith("Ke1"));
     EXPECT_EQ(driver_.Highlighted(), BoardDriver::Index("a1"));
 }
 
@@ -145,7 +148,7 @@ TEST_F(Commands, EditShortcutsWorkWhicheverSquareHasTheFocus) {
         {Qt::Key_J, "mnu12", 6, 4}, {Qt::Key_P, "mnu12", 6, 5}, {Qt::Key_K, "mnu12", 6, 0},
     };
     for (const int focus : {0, 36, 63}) {
-        driver_.Square(focus)->setFocus();
+        driver_.SquareBox(focus)->setFocus();
         for (const Shortcut& s : shortcuts) {
             driver_.Shortcut(s.key);
             EXPECT_EQ(driver_.Checked(s.menu, s.items), s.index) << "focus on " << focus << ", key " << s.key;

@@ -4,6 +4,11 @@
 
 #include "board_driver.h"
 
+using model::King;
+using model::MakePieceCode;
+using model::Side;
+using model::Square;
+
 namespace {
 
 // The contrast ratio of the Web Content Accessibility Guidelines, 1 to 21.
@@ -35,7 +40,7 @@ TEST_P(CursorTable, KeysMoveTheHighlightAndEditTheCursorSquare) {
     const CursorCase& c = GetParam();
     driver_.Run(c.script);
     EXPECT_EQ(driver_.Highlighted(), *c.cursor == '\0' ? -1 : BoardDriver::Index(c.cursor));
-    EXPECT_EQ(driver_.board(), BoardDriver::BoardOf(c.board));
+    EXPECT_EQ(driver_.board(), BoardDriver::BoardWith(c.board));
     EXPECT_TRUE(driver_.ViewAndTalliesFollowBoard());
 }
 
@@ -90,7 +95,7 @@ TEST_F(Cursor, AnOutlineShowsTheCursorAgainstBothSquareColoursAndGoesWithIt) {
         const int index = BoardDriver::Index(square);
         ASSERT_EQ(driver_.Highlighted(), index);
         const QImage seen = board.grab().toImage();
-        const QRect box = driver_.Square(index)->geometry();
+        const QRect box = driver_.SquareBox(index)->geometry();
         const QPoint middles[] = {{box.center().x(), box.top()}, {box.center().x(), box.bottom()},
                                   {box.left(), box.center().y()}, {box.right(), box.center().y()}};
         for (const QPoint& edge : middles) {
@@ -100,13 +105,13 @@ TEST_F(Cursor, AnOutlineShowsTheCursorAgainstBothSquareColoursAndGoesWithIt) {
             double againstHighlight = 1;
             for (int step = 0; step < 5; ++step) {
                 const QColor pixel = seen.pixelColor(edge + inwards * step);
-                againstSquare = std::max(againstSquare, Contrast(pixel, SquareColor(index)));
-                againstHighlight = std::max(againstHighlight, Contrast(pixel, CursorColor(index)));
+                againstSquare = std::max(againstSquare, Contrast(pixel, SquareColor(SquareOfView(index))));
+                againstHighlight = std::max(againstHighlight, Contrast(pixel, CursorColor(SquareOfView(index))));
             }
             EXPECT_GE(againstSquare, 3.0) << square << " at " << edge.x() << "," << edge.y();
             EXPECT_GE(againstHighlight, 3.0) << square << " at " << edge.x() << "," << edge.y();
         }
-        EXPECT_EQ(driver_.Colour(index), CursorColor(index)) << "the highlight keeps its colour";
+        EXPECT_EQ(driver_.Colour(index), CursorColor(SquareOfView(index))) << "the highlight keeps its colour";
     }
     driver_.Click("c3");
     driver_.Action("mnu01")->trigger();
@@ -116,24 +121,24 @@ TEST_F(Cursor, AnOutlineShowsTheCursorAgainstBothSquareColoursAndGoesWithIt) {
 TEST_F(Cursor, PiecePlacedByEnterShowsOnTheHighlight) {
     driver_.Run("Up Up Enter");
     const int a2 = BoardDriver::Index("a2");
-    const QImage seen = driver_.Square(a2)->grab().toImage();
+    const QImage seen = driver_.SquareBox(a2)->grab().toImage();
     const QRect inner = driver_.Image(a2)->geometry();
     EXPECT_EQ(seen.pixelColor(inner.topLeft()), QColor(255, 255, 0));
     EXPECT_NE(seen.pixelColor(inner.center()), QColor(255, 255, 0)) << "no piece drawn over the highlight";
 }
 
 TEST_F(Cursor, FirstSquareHasTheFocusAndKeysActWhicheverSquareHasIt) {
-    ASSERT_EQ(QApplication::focusWidget(), driver_.Square(0));
+    ASSERT_EQ(QApplication::focusWidget(), driver_.SquareBox(0));
     driver_.Run("Up");
     EXPECT_EQ(driver_.Highlighted(), BoardDriver::Index("a1"));
     for (const int focus : {63, 27, 7}) {
-        driver_.Square(focus)->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), driver_.Square(focus));
+        driver_.SquareBox(focus)->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), driver_.SquareBox(focus));
         driver_.Run("Right");
     }
     EXPECT_EQ(driver_.Highlighted(), BoardDriver::Index("d1"));
     driver_.Run("Enter");
-    EXPECT_EQ(driver_.board().at(BoardDriver::Index("d1")), MakePieceCode(Side::White, King));
+    EXPECT_EQ(driver_.board()[Square::d1], MakePieceCode(Side::White, King));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ protected:
 TEST_P(EditingTable, ClicksAndEditMenuGiveTheBoardAndMarks) {
     const EditCase& c = GetParam();
     driver_.Run(c.script);
-    EXPECT_EQ(driver_.board(), BoardDriver::BoardOf(c.board));
+    EXPECT_EQ(driver_.board(), BoardDriver::BoardWith(c.board));
     EXPECT_TRUE(driver_.ViewAndTalliesFollowBoard());
     EXPECT_EQ(driver_.Checked("mnu11", 3), c.colourMark);
     EXPECT_EQ(driver_.Checked("mnu12", 6), c.kindMark);
@@ -103,7 +103,7 @@ TEST(DoubleClick, CountsAsTwoPresses) {
                           down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(image, &event);
     }
-    EXPECT_EQ(driver.board(), BoardDriver::BoardOf("ke4")) << "deleted by the first press, placed by the second";
+    EXPECT_EQ(driver.board(), BoardDriver::BoardWith("ke4")) << "deleted by the first press, placed by the second";
     EXPECT_EQ(driver.Checked("mnu11", 3), 1);
 }
 

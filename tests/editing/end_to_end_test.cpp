@@ -7,6 +7,8 @@
 #include "board_driver.h"
 #include "solution_box_reader.h"
 
+using model::PieceTallies;
+
 namespace {
 
 QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
@@ -29,7 +31,7 @@ protected:
 TEST_P(EndToEnd, PositionSetUpByTheUserIsSolvedAndTheBoardStaysAsItWas) {
     const EndToEndCase& c = GetParam();
     driver_.Run(c.setUp);
-    ASSERT_EQ(driver_.board(), BoardDriver::BoardOf("Kf7 Qb3 Pb2 kh6"));
+    ASSERT_EQ(driver_.board(), BoardDriver::BoardWith("Kf7 Qb3 Pb2 kh6"));
     ASSERT_TRUE(driver_.Action("mnu03")->isEnabled());
     const PieceTallies tallies = driver_.form().position().tallies();
     std::array<QImage, 64> pictures;
@@ -40,7 +42,7 @@ TEST_P(EndToEnd, PositionSetUpByTheUserIsSolvedAndTheBoardStaysAsItWas) {
     EXPECT_EQ(seen.title, Utf8(c.title));
     EXPECT_EQ(seen.shownText, Utf8(c.text));
 
-    EXPECT_EQ(driver_.board(), BoardDriver::BoardOf("Kf7 Qb3 Pb2 kh6"));
+    EXPECT_EQ(driver_.board(), BoardDriver::BoardWith("Kf7 Qb3 Pb2 kh6"));
     EXPECT_EQ(driver_.form().position().tallies(), tallies);
     for (int i = 0; i < 64; ++i) EXPECT_EQ(driver_.Image(i)->picture().toImage(), pictures[static_cast<std::size_t>(i)]) << i;
 }

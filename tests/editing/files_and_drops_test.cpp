@@ -16,6 +16,8 @@
 #include "file_dialog_answers.h"
 #include "modal_steps.h"
 
+using model::Board;
+
 namespace {
 
 QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
@@ -80,7 +82,7 @@ TEST_F(FilesAndDrops, DropsAreTakenAsACopyWhateverTheSourceProposes) {
         QMimeData files;
         files.setUrls({QUrl::fromLocalFile(file)});
         EXPECT_EQ(Drop(files, c.offered, c.proposed), c.told) << c.what << ", file";
-        EXPECT_EQ(driver_.board(), c.told == Qt::CopyAction ? BoardDriver::BoardOf("Ke1 ke8") : Board()) << c.what;
+        EXPECT_EQ(driver_.board(), c.told == Qt::CopyAction ? BoardDriver::BoardWith("Ke1 ke8") : Board()) << c.what;
     }
 }
 

@@ -17,7 +17,7 @@ protected:
     explicit Rules(const char32_t* langCode = U"S", EditorSettings settings = EditorSettings())
         : driver_(langCode, std::move(settings)) {}
 
-    void SetUp(const char* fen) {
+    void PasteFen(const char* fen) {
         QGuiApplication::clipboard()->setText(QString::fromLatin1(fen));
         driver_.Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     }
@@ -48,7 +48,7 @@ class SpecialKeys : public Rules, public testing::WithParamInterface<KeyCase> {}
 
 TEST_P(SpecialKeys, AreFoundUnderTheFullRulesOnly) {
     const KeyCase& c = GetParam();
-    SetUp(c.fen);
+    PasteFen(c.fen);
     EXPECT_FALSE(driver_.Action("mnuRules")->isChecked()) << "off at first";
     EXPECT_EQ(Answer(), Utf8(c.restricted));
     ChooseFullRules(true);
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Rules, AnEditEndsTheReadEnPassantRight) {
     ChooseFullRules(true);
-    SetUp("8/8/8/3Pp2Q/8/8/k1K5/8 w - e6 0 1");
+    PasteFen("8/8/8/3Pp2Q/8/8/k1K5/8 w - e6 0 1");
     driver_.Run("Lh8 Rh8");
     EXPECT_EQ(Answer(), Utf8(u8"Úloha nemá riešenie !"));
 }
@@ -92,7 +92,7 @@ TEST(RulesHungarian, TheAnswerNamesTheStartSquareInHungarian) {
 }
 
 TEST_F(Rules, ASecondQueenIsSolvedUnderTheFullRulesOnly) {
-    SetUp("7k/8/6K1/8/8/8/Q7/1Q6 w - - 0 1");
+    PasteFen("7k/8/6K1/8/8/8/Q7/1Q6 w - - 0 1");
     EXPECT_FALSE(FindSolution()->isEnabled());
     ChooseFullRules(true);
     EXPECT_TRUE(FindSolution()->isEnabled()) << "the missing pawns account for a promoted queen";
@@ -111,7 +111,7 @@ TEST_F(RulesKept, TheChoiceIsRememberedAndTheLanguageLeftAsItWas) {
     EXPECT_EQ(Stored(), "M");
     BoardDriver again(U"M", EditorSettings(path()));
     EXPECT_TRUE(again.Action("mnuRules")->isChecked()) << "kept in the settings file";
-    EXPECT_EQ(again.form().rules(), ::Rules::Full);
+    EXPECT_EQ(again.form().rules(), model::Rules::Full);
     again.Action("mnuRules")->trigger();
     EXPECT_FALSE(BoardDriver(U"M", EditorSettings(path())).Action("mnuRules")->isChecked());
 }

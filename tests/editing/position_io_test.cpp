@@ -17,6 +17,10 @@
 #include "solution_box_reader.h"
 #include "testkit/settings/settings_file.h"
 
+using model::Board;
+using model::PieceTallies;
+using model::SquareNamed;
+
 namespace {
 
 QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
@@ -83,7 +87,7 @@ TEST_P(PastedText, SetsUpThePositionThroughTheEditRule) {
     driver_.Run("Ld4 ^C La8");
     SetClipboard(QString::fromUtf8(c.text));
     Paste();
-    EXPECT_EQ(driver_.board(), BoardDriver::BoardOf(c.board));
+    EXPECT_EQ(driver_.board(), BoardDriver::BoardWith(c.board));
     EXPECT_TRUE(driver_.ViewAndTalliesFollowBoard());
     EXPECT_EQ(driver_.Action("mnu03")->isEnabled(), c.findSolution);
     EXPECT_EQ(Seen().fen, QString::fromUtf8(c.fen));
@@ -270,7 +274,7 @@ TEST_F(PositionFiles, OpenReadsTheFirstPositionLineAndTheFolderIsKept) {
     const QByteArray languageBefore = FileBytes();
     QString opened;
     Run("mnuOpen", {ReadFolderThen(opened, ChooseFile(file))});
-    EXPECT_EQ(driver_.board(), BoardDriver::BoardOf("Kf7 Qb3 Pb2 kh6"));
+    EXPECT_EQ(driver_.board(), BoardDriver::BoardWith("Kf7 Qb3 Pb2 kh6"));
     EXPECT_TRUE(driver_.ViewAndTalliesFollowBoard());
     EXPECT_EQ(EditorSettings(path()).LastFolder(), QFileInfo(file).absolutePath());
     EXPECT_EQ(Stored(), "M") << "the language stays as it was";
@@ -285,7 +289,7 @@ TEST_F(PositionFiles, OpenReadsTheFirstPositionLineAndTheFolderIsKept) {
 TEST_F(PositionFiles, AByteOrderMarkAtTheStartIsPassedOver) {
     const QString file = Write("marked.fen", "\xEF\xBB\xBF" "4k3/8/8/8/8/8/8/4K3 w - - 0 1\n");
     Run("mnuOpen", {ChooseFile(file)});
-    EXPECT_EQ(driver_.board(), BoardDriver::BoardOf("Ke1 ke8"));
+    EXPECT_EQ(driver_.board(), BoardDriver::BoardWith("Ke1 ke8"));
 }
 
 TEST_F(PositionFiles, SaveWritesTheFenOrTheEpdLineAndOpenReadsItBack) {
@@ -299,7 +303,7 @@ TEST_F(PositionFiles, SaveWritesTheFenOrTheEpdLineAndOpenReadsItBack) {
 
     driver_.Action("mnu01")->trigger();
     Run("mnuOpen", {ChooseFile(epd)});
-    EXPECT_EQ(driver_.board(), BoardDriver::BoardOf("Kf7 Qb3 Pb2 kh6"));
+    EXPECT_EQ(driver_.board(), BoardDriver::BoardWith("Kf7 Qb3 Pb2 kh6"));
 }
 
 TEST_F(PositionFiles, FilesThatCannotBeUsedAreToldOfAndLeaveTheBoardAlone) {
@@ -348,18 +352,18 @@ TEST_F(PositionFiles, DroppedTextsAndFilesSetUpThePosition) {
     QMimeData text;
     text.setText("8/8/8/8/8/8/8/K6k");
     EXPECT_TRUE(drop(text));
-    EXPECT_EQ(driver_.board(), BoardDriver::BoardOf("Ka1 kh1"));
+    EXPECT_EQ(driver_.board(), BoardDriver::BoardWith("Ka1 kh1"));
 
     QMimeData file;
     file.setUrls({QUrl::fromLocalFile(Write("dropped.fen", "4k3/8/8/8/8/8/8/4K3 w - - 0 1\n"))});
     EXPECT_TRUE(drop(file));
-    EXPECT_EQ(driver_.board(), BoardDriver::BoardOf("Ke1 ke8"));
+    EXPECT_EQ(driver_.board(), BoardDriver::BoardWith("Ke1 ke8"));
 
     QMimeData picture;
     picture.setUrls({QUrl::fromLocalFile(Write("picture.png", "not a position"))});
     picture.setText(picture.urls().first().toString());
     EXPECT_FALSE(drop(picture)) << "other files are not taken";
-    EXPECT_EQ(driver_.board(), BoardDriver::BoardOf("Ke1 ke8"));
+    EXPECT_EQ(driver_.board(), BoardDriver::BoardWith("Ke1 ke8"));
 
     // A dropped file with a fault is told of as vorlik-solve tells it, in the window's language.
     QMimeData fiveFields;
@@ -374,7 +378,7 @@ TEST_F(PositionFiles, DroppedTextsAndFilesSetUpThePosition) {
         EXPECT_EQ(boxes.seen().size(), 1);
     }
     EXPECT_EQ(complaint, Utf8(u8"Pozíciu sa nepodarilo prečítať: za počítadlom polťahov '0' chýba číslo ťahu"));
-    EXPECT_EQ(driver_.board(), BoardDriver::BoardOf("Ke1 ke8"));
+    EXPECT_EQ(driver_.board(), BoardDriver::BoardWith("Ke1 ke8"));
 }
 
 }  // namespace

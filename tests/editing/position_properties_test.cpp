@@ -18,6 +18,12 @@
 #include "modal_steps.h"
 #include "solution_box_reader.h"
 
+using model::GameFenReading;
+using model::GamePosition;
+using model::ReadGameFen;
+using model::Square;
+using model::SquareName;
+
 namespace {
 
 QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }

@@ -8,6 +8,9 @@
 #include "board_driver.h"
 #include "diagram/piece_painter.h"
 
+using model::PieceCode;
+using model::SquareNamed;
+
 namespace {
 
 QPixmap Canvas(QSize size, qreal ratio) {
@@ -45,7 +48,7 @@ TEST(SharpPieces, TheBoardShowsTheBitmapsAtScaleOneAndTheVectorSetAtOtherRatios)
     driver.Run("Le1 ^C Ld8 ^B ^D Lb3 ^N Lg6 ^P Lc2");
     for (const char* square : {"e1", "d8", "b3", "g6", "c2"}) {
         PieceImage& image = *driver.Image(BoardDriver::Index(square));
-        const PieceCode code = driver.board().at(BoardDriver::Index(square));
+        const PieceCode code = driver.board()[*SquareNamed(square)];
         ASSERT_NE(code, 0) << square;
         const QPixmap bitmap = PiecePicture(code);
         EXPECT_EQ(Rendered(image, 1), Stretched(bitmap, image.size(), 1)) << square << " at scale 1";

@@ -12,6 +12,8 @@
 #include "model/game_fen.h"
 #include "solution_window/solution_window.h"
 
+using model::WriteGameFen;
+
 namespace {
 
 QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
@@ -43,7 +45,7 @@ class WholeSolution : public testing::TestWithParam<LanguageCase> {
 protected:
     BoardDriver driver_{GetParam().letter};
 
-    void SetUp(const char* fen) {
+    void PasteFen(const char* fen) {
         QGuiApplication::clipboard()->setText(QString::fromLatin1(fen));
         driver_.Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     }
@@ -82,13 +84,13 @@ TEST_P(WholeSolution, EnabledExactlyWhenFindSolutionIs) {
     };
     same("empty board");
     EXPECT_FALSE(item->isEnabled());
-    SetUp(kCastling);
+    PasteFen(kCastling);
     same("a position");
     EXPECT_TRUE(item->isEnabled());
     driver_.Run("Re1");
     same("without White's king");
     EXPECT_FALSE(item->isEnabled());
-    SetUp("7k/8/6K1/8/8/8/Q7/1Q6 w - - 0 1");
+    PasteFen("7k/8/6K1/8/8/8/Q7/1Q6 w - - 0 1");
     same("two queens, first rules");
     driver_.Action("mnuRules")->trigger();
     same("two queens, full rules");
@@ -96,7 +98,7 @@ TEST_P(WholeSolution, EnabledExactlyWhenFindSolutionIs) {
 }
 
 TEST_P(WholeSolution, OpensOnTheBoardUnderTheMainWindowsRules) {
-    SetUp(kCastling);
+    PasteFen(kCastling);
     driver_.Shortcut(Qt::Key_U);
     SolutionWindow& window = Shown();
     EXPECT_TRUE(window.isVisible());
@@ -119,7 +121,7 @@ TEST_P(WholeSolution, OpensOnTheBoardUnderTheMainWindowsRules) {
 
 TEST_P(WholeSolution, AnEditSaysTheSolutionIsOlderUntilRecomputed) {
     driver_.Action("mnuRules")->trigger();
-    SetUp(kCastling);
+    PasteFen(kCastling);
     driver_.Shortcut(Qt::Key_U);
     SolutionWindow& window = Shown();
     const QString before = Text(window);
@@ -141,7 +143,7 @@ TEST_P(WholeSolution, AnEditSaysTheSolutionIsOlderUntilRecomputed) {
 }
 
 TEST_P(WholeSolution, RulesChosenInTheWindowAreTheMainWindowsToo) {
-    SetUp(kCastling);
+    PasteFen(kCastling);
     driver_.Shortcut(Qt::Key_U);
     SolutionWindow& window = Shown();
     QAction* fullRules = driver_.Action("mnuRules");
@@ -165,7 +167,7 @@ TEST_P(WholeSolution, ACollectionsPositionsAreSetUpOnTheMainBoard) {
     file.close();
     // Under the full rules, whose reading keeps the castling right.
     driver_.Action("mnuRules")->trigger();
-    SetUp(kCastling);
+    PasteFen(kCastling);
     driver_.Shortcut(Qt::Key_U);
     SolutionWindow& window = Shown();
     ASSERT_TRUE(window.OpenCollection(path));

@@ -14,6 +14,12 @@
 #include "testkit/reference/mate_in_two.h"
 #include "testkit/reference/random_positions.h"
 
+using model::Board;
+using model::ColourOf;
+using model::KindOf;
+using model::PieceCode;
+using model::Side;
+
 namespace {
 
 using full_reference::LegalMoves;

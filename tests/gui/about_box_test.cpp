@@ -15,6 +15,11 @@
 #include "tests/gui/title_room.h"
 #include "tests/gui/twips_in_test.h"
 
+using model::King;
+using model::MakePieceCode;
+using model::Queen;
+using model::Side;
+
 namespace {
 
 struct AboutCase {

@@ -11,10 +11,16 @@
 
 #include "diagram/diagram_files.h"
 
+using model::Board;
+using model::ColourOf;
+using model::MakePieceCode;
+using model::PieceCode;
+using model::Side;
+
 namespace {
 
 // "Kf7 qh6": White upper case, Black lower case, English letters.
-Board BoardOf(std::string_view pieces) {
+Board BoardWith(std::string_view pieces) {
     constexpr std::string_view kLetters = "KQRNBP";
     Board board;
     for (std::size_t at = 0; at + 3 <= pieces.size(); at += 4) {
@@ -28,7 +34,7 @@ Board BoardOf(std::string_view pieces) {
 }
 
 // Six white pieces and eight black ones.
-const Board kProblem = BoardOf("Kf7 Qb3 Pb2 Rd1 Nc4 Bh5 kh6 pa7 pb7 nc6 bd5 re8 qg1 ph2");
+const Board kProblem = BoardWith("Kf7 Qb3 Pb2 Rd1 Nc4 Bh5 kh6 pa7 pb7 nc6 bd5 re8 qg1 ph2");
 
 bool Ink(QRgb pixel) { return qGray(pixel) < 60; }
 
@@ -130,9 +136,9 @@ TEST_P(DiagramPicture, ShowsThePiecesOnTheirSquaresAtTheChosenWidth) {
     EXPECT_EQ(image.width(), c.width);
     EXPECT_GT(image.height(), image.width()) << "the stipulation and the count stand below the board";
     EXPECT_TRUE(ShowsTheBoard(image, kProblem));
-    EXPECT_FALSE(ShowsTheBoard(image, BoardOf("Kf7 Qb3 Pb2 Rd1 Nc4 Bh5 kh6 pa7 pb7 nc6 bd5 re8 qg1")))
+    EXPECT_FALSE(ShowsTheBoard(image, BoardWith("Kf7 Qb3 Pb2 Rd1 Nc4 Bh5 kh6 pa7 pb7 nc6 bd5 re8 qg1")))
         << "a piece too many";
-    EXPECT_FALSE(ShowsTheBoard(DiagramImage(BoardOf("Kf7 kh6"), c.width, DiagramStyle{c.coordinates}), kProblem))
+    EXPECT_FALSE(ShowsTheBoard(DiagramImage(BoardWith("Kf7 kh6"), c.width, DiagramStyle{c.coordinates}), kProblem))
         << "pieces missing";
 }
 
@@ -168,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DiagramPicture,
 TEST(DiagramCount, CountsWhiteThenBlack) {
     EXPECT_EQ(PieceCount(kProblem), "(6+8)");
     EXPECT_EQ(PieceCount(Board{}), "(0+0)");
-    EXPECT_EQ(PieceCount(BoardOf("ka1 qb1")), "(0+2)");
+    EXPECT_EQ(PieceCount(BoardWith("ka1 qb1")), "(0+2)");
 }
 
 QByteArray Svg(const Board& board, const DiagramStyle& style) {

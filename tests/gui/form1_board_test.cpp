@@ -5,9 +5,17 @@
 #include <QScreen>
 
 #include "editor/form1.h"
+#include "editor/view_index.h"
 #include "widgets/piece_image.h"
 #include "widgets/piece_pictures.h"
 #include "twips_in_test.h"
+
+using model::Bar;
+using model::King;
+using model::MakePieceCode;
+using model::Queen;
+using model::Side;
+using model::Square;
 
 namespace {
 
@@ -23,10 +31,10 @@ protected:
         EXPECT_NE(widget, nullptr) << name.toStdString();
         return widget;
     }
-    QWidget* Square(int i) const { return Child(QStringLiteral("Picture1_%1").arg(i)); }
+    QWidget* SquareBox(int i) const { return Child(QStringLiteral("Picture1_%1").arg(i)); }
     PieceImage* Image(int i) const { return form_.findChild<PieceImage*>(QStringLiteral("Image3_%1").arg(i)); }
     // The square as the user sees it, neighbours' overlap aside.
-    QImage Rendered(int i) const { return Square(i)->grab().toImage(); }
+    QImage Rendered(int i) const { return SquareBox(i)->grab().toImage(); }
 };
 
 TEST_F(Form1Board, WindowIsFixedWithItsCaptionIconBackgroundAndClientArea) {
@@ -56,9 +64,7 @@ TEST_F(Form1Board, SampleSquaresLieOnThePitchWithTheirColours) {
     };
     for (const Case& c : {Case{0, 360, 840, kLight}, Case{7, 3720, 840, kDark}, Case{9, 840, 1320, kLight},
                           Case{56, 360, 4200, kDark}, Case{63, 3720, 4200, kLight}}) {
-        // cppcheck takes the fixture's Square() for a cast to the model's square type.
-        // cppcheck-suppress AssignmentIntegerToAddress
-        QWidget* square = Square(c.index);
+        QWidget* square = SquareBox(c.index);
         EXPECT_EQ(square->geometry(), PxRect(c.left, c.top, 495, 495)) << c.index;
         const QImage seen = Rendered(c.index);
         EXPECT_EQ(seen.pixelColor(seen.width() / 2, seen.height() / 2), c.colour) << c.index;
@@ -77,7 +83,7 @@ TEST_F(Form1Board, OnlyTheSquaresTakeTheKeyboardFocus) {
 
 TEST_F(Form1Board, PieceImagesFillTheInnerAreaOfTheirSquares) {
     for (int i = 0; i < 64; ++i) {
-        const auto* square = qobject_cast<QFrame*>(Square(i));
+        const auto* square = qobject_cast<QFrame*>(SquareBox(i));
         const PieceImage* image = Image(i);
         ASSERT_TRUE(square && image) << i;
         EXPECT_EQ(image->parentWidget(), square);
@@ -123,13 +129,13 @@ TEST_F(Form1Board, PlacedPieceShowsWithTheSquareColourAroundItsOutline) {
 TEST_F(Form1Board, EditsKeepTheModelAndFindSolutionInStep) {
     auto* findSolution = form_.findChild<QAction*>("mnu03");
     ASSERT_NE(findSolution, nullptr);
-    const int e1 = SquareIndexFromChess(5, 1);
-    const int e8 = SquareIndexFromChess(5, 8);
+    const int e1 = ViewIndexOf(Square::e1);
+    const int e8 = ViewIndexOf(Square::e8);
     form_.PlaceCode(e1, MakePieceCode(Side::White, King));
     EXPECT_FALSE(findSolution->isEnabled());
     form_.PlaceCode(e8, MakePieceCode(Side::Black, King));
     EXPECT_TRUE(findSolution->isEnabled());
-    EXPECT_EQ(form_.position().board().at(e8), MakePieceCode(Side::Black, King));
+    EXPECT_EQ(form_.position().board()[Square::e8], MakePieceCode(Side::Black, King));
     form_.PlaceCode(e8, MakePieceCode(Side::Black, Queen));
     EXPECT_FALSE(findSolution->isEnabled()) << "replacing the black king leaves none";
     EXPECT_EQ(form_.position().tallies().BlackKings, 0);
@@ -147,7 +153,7 @@ TEST_F(Form1Board, SquareColourCanBeChangedAndRestored) {
 }
 
 TEST_F(Form1Board, CoordinateLabelsStandBesideTheirFilesAndRanks) {
-    const QRect board = Square(0)->geometry().united(Square(63)->geometry());
+    const QRect board = SquareBox(0)->geometry().united(SquareBox(63)->geometry());
     const QRect bars = Child("Shape5")->geometry();
     for (int i = 0; i < 32; ++i) {
         auto* label = form_.findChild<QLabel*>(QStringLiteral("Label1_%1").arg(i));
@@ -158,7 +164,7 @@ TEST_F(Form1Board, CoordinateLabelsStandBesideTheirFilesAndRanks) {
         if (i < 16) {
             const int file = i % 8;
             EXPECT_EQ(label->text(), QString(QChar(u'a' + file))) << i;
-            const QRect column = Square(file)->geometry();
+            const QRect column = SquareBox(file)->geometry();
             EXPECT_GE(place.center().x(), column.left()) << i;
             EXPECT_LE(place.center().x(), column.right()) << i;
             if (i < 8) {
@@ -171,7 +177,7 @@ TEST_F(Form1Board, CoordinateLabelsStandBesideTheirFilesAndRanks) {
         } else {
             const int row = (i - 16) % 8;
             EXPECT_EQ(label->text(), QString::number(8 - row)) << i;
-            const QRect line = Square(8 * row)->geometry();
+            const QRect line = SquareBox(8 * row)->geometry();
             EXPECT_GE(place.center().y(), line.top()) << i;
             EXPECT_LE(place.center().y(), line.bottom()) << i;
             if (i < 24) {

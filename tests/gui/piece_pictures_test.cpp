@@ -5,6 +5,12 @@
 
 #include "widgets/piece_pictures.h"
 
+using model::ColourOf;
+using model::King;
+using model::MakePieceCode;
+using model::PieceCode;
+using model::Side;
+
 namespace {
 
 QImage Picture(PieceCode code) { return PiecePicture(code).toImage().convertToFormat(QImage::Format_ARGB32); }

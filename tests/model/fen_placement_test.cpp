@@ -2,6 +2,10 @@
 
 #include "model/fen_placement.h"
 
+using model::Board;
+using model::FenPlacement;
+using model::ReadFenPlacement;
+
 namespace {
 
 TEST(FenPlacement, ReadsPiecesOntoTheirSquares) {

@@ -5,6 +5,20 @@
 
 #include "model/game_fen.h"
 
+using model::GameFenReading;
+using model::GamePosition;
+using model::kBlackLong;
+using model::King;
+using model::kNoSquare;
+using model::kWhiteShort;
+using model::MakePieceCode;
+using model::MakeSquare;
+using model::Pawn;
+using model::ReadGameFen;
+using model::Rook;
+using model::Side;
+using model::WriteGameFen;
+
 namespace {
 
 constexpr std::string_view kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR";

@@ -6,27 +6,39 @@
 
 #include "model/position.h"
 
+using model::Board;
+using model::FirstBrokenLimit;
+using model::IsLightSquare;
+using model::kAllSquares;
+using model::PieceCode;
+using model::PieceTallies;
+using model::Position;
+using model::Square;
+using model::SquareNamed;
+using model::SquareNumbered;
+using model::TallyLimit;
+
 namespace {
 
 constexpr PieceCode WK = 1, WQ = 2, WR = 3, WN = 4, WB = 5, WP = 6;
 constexpr PieceCode BK = 7, BQ = 8, BR = 9, BN = 10, BB = 11, BP = 12;
 
-int Square(std::string_view name) { return SquareIndexFromChess(name[0] - 'a' + 1, name[1] - '0'); }
+Square At(std::string_view name) { return *SquareNamed(name); }
 
 using Placements = std::vector<std::pair<std::string_view, PieceCode>>;
 
 Position Build(const Placements& placements) {
     Position position;
-    for (const auto& [square, code] : placements) position.PlaceCode(Square(square), code);
+    for (const auto& [square, code] : placements) position.PlaceCode(At(square), code);
     return position;
 }
 
 // Counts from the board, independently of the incremental tallies.
 PieceTallies CountBoard(const Board& board) {
     PieceTallies t;
-    for (int i = 0; i < 64; ++i) {
-        const bool light = IsLightSquare(i);
-        switch (board.at(i)) {
+    for (const Square square : kAllSquares) {
+        const bool light = IsLightSquare(square);
+        switch (board[square]) {
             case 1: ++t.WhiteKings; break;
             case 7: ++t.BlackKings; break;
             case 2: ++t.WhiteQueens; break;
@@ -43,29 +55,6 @@ PieceTallies CountBoard(const Board& board) {
         }
     }
     return t;
-}
-
-TEST(Squares, NumberingAndColours) {
-    EXPECT_EQ(Square("a8"), 0);
-    EXPECT_EQ(Square("h8"), 7);
-    EXPECT_EQ(Square("a1"), 56);
-    EXPECT_EQ(Square("h1"), 63);
-    EXPECT_EQ(SquareIndex(5, 5), Square("e4"));
-    for (int i = 0; i < 64; ++i) {
-        EXPECT_EQ(SquareIndex(FileOf(i), RowOf(i)), i);
-    }
-    EXPECT_TRUE(IsLightSquare(0));
-    EXPECT_FALSE(IsLightSquare(7));
-    EXPECT_FALSE(IsLightSquare(56));
-    EXPECT_TRUE(IsLightSquare(63));
-    EXPECT_TRUE(IsLightSquare(Square("e4")));
-    EXPECT_FALSE(IsLightSquare(Square("d4")));
-}
-
-TEST(Squares, BoardIsAddressedByFileAndRowFromTheTop) {
-    Board board;
-    board(5, 2) = BP;  // e7
-    EXPECT_EQ(board.at(Square("e7")), BP);
 }
 
 struct Verdict {
@@ -113,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Tallies, ReplacingOtherColourMovesTheCount) {
     Position position = Build({{"a1", WR}});
-    position.PlaceCode(Square("a1"), BR);
+    position.PlaceCode(At("a1"), BR);
     EXPECT_EQ(position.tallies().WhiteRooks, 0);
     EXPECT_EQ(position.tallies().BlackRooks, 1);
 }
@@ -121,7 +110,7 @@ TEST(Tallies, ReplacingOtherColourMovesTheCount) {
 TEST(Tallies, SamePieceTwiceChangesNothing) {
     Position position = Build({{"e4", WQ}});
     const PieceTallies before = position.tallies();
-    position.PlaceCode(Square("e4"), WQ);
+    position.PlaceCode(At("e4"), WQ);
     EXPECT_EQ(position.tallies(), before);
     EXPECT_EQ(before.WhiteQueens, 1);
 }
@@ -131,14 +120,14 @@ TEST(Tallies, BishopsSplitBySquareColour) {
     EXPECT_EQ(position.tallies().WhiteLightBishops, 1);
     EXPECT_EQ(position.tallies().WhiteDarkBishops, 1);
     EXPECT_EQ(position.tallies().BlackLightBishops, 1);
-    position.EmptySquare(Square("f1"));
+    position.EmptySquare(At("f1"));
     EXPECT_EQ(position.tallies().WhiteLightBishops, 0);
     EXPECT_EQ(position.tallies().WhiteDarkBishops, 1);
 }
 
 TEST(Tallies, EmptyingAnEmptySquareChangesNothing) {
     Position position = Build({{"e1", WK}});
-    position.EmptySquare(Square("e2"));
+    position.EmptySquare(At("e2"));
     EXPECT_EQ(position.tallies().WhiteKings, 1);
 }
 
@@ -147,7 +136,7 @@ TEST(Tallies, AgreeWithTheBoardAfterManyEdits) {
     unsigned state = 12345;
     for (int edit = 0; edit < 5000; ++edit) {
         state = state * 1103515245u + 12345u;
-        const int square = static_cast<int>((state >> 8) % 64);
+        const Square square = SquareNumbered(static_cast<int>((state >> 8) % 64));
         const auto code = static_cast<PieceCode>((state >> 16) % 13);
         if (code == 0) {
             position.EmptySquare(square);

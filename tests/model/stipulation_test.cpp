@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+using model::Genre;
+using model::ReadStipulation;
+using model::Side;
+using model::Stipulation;
+using model::StipulationFault;
+using model::StipulationText;
+
 namespace {
 
 struct ReadCase {

@@ -10,6 +10,10 @@
 
 #include "widgets/piece_pictures.h"
 
+using model::King;
+using model::MakePieceCode;
+using model::Side;
+
 namespace {
 
 QImage Argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }

@@ -7,6 +7,11 @@
 #include "problem/utf8_text.h"
 #include "texts/read_fault_texts.h"
 
+using model::ReadFaultCode;
+using model::Rules;
+using model::Stipulation;
+using model::WriteGameFen;
+
 namespace {
 
 constexpr std::string_view kPlacement = "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk";

@@ -10,6 +10,16 @@
 #include "problem/problem_reader.h"
 #include "problem/stipulation_analysis.h"
 
+using model::kNoSquare;
+using model::MakeSquare;
+using model::ReadFaultCode;
+using model::ReadGameFen;
+using model::ReadStipulation;
+using model::Rules;
+using model::Side;
+using model::Square;
+using model::Stipulation;
+
 namespace {
 
 Problem ProblemOf(const char* fen, const char* stipulation, Rules rules = Rules::Full) {

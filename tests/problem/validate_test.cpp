@@ -6,6 +6,12 @@
 #include "model/game_fen.h"
 #include "problem/validate.h"
 
+using model::ReadGameFen;
+using model::ReadStipulation;
+using model::Rules;
+using model::Side;
+using model::Stipulation;
+
 namespace {
 
 struct SideCase {

@@ -10,6 +10,10 @@
 #include "testkit/collection/game_collection.h"
 #include "testkit/shared_figures.h"
 
+using model::Board;
+using model::ReadFenPlacement;
+using model::Side;
+
 namespace {
 
 Board FromPlacement(const std::string& placement) { return ReadFenPlacement(placement).position.board(); }

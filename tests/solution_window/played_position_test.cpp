@@ -3,6 +3,17 @@
 #include "model/game_fen.h"
 #include "solution_window/played_position.h"
 
+using model::GameFenReading;
+using model::King;
+using model::Knight;
+using model::MakeSquare;
+using model::Pawn;
+using model::PieceKindCode;
+using model::ReadGameFen;
+using model::Rook;
+using model::Square;
+using model::WriteGameFen;
+
 namespace {
 
 struct PlayedCase {

@@ -6,6 +6,13 @@
 #include "solution_window/item_text.h"
 #include "solution_window/solution_model.h"
 
+using model::GamePosition;
+using model::Genre;
+using model::ReadGameFen;
+using model::ReadStipulation;
+using model::Rules;
+using model::Stipulation;
+
 namespace {
 
 std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }

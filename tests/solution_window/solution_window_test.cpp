@@ -13,6 +13,10 @@
 #include "model/game_fen.h"
 #include "solution_window/solution_window.h"
 
+using model::GamePosition;
+using model::ReadGameFen;
+using model::Rules;
+
 namespace {
 
 QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }

@@ -19,6 +19,13 @@
 #include "solution_window/column_export.h"
 #include "solution_window/solution_window.h"
 
+using model::Board;
+using model::Genre;
+using model::ReadGameFen;
+using model::Rules;
+using model::Stipulation;
+using model::WriteGameFen;
+
 namespace {
 
 QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }

@@ -5,6 +5,8 @@
 #include "testkit/reference/random_positions.h"
 #include "tests/solver/solver_fixtures.h"
 
+using model::Board;
+
 namespace {
 
 struct OnBoardCase {
@@ -128,7 +130,7 @@ public:
             next(piece.X, piece.Y) = 0;
             SearchPosition after;
             BuildSearchPosition(next, after);
-            const std::string move = SquareName(piece.X, piece.Y) + SquareName(tx, ty);
+            const std::string move = NameOfXY(piece.X, piece.Y) + NameOfXY(tx, ty);
             const bool attacked = KingAttacked(after, side);
             EXPECT_EQ(LeavesKingAttacked(after, side, before, piece.X, piece.Y, tx, ty), attacked) << move;
             if (&piece == &king) {

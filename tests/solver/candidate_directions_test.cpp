@@ -3,6 +3,17 @@
 #include "model/candidate_directions.h"
 #include "solver/move_tables.h"
 
+using model::Bishop;
+using model::BoardStep;
+using model::CandidateDirections;
+using model::kCandidateDirections;
+using model::King;
+using model::Knight;
+using model::Pawn;
+using model::PieceKindCode;
+using model::Queen;
+using model::Rook;
+
 namespace {
 
 struct KindPair {

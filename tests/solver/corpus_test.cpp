@@ -6,6 +6,9 @@
 #include "testkit/collection/game_collection.h"
 #include "testkit/shared_figures.h"
 
+using model::Board;
+using model::NoProgress;
+
 namespace {
 
 TEST(GameCollection, EveryKeyIsFoundAndTheBoardIsLeftAlone) {

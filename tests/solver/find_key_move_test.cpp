@@ -2,6 +2,9 @@
 
 #include "tests/solver/solver_fixtures.h"
 
+using model::Board;
+using model::NoProgress;
+
 namespace {
 
 struct KeyCase {
@@ -90,8 +93,8 @@ class SolutionTextTest : public ::testing::TestWithParam<SolutionTextCase> {};
 
 TEST_P(SolutionTextTest, BothLanguages) {
     const SolutionTextCase& c = GetParam();
-    const auto [fx, fy] = Square(c.from);
-    const auto [tx, ty] = Square(c.to);
+    const auto [fx, fy] = SquareXY(c.from);
+    const auto [tx, ty] = SquareXY(c.to);
     EXPECT_EQ(SolutionText(c.kind, fx, fy, tx, ty, kSlovakWords), c.slovak);
     EXPECT_EQ(SolutionText(c.kind, fx, fy, tx, ty, kHungarianWords), c.hungarian);
 }

@@ -8,6 +8,9 @@
 #include "testkit/collection/game_collection.h"
 #include "testkit/shared_figures.h"
 
+using model::Board;
+using model::NoProgress;
+
 namespace {
 
 std::int64_t MovesToSolve(const std::vector<Board>& boards) {

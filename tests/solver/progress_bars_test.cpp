@@ -4,6 +4,9 @@
 
 #include "tests/solver/solver_fixtures.h"
 
+using model::Bar;
+using model::Progress;
+
 namespace {
 
 struct BarCall {

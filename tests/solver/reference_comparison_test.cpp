@@ -8,6 +8,10 @@
 #include "tests/solver/solver_fixtures.h"
 #include "testkit/shared_figures.h"
 
+using model::Board;
+using model::NoProgress;
+using model::Side;
+
 namespace {
 
 // The reference's keys for the board, in the candidate order of the search

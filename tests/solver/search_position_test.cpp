@@ -3,6 +3,8 @@
 #include "solver/search_position.h"
 #include "tests/solver/solver_fixtures.h"
 
+using model::Board;
+
 namespace {
 
 struct ListedPiece {
@@ -30,7 +32,7 @@ TEST_P(ListOrder, FileByFileFromRankEightDown) {
         ASSERT_EQ(position.PieceCount[side], static_cast<int>(expected.size())) << "side " << side;
         for (std::size_t n = 0; n < expected.size(); ++n) {
             const PieceEntry& e = position.Pieces[side][n + 1];
-            EXPECT_EQ(SquareName(e.X, e.Y), expected[n].square) << "side " << side << " entry " << n + 1;
+            EXPECT_EQ(NameOfXY(e.X, e.Y), expected[n].square) << "side " << side << " entry " << n + 1;
             EXPECT_EQ(e.Kind, expected[n].kind) << expected[n].square;
             EXPECT_EQ(e.Alive, 1);
         }

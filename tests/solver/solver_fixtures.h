@@ -17,14 +17,14 @@
 inline constexpr SolutionWords kSlovakWords{"z pozície ", ""};
 inline constexpr SolutionWords kHungarianWords{"", " helyről"};
 
-inline Board BoardFromFen(std::string_view fen) {
-    const FenPlacement reading = ReadFenPlacement(fen);
+inline model::Board BoardFromFen(std::string_view fen) {
+    const model::FenPlacement reading = model::ReadFenPlacement(fen);
     EXPECT_EQ(reading.error, "") << fen;
     return reading.position.board();
 }
 
 // Whether the search position describes exactly the pieces on the board.
-inline ::testing::AssertionResult MatchesBoard(const SearchPosition& position, const Board& board) {
+inline ::testing::AssertionResult MatchesBoard(const SearchPosition& position, const model::Board& board) {
     const std::string mismatch = SearchPositionMismatch(position, board);
     if (mismatch.empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << mismatch;
@@ -32,7 +32,7 @@ inline ::testing::AssertionResult MatchesBoard(const SearchPosition& position, c
 
 // The entry number of the White piece on a square, 0 when there is none.
 inline std::int16_t WhiteEntryOn(const SearchPosition& position, std::string_view square) {
-    const auto [x, y] = Square(square);
+    const auto [x, y] = SquareXY(square);
     return WhiteEntryAt(position, x, y);
 }
 
@@ -40,6 +40,6 @@ inline std::int16_t WhiteEntryOn(const SearchPosition& position, std::string_vie
 // the target, as the candidate walk would reach it; {0, 0} when none does.
 inline std::pair<std::int16_t, std::int16_t> CandidateTo(const SearchPosition& position, std::int16_t entry,
                                                         std::string_view target) {
-    const auto [x, y] = Square(target);
+    const auto [x, y] = SquareXY(target);
     return CandidateStepsTo(position, entry, x, y);
 }

@@ -3,6 +3,9 @@
 #include "testkit/reference/mate_in_two.h"
 #include "tests/solver/solver_fixtures.h"
 
+using model::Board;
+using model::NoProgress;
+
 namespace {
 
 struct Counters {

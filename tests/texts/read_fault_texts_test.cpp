@@ -7,6 +7,10 @@
 
 #include "texts/read_fault_texts.h"
 
+using model::kReadFaultCodeCount;
+using model::ReadFault;
+using model::ReadFaultCode;
+
 namespace {
 
 // Every code with arguments that show in its words.

@@ -5,6 +5,8 @@
 
 #include "texts/refusal_texts.h"
 
+using model::Side;
+
 namespace {
 
 TEST(RefusalTexts, EveryReasonHasItsOwnLineInEveryLanguage) {

@@ -5,6 +5,10 @@
 
 #include "texts/stipulation_texts.h"
 
+using model::kStipulationFaultCount;
+using model::ReadStipulation;
+using model::StipulationFault;
+
 namespace {
 
 TEST(StipulationTexts, EveryFaultHasItsOwnLineInEveryLanguage) {
