@@ -86,14 +86,16 @@ constexpr SquareTable<SliderHash> SliderHashes(const std::array<Bitboard, 64>& f
     for (const Square square : kAllSquares) {
         const Bitboard blockers = RayWalk(square, 0, straight, false);
         const int bits = CountSquares(blockers);
-        hashes[square] = {blockers, factors[static_cast<std::size_t>(SquareNumber(square))], offset, static_cast<std::uint32_t>(64 - bits)};
+        const Bitboard factor = factors[static_cast<std::size_t>(SquareNumber(square))];
+        hashes[square] = {blockers, factor, offset, static_cast<std::uint32_t>(64 - bits)};
         offset += std::uint32_t{1} << bits;
     }
     return hashes;
 }
 
 inline constexpr SquareTable<SliderHash> kRookHashes = SliderHashes(kRookFactors, true, 0);
-inline constexpr std::uint32_t kRookTableSize = kRookHashes[Square::h8].offset + (std::uint32_t{1} << (64 - kRookHashes[Square::h8].shift));
+inline constexpr std::uint32_t kRookTableSize =
+    kRookHashes[Square::h8].offset + (std::uint32_t{1} << (64 - kRookHashes[Square::h8].shift));
 inline constexpr SquareTable<SliderHash> kBishopHashes = SliderHashes(kBishopFactors, false, kRookTableSize);
 inline constexpr std::uint32_t kSliderTableSize =
     kBishopHashes[Square::h8].offset + (std::uint32_t{1} << (64 - kBishopHashes[Square::h8].shift));

@@ -47,7 +47,9 @@ constexpr RookHop RookHopFor(Square kingTo) {
 // the rank the capture starts from.
 constexpr Square EnPassantTaken(Square to) { return SquareNumbered(SquareNumber(to) ^ 8); }
 // The square a double step passes over.
-constexpr Square SquareBetween(Square from, Square to) { return SquareNumbered((SquareNumber(from) + SquareNumber(to)) / 2); }
+constexpr Square SquareBetween(Square from, Square to) {
+    return SquareNumbered((SquareNumber(from) + SquareNumber(to)) / 2);
+}
 
 // Counted by Make: see MovesMadeOnThisThread.
 inline constinit thread_local std::uint64_t movesMade = 0;

@@ -63,7 +63,9 @@ std::uint64_t ZobristKeyAfter(std::uint64_t before, const GameState& after, cons
     const std::uint8_t lifted =
         move.promotion != 0 ? static_cast<std::uint8_t>(MakePieceCode(ColourOf(placed), Pawn)) : placed;
     std::uint64_t key = before ^ kKeys.blackToMove ^ PieceKey(lifted, move.from) ^ PieceKey(placed, move.to);
-    if (undo.captured != 0) key ^= PieceKey(undo.captured, move.Is(kEnPassant) ? detail::EnPassantTaken(move.to) : move.to);
+    if (undo.captured != 0) {
+        key ^= PieceKey(undo.captured, move.Is(kEnPassant) ? detail::EnPassantTaken(move.to) : move.to);
+    }
     if (move.Is(kCastling)) {
         const detail::RookHop hop = detail::RookHopFor(move.to);
         key ^= PieceKey(after.PieceOn(hop.to), hop.from) ^ PieceKey(after.PieceOn(hop.to), hop.to);

@@ -6,7 +6,6 @@
 #include "problem/escaped_text.h"
 #include "texts/stipulation_texts.h"
 
-using model::Board;
 using model::ReadStipulation;
 using model::Rules;
 using model::Stipulation;

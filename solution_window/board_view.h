@@ -16,7 +16,8 @@ class BoardView : public QWidget {
 public:
     BoardView(const WorkbenchTexts& texts, QWidget* parent);
 
-    void SetPosition(const model::GamePosition& position, const std::optional<SolutionMove>& last, const QString& stipulation);
+    void SetPosition(const model::GamePosition& position, const std::optional<SolutionMove>& last,
+                     const QString& stipulation);
     const model::GamePosition& Position() const { return position_; }
     // What is said of the square under the cursor.
     QString CursorSpeech() const;

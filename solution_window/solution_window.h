@@ -56,7 +56,9 @@ public:
     // Who sets up a position of a collection and has it analysed, saying
     // whether it did; otherwise the window analyses it under its own rules,
     // or says why it does not.
-    void SetPositionChosen(std::function<bool(const model::GamePosition&)> chosen) { positionChosen_ = std::move(chosen); }
+    void SetPositionChosen(std::function<bool(const model::GamePosition&)> chosen) {
+        positionChosen_ = std::move(chosen);
+    }
     // Reads a collection file and sets up its first position; false when the
     // file is no regular file or cannot be read.
     bool OpenCollection(const QString& path);

@@ -14,7 +14,8 @@ inline std::vector<std::string> FirstVersionKeys(MateInTwoSolver& solver, const 
     solver.PrepareSearch(board);
     solver.WalkKeyCandidates([&](const KeyCandidate& candidate) {
         const KeyMove key = solver.SquaresOf(candidate);
-        keys.push_back(model::SquareName(model::SquareAt(key.fromX, key.fromY)) + model::SquareName(model::SquareAt(key.toX, key.toY)));
+        keys.push_back(model::SquareName(model::SquareAt(key.fromX, key.fromY)) +
+                       model::SquareName(model::SquareAt(key.toX, key.toY)));
         return true;
     });
     return keys;

@@ -19,7 +19,6 @@
 #include "solution_window/column_export.h"
 #include "solution_window/solution_window.h"
 
-using model::Board;
 using model::Genre;
 using model::ReadGameFen;
 using model::Rules;
