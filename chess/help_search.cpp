@@ -1,8 +1,10 @@
 #include "chess/help_search.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "chess/check_sink.h"
+#include "chess/flight_sieve.h"
 #include "chess/legal_moves.h"
 #include "chess/mate_finder.h"
 #include "chess/move_list.h"
@@ -90,9 +92,12 @@ bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t positi
             pawnChecks = PawnAttacks(Us, king) & legal::PawnAttackSet<Mater>(state.Pieces(Mater, Pawn));
         }
     }
+    std::optional<legal::FlightSieve<R, Us>> flights;
+    if (left == 2 && state.Pieces(Us, King) != 0) flights.emplace(state);
     bool found = false;
     for (const Move& move : moves) {
         if (sieve && Idle(state, move, openers, pawnChecks)) continue;
+        if (flights && !flights->MayLetMate(move)) continue;
         if ((++movesMade_ & 1023u) == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
             cancelled_ = true;
         }
