@@ -35,16 +35,11 @@ template <Rules R, Side Helper>
 class FlightSieve {
 public:
     // The helping side is to move and has its king.
-    explicit FlightSieve(const GameState& state)
-        : state_(state),
-          king_(state.KingSquare(Helper)),
-          // A castling of the mater moves two men; such positions are let through.
-          open_(R == Rules::Full && (state.Castling() & (Mater == Side::White ? kWhiteShort | kWhiteLong
-                                                                                 : kBlackShort | kBlackLong)) != 0) {}
+    explicit FlightSieve(const GameState& state) : state_(state), king_(state.KingSquare(Helper)) {}
 
     // False only when no move of the mater can mate after the helping move.
     bool MayLetMate(const Move& move) {
-        if (open_ || KindOf(state_.PieceOn(move.from)) == King ||
+        if (KindOf(state_.PieceOn(move.from)) == King ||
             (move.flags & (kEnPassant | kCastling | kDoubleStep)) != 0) {
             return true;
         }
@@ -115,12 +110,27 @@ private:
             const Bitboard promoting = R == Rules::Full ? reach & OwnRank<Mater>(7) : 0;
             if (mates(Pawn, reach & ~promoting) || mates(Queen, promoting) || mates(Knight, promoting)) return ~Bitboard{0};
         }
+        if constexpr (R == Rules::Full) {
+            // Castling moves two men: the king adds what it attacks where it lands.
+            for (const CastlingPath& path : kCastlingPaths[static_cast<int>(Mater)]) {
+                if ((state_.Castling() & path.right) == 0) continue;
+                const Bitboard left = occupied & ~SquareBit(path.kingFrom) & ~SquareBit(path.rookFrom);
+                Bitboard cover = kKingAttacks[path.kingTo] | RookAttacks(detail::RookHopFor(path.kingTo).to, left);
+                for (int other = 0; other < count; ++other) {
+                    if (squares[other] == path.kingFrom || squares[other] == path.rookFrom) continue;
+                    cover |= Slides(kinds[other]) ? ManAttacks<Mater>(kinds[other], squares[other], left) : attacks[other];
+                }
+                if (!Holds(cover, king_)) continue;
+                const Bitboard rest = need & ~cover;
+                if (rest == 0) return ~Bitboard{0};
+                if (!MoreThanOne(rest)) targets |= rest;
+            }
+        }
         return targets;
     }
 
     const GameState& state_;
     Square king_;
-    bool open_;
     Bitboard known_ = 0;
     SquareTable<Bitboard> targets_{};
 };

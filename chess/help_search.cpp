@@ -94,8 +94,20 @@ bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t positi
     }
     std::optional<legal::FlightSieve<R, Us>> flights;
     if (left == 2 && state.Pieces(Us, King) != 0) flights.emplace(state);
+    // The children look themselves up in the table: their slots are fetched
+    // all at once first, rather than each one waited for in turn.
+    std::array<std::uint64_t, MoveList::kCapacity> keys;
+    if (left > 2) {
+        for (std::size_t n = 0; n < moves.size(); ++n) {
+            const Undo undo = state.Make(moves[n]);
+            keys[n] = ZobristKeyAfter(position, state, moves[n], undo);
+            state.Unmake(moves[n], undo);
+            table_.Prefetch(keys[n] ^ Salt(R, left - 1));
+        }
+    }
     bool found = false;
-    for (const Move& move : moves) {
+    for (std::size_t n = 0; n < moves.size(); ++n) {
+        const Move& move = moves[n];
         if (sieve && Idle(state, move, openers, pawnChecks)) continue;
         if (flights && !flights->MayLetMate(move)) continue;
         if ((++movesMade_ & 1023u) == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
@@ -104,8 +116,7 @@ bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t positi
         if (cancelled_) return false;
         line_[static_cast<std::size_t>(ply)] = move;
         const Undo undo = state.Make(move);
-        const std::uint64_t next = left > 2 ? ZobristKeyAfter(position, state, move, undo) : 0;
-        found = Visit<R, Opponent(Us)>(state, ply + 1, left - 1, next) || found;
+        found = Visit<R, Opponent(Us)>(state, ply + 1, left - 1, left > 2 ? keys[n] : 0) || found;
         state.Unmake(move, undo);
     }
     if (!found && !cancelled_) table_.Claim(key).failed = 1;

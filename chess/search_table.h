@@ -30,6 +30,8 @@ public:
 
     // The entry of the key in this generation, or nullptr.
     const TableEntry* Find(std::uint64_t key) const;
+    // Starts fetching the key's slot from memory, for a Find soon after.
+    void Prefetch(std::uint64_t key) const { __builtin_prefetch(&entries_[key & mask_]); }
     // The key's entry to write, taken over from whatever held its slot.
     TableEntry& Claim(std::uint64_t key);
 
