@@ -39,12 +39,16 @@ public:
 
     // False only when no move of the mater can mate after the helping move.
     bool MayLetMate(const Move& move) {
-        if (KindOf(state_.PieceOn(move.from)) == King ||
-            (move.flags & (kEnPassant | kCastling | kDoubleStep)) != 0) {
-            return true;
+        if ((move.flags & (kEnPassant | kCastling | kDoubleStep)) != 0) return true;
+        const Bitboard helping = state_.Pieces(Helper);
+        if (move.from == king_) {
+            // The king's own squares: none of its men moves to block one.
+            const Bitboard occupied = state_.Occupied() & ~SquareBit(king_) & ~SquareBit(move.to);
+            return Blocks(move.to, occupied, kKingAttacks[move.to] & ~(helping & ~SquareBit(king_))) == kEvery;
         }
         if (!Holds(known_, move.from)) {
-            targets_[move.from] = TargetsFrom(move.from);
+            const Bitboard occupied = state_.Occupied() & ~SquareBit(move.from) & ~SquareBit(king_);
+            targets_[move.from] = Blocks(king_, occupied, kKingAttacks[king_] & ~(helping & ~SquareBit(move.from)));
             known_ |= SquareBit(move.from);
         }
         return Holds(targets_[move.from], move.to);
@@ -53,25 +57,27 @@ public:
 private:
     static constexpr Side Mater = Opponent(Helper);
     static constexpr int kMostMen = 16;
+    static constexpr Bitboard kEvery = ~Bitboard{0};
 
     static constexpr bool Slides(int kind) { return kind == Queen || kind == Rook || kind == Bishop; }
 
-    // Where the man leaving `from` may go and leave a mate possible: every
-    // square, or the one square by the king it must stand on.
-    Bitboard TargetsFrom(Square from) const {
-        const Bitboard occupied = state_.Occupied() & ~SquareBit(from) & ~SquareBit(king_);
+    // With the helping king on `king`, the men on `occupied` (the king and
+    // the helping man that moves left out) and the squares by the king that
+    // must be attacked in the end: every square when one move of the mater
+    // may check and attack all of them, else the squares that would be the
+    // only one left unattacked after such a move, for a helping man to block.
+    Bitboard Blocks(Square king, Bitboard occupied, Bitboard need) const {
         const Bitboard mater = state_.Pieces(Mater);
-        const Bitboard need = kKingAttacks[king_] & ~(state_.Pieces(Helper) & ~SquareBit(from));
+        if (CountSquares(mater) > kMostMen) return kEvery;
         std::array<Square, kMostMen> squares{};
         std::array<int, kMostMen> kinds{};
         std::array<Bitboard, kMostMen> attacks{};
         int count = 0;
-        for (Bitboard set = mater; set != 0 && count < kMostMen; ++count) {
+        for (Bitboard set = mater; set != 0; ++count) {
             squares[count] = PopLowest(set);
             kinds[count] = KindOf(state_.PieceOn(squares[count]));
             attacks[count] = ManAttacks<Mater>(kinds[count], squares[count], occupied);
         }
-        if (CountSquares(mater) > kMostMen) return ~Bitboard{0};
         Bitboard targets = 0;
         for (int mover = 0; mover < count; ++mover) {
             const Square at = squares[mover];
@@ -85,10 +91,10 @@ private:
                               : attacks[other];
             }
             const Bitboard open = need & ~others;
-            const bool uncovers = Holds(others, king_);
+            const bool uncovers = Holds(others, king);
             const auto mates = [&](int kind, Bitboard to) {
                 // Without another man's check the mover must give one.
-                if (!uncovers) to &= kind == King ? 0 : ManAttacks<Helper>(kind, king_, left);
+                if (!uncovers) to &= kind == King ? 0 : ManAttacks<Helper>(kind, king, left);
                 for (; to != 0;) {
                     const Bitboard rest = open & ~ManAttacks<Mater>(kind, PopLowest(to), left);
                     if (rest == 0) return true;
@@ -100,7 +106,7 @@ private:
             // man may take one, and the mover take it back.
             const int kind = kinds[mover];
             if (kind != Pawn) {
-                if (mates(kind, kind == King ? kKingAttacks[at] : attacks[mover])) return ~Bitboard{0};
+                if (mates(kind, kind == King ? kKingAttacks[at] : attacks[mover])) return kEvery;
                 continue;
             }
             // A pawn may take on any square it attacks: the helping man may arrive there.
@@ -108,7 +114,7 @@ private:
             Bitboard reach = single | PawnAttacks(Mater, at);
             if constexpr (R == Rules::Full) reach |= Forward<Mater>(single & OwnRank<Mater>(2)) & ~occupied;
             const Bitboard promoting = R == Rules::Full ? reach & OwnRank<Mater>(7) : 0;
-            if (mates(Pawn, reach & ~promoting) || mates(Queen, promoting) || mates(Knight, promoting)) return ~Bitboard{0};
+            if (mates(Pawn, reach & ~promoting) || mates(Queen, promoting) || mates(Knight, promoting)) return kEvery;
         }
         if constexpr (R == Rules::Full) {
             // Castling moves two men: the king adds what it attacks where it lands.
@@ -120,9 +126,9 @@ private:
                     if (squares[other] == path.kingFrom || squares[other] == path.rookFrom) continue;
                     cover |= Slides(kinds[other]) ? ManAttacks<Mater>(kinds[other], squares[other], left) : attacks[other];
                 }
-                if (!Holds(cover, king_)) continue;
+                if (!Holds(cover, king)) continue;
                 const Bitboard rest = need & ~cover;
-                if (rest == 0) return ~Bitboard{0};
+                if (rest == 0) return kEvery;
                 if (!MoreThanOne(rest)) targets |= rest;
             }
         }
