@@ -35,7 +35,16 @@ template <Rules R, Side Helper>
 class FlightSieve {
 public:
     // The helping side is to move and has its king.
-    explicit FlightSieve(const GameState& state) : state_(state), king_(state.KingSquare(Helper)) {}
+    explicit FlightSieve(const GameState& state) : state_(state), king_(state.KingSquare(Helper)) {
+        const Bitboard occupied = state.Occupied() & ~SquareBit(king_);
+        Bitboard set = state.Pieces(Mater);
+        for (; set != 0 && count_ < kMostMen; ++count_) {
+            squares_[count_] = PopLowest(set);
+            kinds_[count_] = KindOf(state.PieceOn(squares_[count_]));
+            attacks_[count_] = ManAttacks<Mater>(kinds_[count_], squares_[count_], occupied);
+        }
+        crowded_ = set != 0;
+    }
 
     // False only when no move of the mater can mate after the helping move.
     bool MayLetMate(const Move& move) {
@@ -44,11 +53,12 @@ public:
         if (move.from == king_) {
             // The king's own squares: none of its men moves to block one.
             const Bitboard occupied = state_.Occupied() & ~SquareBit(king_) & ~SquareBit(move.to);
-            return Blocks(move.to, occupied, kKingAttacks[move.to] & ~(helping & ~SquareBit(king_))) == kEvery;
+            return Blocks(move.to, move.to, occupied, kKingAttacks[move.to] & ~(helping & ~SquareBit(king_))) == kEvery;
         }
         if (!Holds(known_, move.from)) {
             const Bitboard occupied = state_.Occupied() & ~SquareBit(move.from) & ~SquareBit(king_);
-            targets_[move.from] = Blocks(king_, occupied, kKingAttacks[king_] & ~(helping & ~SquareBit(move.from)));
+            targets_[move.from] =
+                Blocks(king_, move.from, occupied, kKingAttacks[king_] & ~(helping & ~SquareBit(move.from)));
             known_ |= SquareBit(move.from);
         }
         return Holds(targets_[move.from], move.to);
@@ -62,21 +72,22 @@ private:
     static constexpr bool Slides(int kind) { return kind == Queen || kind == Rook || kind == Bishop; }
 
     // With the helping king on `king`, the men on `occupied` (the king and
-    // the helping man that moves left out) and the squares by the king that
-    // must be attacked in the end: every square when one move of the mater
-    // may check and attack all of them, else the squares that would be the
-    // only one left unattacked after such a move, for a helping man to block.
-    Bitboard Blocks(Square king, Bitboard occupied, Bitboard need) const {
-        const Bitboard mater = state_.Pieces(Mater);
-        if (CountSquares(mater) > kMostMen) return kEvery;
-        std::array<Square, kMostMen> squares{};
-        std::array<int, kMostMen> kinds{};
-        std::array<Bitboard, kMostMen> attacks{};
-        int count = 0;
-        for (Bitboard set = mater; set != 0; ++count) {
-            squares[count] = PopLowest(set);
-            kinds[count] = KindOf(state_.PieceOn(squares[count]));
-            attacks[count] = ManAttacks<Mater>(kinds[count], squares[count], occupied);
+    // the helping man that moves left out; `gone` is the square, besides the
+    // king's, that the state has but `occupied` has not) and the squares by
+    // the king that must be attacked in the end: every square when one move
+    // of the mater may check and attack all of them, else the squares that
+    // would be the only one left unattacked after such a move, for a helping
+    // man to block.
+    Bitboard Blocks(Square king, Square gone, Bitboard occupied, Bitboard need) const {
+        if (crowded_) return kEvery;
+        const int count = count_;
+        const auto& squares = squares_;
+        const auto& kinds = kinds_;
+        std::array<Bitboard, kMostMen> attacks;
+        for (int man = 0; man < count; ++man) {
+            attacks[man] = Slides(kinds[man]) && Holds(attacks_[man], gone)
+                               ? ManAttacks<Mater>(kinds[man], squares[man], occupied)
+                               : attacks_[man];
         }
         Bitboard targets = 0;
         for (int mover = 0; mover < count; ++mover) {
@@ -137,6 +148,12 @@ private:
 
     const GameState& state_;
     Square king_;
+    // The mater's men and their attacks through the helping king.
+    std::array<Square, kMostMen> squares_{};
+    std::array<int, kMostMen> kinds_{};
+    std::array<Bitboard, kMostMen> attacks_{};
+    int count_ = 0;
+    bool crowded_ = false;  // more men than a game has: every move passes
     Bitboard known_ = 0;
     SquareTable<Bitboard> targets_{};
 };
