@@ -2,12 +2,7 @@
 
 #include <bit>
 #include <cstdlib>
-#include <cstdint>
 #include <new>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 namespace chess {
 
@@ -20,14 +15,6 @@ SearchTable::SearchTable(std::size_t bytes) {
     if (entries == nullptr) throw std::bad_alloc();
     entries_.reset(entries);
     mask_ = count - 1;
-#ifdef __linux__
-    // Large pages, where the system gives them: a look-up then seldom misses
-    // the address cache as well as the memory cache.
-    constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
-    const auto begin = (reinterpret_cast<std::uintptr_t>(entries) + kLargePage - 1) & ~(kLargePage - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(entries + count)) & ~(kLargePage - 1);
-    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#endif
 }
 
 void SearchTable::NewGeneration() { ++generation_; }
