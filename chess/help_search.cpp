@@ -19,32 +19,6 @@ constexpr std::uint64_t Salt(Rules rules, int left) {
            (static_cast<std::uint64_t>(left) * 0x1f83d9abfb41bd6bull);
 }
 
-// The squares that the side's men stand on, reach or would step through and
-// the rays from the opposing king: only a man leaving one of them can let
-// the side give a check it has no way to give now.
-template <Side Mater>
-Bitboard Openers(const GameState& state, Square king) {
-    const Bitboard occupied = state.Occupied();
-    Bitboard openers = BishopAttacks(king, occupied) | RookAttacks(king, occupied);
-    const Bitboard queens = state.Pieces(Queen);
-    for (Bitboard set = state.Pieces(Mater) & (state.Pieces(Bishop) | queens); set != 0;) {
-        openers |= BishopAttacks(PopLowest(set), occupied);
-    }
-    for (Bitboard set = state.Pieces(Mater) & (state.Pieces(Rook) | queens); set != 0;) {
-        openers |= RookAttacks(PopLowest(set), occupied);
-    }
-    const Bitboard single = legal::Forward<Mater>(state.Pieces(Mater, Pawn));
-    return openers | single | legal::Forward<Mater>(single & legal::OwnRank<Mater>(2));
-}
-
-// Whether a plain move that neither takes nor moves the king can be passed
-// over before the opponent's mating move: it leaves no opener and lands
-// where no pawn of the mater could take with check.
-bool Idle(const GameState& state, const Move& move, Bitboard openers, Bitboard pawnChecks) {
-    return move.flags == 0 && move.promotion == 0 && KindOf(state.PieceOn(move.from)) != King &&
-           !Holds(openers, move.from) && !Holds(pawnChecks, move.to);
-}
-
 }  // namespace
 
 HelpSearch::HelpSearch(Rules rules, SearchTable& table, const std::atomic<bool>* cancel)
@@ -78,20 +52,7 @@ bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t positi
     MoveList moves;
     legal::ListSink sink{moves};
     legal::Generate<R, Us>(state, sink);
-    // Before the last move but one, when the mater has no check at hand,
-    // only the moves that may give it one are tried.
-    bool sieve = false;
-    Bitboard openers = 0;
-    Bitboard pawnChecks = 0;
-    if (left == 2 && state.Pieces(Us, King) != 0) {
-        constexpr Side Mater = Opponent(Us);
-        const Square king = state.KingSquare(Us);
-        sieve = !legal::CheckLines<Mater>(state).MayCheck(state);
-        if (sieve) {
-            openers = Openers<Mater>(state, king);
-            pawnChecks = PawnAttacks(Us, king) & legal::PawnAttackSet<Mater>(state.Pieces(Mater, Pawn));
-        }
-    }
+    // Before the last move but one, only the moves after which a mate may be at hand are tried.
     std::optional<legal::FlightSieve<R, Us>> flights;
     if (left == 2 && state.Pieces(Us, King) != 0) flights.emplace(state);
     // The children look themselves up in the table: their slots are fetched
@@ -108,7 +69,6 @@ bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t positi
     bool found = false;
     for (std::size_t n = 0; n < moves.size(); ++n) {
         const Move& move = moves[n];
-        if (sieve && Idle(state, move, openers, pawnChecks)) continue;
         if (flights && !flights->MayLetMate(move)) continue;
         if ((++movesMade_ & 1023u) == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
             cancelled_ = true;

@@ -25,7 +25,9 @@ protected:
 // single moves in which both sides play any legal move and the last move
 // mates. A line cannot go on past a position without a legal move, so no
 // earlier move ends play. Positions found to hold no line at a depth go into
-// the table; the last move is looked for only among the checks. Nothing is
+// the table; the last move is looked for only among the checks, and the one
+// before it only among the moves after which the mater could still check and
+// attack every square by the king (chess/flight_sieve.h). Nothing is
 // allocated; the state is played on and left as it was.
 class HelpSearch {
 public:
