@@ -51,17 +51,43 @@ public:
         if ((move.flags & (kEnPassant | kCastling | kDoubleStep)) != 0) return true;
         const Bitboard helping = state_.Pieces(Helper);
         if (move.from == king_) {
-            // The king's own squares: none of its men moves to block one.
-            const Bitboard occupied = state_.Occupied() & ~SquareBit(king_) & ~SquareBit(move.to);
-            return Blocks(move.to, move.to, occupied, kKingAttacks[move.to] & ~(helping & ~SquareBit(king_))) == kEvery;
+            if (!Holds(kingKnown_, move.to)) {
+                // The king's own squares: none of its men moves to block one.
+                const Bitboard occupied = state_.Occupied() & ~SquareBit(king_) & ~SquareBit(move.to);
+                const Bitboard need = kKingAttacks[move.to] & ~(helping & ~SquareBit(king_));
+                if (Blocks(move.to, move.to, occupied, need) == kEvery) kingPasses_ |= SquareBit(move.to);
+                kingKnown_ |= SquareBit(move.to);
+            }
+            return Holds(kingPasses_, move.to);
         }
-        if (!Holds(known_, move.from)) {
-            const Bitboard occupied = state_.Occupied() & ~SquareBit(move.from) & ~SquareBit(king_);
-            targets_[move.from] =
-                Blocks(king_, move.from, occupied, kKingAttacks[king_] & ~(helping & ~SquareBit(move.from)));
-            known_ |= SquareBit(move.from);
+        return Holds(TargetsFrom(move.from), move.to);
+    }
+
+    // False only when no legal move of the helping side passes MayLetMate:
+    // then its moves need not be generated.
+    bool AnyMayLetMate() {
+        constexpr Bitboard kRights = Helper == Side::White ? kWhiteShort | kWhiteLong : kBlackShort | kBlackLong;
+        if (crowded_) return true;
+        if (R == Rules::Full && (state_.EnPassant() != kNoSquare || (state_.Castling() & kRights) != 0)) return true;
+        const Bitboard helping = state_.Pieces(Helper);
+        const Bitboard occupied = state_.Occupied();
+        Bitboard danger = 0;
+        for (int man = 0; man < count_; ++man) danger |= attacks_[man];
+        for (Bitboard to = kKingAttacks[king_] & ~helping & ~danger; to != 0;) {
+            if (MayLetMate(Move{king_, PopLowest(to), 0, 0})) return true;
         }
-        return Holds(targets_[move.from], move.to);
+        for (Bitboard men = helping & ~SquareBit(king_); men != 0;) {
+            const Square from = PopLowest(men);
+            const int kind = KindOf(state_.PieceOn(from));
+            Bitboard reach = ManAttacks<Helper>(kind, from, occupied) & ~helping;
+            if (kind == Pawn) {
+                const Bitboard single = Forward<Helper>(SquareBit(from)) & ~occupied;
+                if (R == Rules::Full && (Forward<Helper>(single & OwnRank<Helper>(2)) & ~occupied) != 0) return true;
+                reach = single | (reach & state_.Pieces(Mater));
+            }
+            if ((reach & TargetsFrom(from)) != 0) return true;
+        }
+        return false;
     }
 
 private:
@@ -70,6 +96,15 @@ private:
     static constexpr Bitboard kEvery = ~Bitboard{0};
 
     static constexpr bool Slides(int kind) { return kind == Queen || kind == Rook || kind == Bishop; }
+
+    Bitboard TargetsFrom(Square from) {
+        if (!Holds(known_, from)) {
+            const Bitboard occupied = state_.Occupied() & ~SquareBit(from) & ~SquareBit(king_);
+            targets_[from] = Blocks(king_, from, occupied, kKingAttacks[king_] & ~(state_.Pieces(Helper) & ~SquareBit(from)));
+            known_ |= SquareBit(from);
+        }
+        return targets_[from];
+    }
 
     // With the helping king on `king`, the men on `occupied` (the king and
     // the helping man that moves left out; `gone` is the square, besides the
@@ -154,8 +189,10 @@ private:
     std::array<Bitboard, kMostMen> attacks_{};
     int count_ = 0;
     bool crowded_ = false;  // more men than a game has: every move passes
-    Bitboard known_ = 0;
+    Bitboard known_ = 0;  // the squares of the men whose targets are worked out
     SquareTable<Bitboard> targets_{};
+    Bitboard kingKnown_ = 0;  // the king's targets judged, and those that pass
+    Bitboard kingPasses_ = 0;
 };
 
 }  // namespace chess::legal

@@ -49,12 +49,19 @@ bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t positi
     if (left == 1) return LastMove<R, Us>(state, ply);
     const std::uint64_t key = position ^ Salt(R, left);
     if (const TableEntry* entry = table_.Find(key); entry != nullptr && entry->failed != 0) return false;
+    // Before the last move but one, only the moves after which a mate may be
+    // at hand are tried, and often none is: then none is generated.
+    std::optional<legal::FlightSieve<R, Us>> flights;
+    if (left == 2 && state.Pieces(Us, King) != 0) {
+        flights.emplace(state);
+        if (!flights->AnyMayLetMate()) {
+            table_.Claim(key).failed = 1;
+            return false;
+        }
+    }
     MoveList moves;
     legal::ListSink sink{moves};
     legal::Generate<R, Us>(state, sink);
-    // Before the last move but one, only the moves after which a mate may be at hand are tried.
-    std::optional<legal::FlightSieve<R, Us>> flights;
-    if (left == 2 && state.Pieces(Us, King) != 0) flights.emplace(state);
     // The children look themselves up in the table: their slots are fetched
     // all at once first, rather than each one waited for in turn.
     std::array<std::uint64_t, MoveList::kCapacity> keys;
