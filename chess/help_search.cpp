@@ -47,15 +47,20 @@ template <Rules R, Side Us>
 bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t position) {
     if (cancelled_) return false;
     if (left == 1) return LastMove<R, Us>(state, ply);
+    // Until one side has moved twice a position is seldom reached in two
+    // ways: the table would cost more than it saves.
+    const bool tabled = ply >= 3;
     const std::uint64_t key = position ^ Salt(R, left);
-    if (const TableEntry* entry = table_.Find(key); entry != nullptr && entry->failed != 0) return false;
+    if (const TableEntry* entry = tabled ? table_.Find(key) : nullptr; entry != nullptr && entry->failed != 0) {
+        return false;
+    }
     // Before the last move but one, only the moves after which a mate may be
     // at hand are tried, and often none is: then none is generated.
     std::optional<legal::FlightSieve<R, Us>> flights;
     if (left == 2 && state.Pieces(Us, King) != 0) {
         flights.emplace(state);
         if (!flights->AnyMayLetMate()) {
-            table_.Claim(key).failed = 1;
+            if (tabled) table_.Claim(key).failed = 1;
             return false;
         }
     }
@@ -65,7 +70,8 @@ bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t positi
     // The children look themselves up in the table: their slots are fetched
     // all at once first, rather than each one waited for in turn.
     std::array<std::uint64_t, MoveList::kCapacity> keys;
-    if (left > 2) {
+    const bool fetch = left > 2 && ply >= 2;
+    if (fetch) {
         for (std::size_t n = 0; n < moves.size(); ++n) {
             const Undo undo = state.Make(moves[n]);
             keys[n] = ZobristKeyAfter(position, state, moves[n], undo);
@@ -83,10 +89,11 @@ bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t positi
         if (cancelled_) return false;
         line_[static_cast<std::size_t>(ply)] = move;
         const Undo undo = state.Make(move);
-        found = Visit<R, Opponent(Us)>(state, ply + 1, left - 1, left > 2 ? keys[n] : 0) || found;
+        const std::uint64_t next = fetch ? keys[n] : left > 2 ? ZobristKeyAfter(position, state, move, undo) : 0;
+        found = Visit<R, Opponent(Us)>(state, ply + 1, left - 1, next) || found;
         state.Unmake(move, undo);
     }
-    if (!found && !cancelled_) table_.Claim(key).failed = 1;
+    if (tabled && !found && !cancelled_) table_.Claim(key).failed = 1;
     return found;
 }
 
