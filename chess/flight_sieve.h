@@ -119,22 +119,30 @@ private:
         const auto& squares = squares_;
         const auto& kinds = kinds_;
         std::array<Bitboard, kMostMen> attacks;
+        std::array<int, kMostMen> sliders;
+        int sliderCount = 0;
+        // The squares attacked at all, and those attacked twice or more.
+        Bitboard once = 0;
+        Bitboard twice = 0;
         for (int man = 0; man < count; ++man) {
-            attacks[man] = Slides(kinds[man]) && Holds(attacks_[man], gone)
-                               ? ManAttacks<Mater>(kinds[man], squares[man], occupied)
-                               : attacks_[man];
+            const bool slides = Slides(kinds[man]);
+            attacks[man] = slides && Holds(attacks_[man], gone) ? ManAttacks<Mater>(kinds[man], squares[man], occupied)
+                                                                : attacks_[man];
+            if (slides) sliders[sliderCount++] = man;
+            twice |= once & attacks[man];
+            once |= attacks[man];
         }
         Bitboard targets = 0;
         for (int mover = 0; mover < count; ++mover) {
             const Square at = squares[mover];
             const Bitboard left = occupied & ~SquareBit(at);
             // The others' attacks, those of the sliders it uncovers included.
-            Bitboard others = 0;
-            for (int other = 0; other < count; ++other) {
-                if (other == mover) continue;
-                others |= Slides(kinds[other]) && Holds(attacks[other], at)
-                              ? ManAttacks<Mater>(kinds[other], squares[other], left)
-                              : attacks[other];
+            Bitboard others = twice | (once & ~attacks[mover]);
+            for (int slider = 0; slider < sliderCount; ++slider) {
+                const int other = sliders[slider];
+                if (other != mover && Holds(attacks[other], at)) {
+                    others |= ManAttacks<Mater>(kinds[other], squares[other], left);
+                }
             }
             const Bitboard open = need & ~others;
             const bool uncovers = Holds(others, king);
