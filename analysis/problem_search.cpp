@@ -1,7 +1,10 @@
 #include "analysis/problem_search.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -212,28 +215,76 @@ private:
     chess::ForcingSearch search_;
 };
 
-struct LineCollector final : chess::LineSink {
-    std::vector<std::vector<Move>> lines;
-    void Line(std::span<const Move> moves) override { lines.emplace_back(moves.begin(), moves.end()); }
+// The lines of one length, one after another in a single array.
+class LineCollector final : public chess::LineSink {
+public:
+    explicit LineCollector(std::size_t length) : length_(length) {}
+
+    void Line(std::span<const Move> moves) override { moves_.insert(moves_.end(), moves.begin(), moves.end()); }
+    std::size_t Count() const { return moves_.size() / length_; }
+    std::span<const Move> operator[](std::size_t line) const { return {moves_.data() + line * length_, length_}; }
+
+private:
+    std::size_t length_;
+    std::vector<Move> moves_;
 };
 
-HelpLine Describe(const GamePosition& position, const std::vector<Move>& moves, Rules rules) {
-    GameState state(position);
-    HelpLine line;
-    for (const Move& move : moves) {
-        MoveList legal;
-        chess::GenerateLegalMoves(state, rules, legal);
-        line.push_back(DescribeMove(state, move, legal, rules));
-        state.Make(move);
-    }
-    return line;
+// A number per move that orders moves as their coordinate names do, the
+// name's letters packed high to low ("e7e8" before "e7e8q"): lines compared
+// move by move then come in the order of their names joined.
+std::uint64_t NameOrder(const Move& move) {
+    struct Letters {
+        std::array<std::array<std::uint8_t, 2>, 64> squares{};
+        std::array<std::uint8_t, 8> promotions{};
+    };
+    static const Letters letters = [] {
+        Letters made;
+        for (const model::Square square : model::kAllSquares) {
+            const std::string name = model::SquareName(square);
+            made.squares[static_cast<std::size_t>(model::SquareNumber(square))] = {static_cast<std::uint8_t>(name[0]),
+                                                                                 static_cast<std::uint8_t>(name[1])};
+        }
+        for (const model::PieceKindCode kind : {model::Queen, model::Rook, model::Bishop, model::Knight}) {
+            const std::string text = CoordinateText(Move{model::Square{}, model::Square{}, static_cast<std::uint8_t>(kind), 0});
+            made.promotions[static_cast<std::size_t>(kind)] = static_cast<std::uint8_t>(text.back());
+        }
+        return made;
+    }();
+    const auto& from = letters.squares[static_cast<std::size_t>(model::SquareNumber(move.from))];
+    const auto& to = letters.squares[static_cast<std::size_t>(model::SquareNumber(move.to))];
+    return std::uint64_t{from[0]} << 32 | std::uint64_t{from[1]} << 24 | std::uint64_t{to[0]} << 16 |
+           std::uint64_t{to[1]} << 8 | letters.promotions[move.promotion];
 }
 
-std::string LineKey(const std::vector<Move>& moves) {
-    std::string key;
-    for (const Move& move : moves) key += CoordinateText(move) + ' ';
-    return key;
-}
+// Describes lines in turn, each from where it leaves the one before: sorted
+// lines share their first moves, and those are played and named once.
+class LineDescriber {
+public:
+    LineDescriber(const GamePosition& position, Rules rules) : rules_(rules), states_{GameState(position)} {}
+
+    HelpLine Describe(std::span<const Move> moves) {
+        std::size_t same = 0;
+        while (same < moves.size() && same < previous_.size() && moves[same] == previous_[same]) ++same;
+        states_.resize(same + 1, states_.front());
+        described_.resize(same);
+        previous_.assign(moves.begin(), moves.end());
+        for (std::size_t ply = same; ply < moves.size(); ++ply) {
+            GameState state = states_.back();
+            MoveList legal;
+            chess::GenerateLegalMoves(state, rules_, legal);
+            described_.push_back(DescribeMove(state, moves[ply], legal, rules_));
+            state.Make(moves[ply]);
+            states_.push_back(state);
+        }
+        return described_;
+    }
+
+private:
+    Rules rules_;
+    std::vector<GameState> states_;  // before each move of the line described last
+    std::vector<Move> previous_;
+    HelpLine described_;
+};
 
 }  // namespace
 
@@ -309,16 +360,19 @@ std::optional<HelpSolution> SolveHelp(const GamePosition& position, const Stipul
     for (int moves = half != 0 ? 0 : 1; moves <= stipulation.moves; ++moves) {
         if (options.onProgress && !options.onProgress(judged++, total)) return std::nullopt;
         GameState state(position);
-        LineCollector collector;
-        search.Lines(state, 2 * moves + half, collector);
+        const int plies = 2 * moves + half;
+        LineCollector collector(static_cast<std::size_t>(plies));
+        search.Lines(state, plies, collector);
         if (search.Cancelled()) return std::nullopt;
-        // Each line's key once, not at every comparison.
-        std::vector<std::pair<std::string, const std::vector<Move>*>> keyed;
-        keyed.reserve(collector.lines.size());
-        for (const std::vector<Move>& line : collector.lines) keyed.emplace_back(LineKey(line), &line);
-        std::ranges::sort(keyed, {}, &std::pair<std::string, const std::vector<Move>*>::first);
+        std::vector<std::size_t> order(collector.Count());
+        for (std::size_t line = 0; line < order.size(); ++line) order[line] = line;
+        std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+            return std::ranges::lexicographical_compare(collector[a], collector[b], {}, NameOrder, NameOrder);
+        });
         std::vector<HelpLine>& into = moves == stipulation.moves ? solution.solutions : solution.shortSolutions;
-        for (const auto& [key, line] : keyed) into.push_back(Describe(position, *line, options.rules));
+        into.reserve(into.size() + order.size());
+        LineDescriber describer(position, options.rules);
+        for (const std::size_t line : order) into.push_back(describer.Describe(collector[line]));
     }
     if (options.onProgress && !options.onProgress(total, total)) return std::nullopt;
     solution.verdict = VerdictOf(solution);
