@@ -229,31 +229,39 @@ private:
     std::vector<Move> moves_;
 };
 
-// A number per move that orders moves as their coordinate names do, the
-// name's letters packed high to low ("e7e8" before "e7e8q"): lines compared
-// move by move then come in the order of their names joined.
-std::uint64_t NameOrder(const Move& move) {
-    struct Letters {
-        std::array<std::array<std::uint8_t, 2>, 64> squares{};
-        std::array<std::uint8_t, 8> promotions{};
-    };
-    static const Letters letters = [] {
-        Letters made;
+// A number per move (by start, target and promotion) that orders moves as
+// their coordinate names do, "e7e8" before "e7e8q": lines compared move by
+// move then come in the order of their names joined.
+using NameOrders = std::array<std::uint16_t, 64 * 64 * 8>;
+
+const NameOrders& MoveNameOrders() {
+    static const NameOrders orders = [] {
+        std::array<std::string, 64> names;
         for (const model::Square square : model::kAllSquares) {
-            const std::string name = model::SquareName(square);
-            made.squares[static_cast<std::size_t>(model::SquareNumber(square))] = {static_cast<std::uint8_t>(name[0]),
-                                                                                 static_cast<std::uint8_t>(name[1])};
+            names[static_cast<std::size_t>(model::SquareNumber(square))] = model::SquareName(square);
         }
+        std::array<int, 64> byName{};
+        for (std::size_t square = 0; square < names.size(); ++square) {
+            byName[square] = static_cast<int>(std::ranges::count_if(names, [&](const std::string& name) { return name < names[square]; }));
+        }
+        std::array<std::string, 8> letters;
         for (const model::PieceKindCode kind : {model::Queen, model::Rook, model::Bishop, model::Knight}) {
-            const std::string text = CoordinateText(Move{model::Square{}, model::Square{}, static_cast<std::uint8_t>(kind), 0});
-            made.promotions[static_cast<std::size_t>(kind)] = static_cast<std::uint8_t>(text.back());
+            letters[static_cast<std::size_t>(kind)] =
+                CoordinateText(Move{model::Square{}, model::Square{}, static_cast<std::uint8_t>(kind), 0}).substr(4);
+        }
+        NameOrders made{};
+        for (std::size_t from = 0; from < 64; ++from) {
+            for (std::size_t to = 0; to < 64; ++to) {
+                for (std::size_t promotion = 0; promotion < letters.size(); ++promotion) {
+                    const auto after = std::ranges::count_if(letters, [&](const std::string& letter) { return letter < letters[promotion]; });
+                    made[(from * 64 + to) * 8 + promotion] =
+                        static_cast<std::uint16_t>((byName[from] * 64 + byName[to]) * 8 + static_cast<int>(after));
+                }
+            }
         }
         return made;
     }();
-    const auto& from = letters.squares[static_cast<std::size_t>(model::SquareNumber(move.from))];
-    const auto& to = letters.squares[static_cast<std::size_t>(model::SquareNumber(move.to))];
-    return std::uint64_t{from[0]} << 32 | std::uint64_t{from[1]} << 24 | std::uint64_t{to[0]} << 16 |
-           std::uint64_t{to[1]} << 8 | letters.promotions[move.promotion];
+    return orders;
 }
 
 // Describes lines in turn, each from where it leaves the one before: sorted
@@ -366,8 +374,13 @@ std::optional<HelpSolution> SolveHelp(const GamePosition& position, const Stipul
         if (search.Cancelled()) return std::nullopt;
         std::vector<std::size_t> order(collector.Count());
         for (std::size_t line = 0; line < order.size(); ++line) order[line] = line;
+        const NameOrders& names = MoveNameOrders();
+        const auto name = [&](const Move& move) {
+            return names[(static_cast<std::size_t>(model::SquareNumber(move.from)) * 64 +
+                          static_cast<std::size_t>(model::SquareNumber(move.to))) * 8 + move.promotion];
+        };
         std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
-            return std::ranges::lexicographical_compare(collector[a], collector[b], {}, NameOrder, NameOrder);
+            return std::ranges::lexicographical_compare(collector[a], collector[b], {}, name, name);
         });
         std::vector<HelpLine>& into = moves == stipulation.moves ? solution.solutions : solution.shortSolutions;
         into.reserve(into.size() + order.size());
