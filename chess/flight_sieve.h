@@ -47,8 +47,11 @@ public:
     }
 
     // False only when no move of the mater can mate after the helping move.
+    // A double step is judged as any other move: the mater's taking it en
+    // passant goes to a square its pawn attacks and leaves the square empty,
+    // both of which the sieve allows for anyway.
     bool MayLetMate(const Move& move) {
-        if ((move.flags & (kEnPassant | kCastling | kDoubleStep)) != 0) return true;
+        if ((move.flags & (kEnPassant | kCastling)) != 0) return true;
         const Bitboard helping = state_.Pieces(Helper);
         if (move.from == king_) {
             if (!Holds(kingKnown_, move.to)) {
@@ -66,13 +69,23 @@ public:
     // False only when no legal move of the helping side passes MayLetMate:
     // then its moves need not be generated.
     bool AnyMayLetMate() {
-        constexpr Bitboard kRights = Helper == Side::White ? kWhiteShort | kWhiteLong : kBlackShort | kBlackLong;
         if (crowded_) return true;
-        if (R == Rules::Full && (state_.EnPassant() != kNoSquare || (state_.Castling() & kRights) != 0)) return true;
         const Bitboard helping = state_.Pieces(Helper);
         const Bitboard occupied = state_.Occupied();
         Bitboard danger = 0;
         for (int man = 0; man < count_; ++man) danger |= attacks_[man];
+        if constexpr (R == Rules::Full) {
+            // Taking en passant and castling pass whenever they are at hand.
+            const Square passed = state_.EnPassant();
+            if (passed != kNoSquare && (PawnAttacks(Mater, passed) & state_.Pieces(Helper, Pawn)) != 0) return true;
+            for (const CastlingPath& path : kCastlingPaths[static_cast<int>(Helper)]) {
+                if ((state_.Castling() & path.right) != 0 && king_ == path.kingFrom &&
+                    Holds(state_.Pieces(Helper, Rook), path.rookFrom) && (occupied & path.empty) == 0 &&
+                    (danger & path.safe) == 0) {
+                    return true;
+                }
+            }
+        }
         for (Bitboard to = kKingAttacks[king_] & ~helping & ~danger; to != 0;) {
             if (MayLetMate(Move{king_, PopLowest(to), 0, 0})) return true;
         }
@@ -82,8 +95,8 @@ public:
             Bitboard reach = ManAttacks<Helper>(kind, from, occupied) & ~helping;
             if (kind == Pawn) {
                 const Bitboard single = Forward<Helper>(SquareBit(from)) & ~occupied;
-                if (R == Rules::Full && (Forward<Helper>(single & OwnRank<Helper>(2)) & ~occupied) != 0) return true;
                 reach = single | (reach & state_.Pieces(Mater));
+                if constexpr (R == Rules::Full) reach |= Forward<Helper>(single & OwnRank<Helper>(2)) & ~occupied;
             }
             if ((reach & TargetsFrom(from)) != 0) return true;
         }
