@@ -134,14 +134,19 @@ private:
         std::array<Bitboard, kMostMen> attacks;
         std::array<int, kMostMen> sliders;
         int sliderCount = 0;
-        // The squares attacked at all, and those attacked twice or more.
+        // The squares attacked at all, those attacked twice or more, and those
+        // the sliders attack.
         Bitboard once = 0;
         Bitboard twice = 0;
+        Bitboard seenBySliders = 0;
         for (int man = 0; man < count; ++man) {
             const bool slides = Slides(kinds[man]);
             attacks[man] = slides && Holds(attacks_[man], gone) ? ManAttacks<Mater>(kinds[man], squares[man], occupied)
                                                                 : attacks_[man];
-            if (slides) sliders[sliderCount++] = man;
+            if (slides) {
+                sliders[sliderCount++] = man;
+                seenBySliders |= attacks[man];
+            }
             twice |= once & attacks[man];
             once |= attacks[man];
         }
@@ -151,17 +156,19 @@ private:
             const Bitboard left = occupied & ~SquareBit(at);
             // The others' attacks, those of the sliders it uncovers included.
             Bitboard others = twice | (once & ~attacks[mover]);
-            for (int slider = 0; slider < sliderCount; ++slider) {
-                const int other = sliders[slider];
-                if (other != mover && Holds(attacks[other], at)) {
-                    others |= ManAttacks<Mater>(kinds[other], squares[other], left);
+            if (Holds(seenBySliders, at)) {
+                for (int slider = 0; slider < sliderCount; ++slider) {
+                    const int other = sliders[slider];
+                    if (other != mover && Holds(attacks[other], at)) {
+                        others |= ManAttacks<Mater>(kinds[other], squares[other], left);
+                    }
                 }
             }
-            const Bitboard open = need & ~others;
             const bool uncovers = Holds(others, king);
             const auto mates = [&](int kind, Bitboard to) {
                 // Without another man's check the mover must give one.
                 if (!uncovers) to &= kind == King ? 0 : ManAttacks<Helper>(kind, king, left);
+                const Bitboard open = need & ~others;
                 for (; to != 0;) {
                     const Bitboard rest = open & ~ManAttacks<Mater>(kind, PopLowest(to), left);
                     if (rest == 0) return true;
