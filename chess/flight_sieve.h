@@ -110,6 +110,24 @@ private:
 
     static constexpr bool Slides(int kind) { return kind == Queen || kind == Rook || kind == Bishop; }
 
+    // The squares from which a man of the kind checks the king once the
+    // man on `at` has left it, from the lines through the king as it stands.
+    static Bitboard Checking(int kind, Square king, Square at, Bitboard left, Bitboard diagonal, Bitboard straight) {
+        switch (kind) {
+        case Knight:
+            return kKnightAttacks[king];
+        case Pawn:
+            return PawnAttacks(Helper, king);
+        case King:
+            return 0;
+        default:
+            break;
+        }
+        if (kind != Rook) diagonal = Holds(diagonal, at) ? BishopAttacks(king, left) : diagonal;
+        if (kind != Bishop) straight = Holds(straight, at) ? RookAttacks(king, left) : straight;
+        return (kind != Rook ? diagonal : 0) | (kind != Bishop ? straight : 0);
+    }
+
     Bitboard TargetsFrom(Square from) {
         if (!Holds(known_, from)) {
             const Bitboard occupied = state_.Occupied() & ~SquareBit(from) & ~SquareBit(king_);
@@ -150,6 +168,9 @@ private:
             twice |= once & attacks[man];
             once |= attacks[man];
         }
+        // The lines from the king, on which a slider checks.
+        const Bitboard diagonal = BishopAttacks(king, occupied);
+        const Bitboard straight = RookAttacks(king, occupied);
         Bitboard targets = 0;
         for (int mover = 0; mover < count; ++mover) {
             const Square at = squares[mover];
@@ -167,7 +188,7 @@ private:
             const bool uncovers = Holds(others, king);
             const auto mates = [&](int kind, Bitboard to) {
                 // Without another man's check the mover must give one.
-                if (!uncovers) to &= kind == King ? 0 : ManAttacks<Helper>(kind, king, left);
+                if (!uncovers) to &= Checking(kind, king, at, left, diagonal, straight);
                 const Bitboard open = need & ~others;
                 for (; to != 0;) {
                     const Bitboard rest = open & ~ManAttacks<Mater>(kind, PopLowest(to), left);
