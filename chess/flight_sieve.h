@@ -214,12 +214,19 @@ private:
         if constexpr (R == Rules::Full) {
             // Castling moves two men: the king adds what it attacks where it lands.
             for (const CastlingPath& path : kCastlingPaths[static_cast<int>(Mater)]) {
-                if ((state_.Castling() & path.right) == 0) continue;
-                const Bitboard left = occupied & ~SquareBit(path.kingFrom) & ~SquareBit(path.rookFrom);
+                // Without the right, the men at home or the squares between them empty there is none.
+                if ((state_.Castling() & path.right) == 0 || !Holds(state_.Pieces(Mater, King), path.kingFrom) ||
+                    !Holds(state_.Pieces(Mater, Rook), path.rookFrom) || (occupied & path.empty) != 0) {
+                    continue;
+                }
+                const Bitboard moved = SquareBit(path.kingFrom) | SquareBit(path.rookFrom);
+                const Bitboard left = occupied & ~moved;
                 Bitboard cover = kKingAttacks[path.kingTo] | RookAttacks(detail::RookHopFor(path.kingTo).to, left);
                 for (int other = 0; other < count; ++other) {
-                    if (squares[other] == path.kingFrom || squares[other] == path.rookFrom) continue;
-                    cover |= Slides(kinds[other]) ? ManAttacks<Mater>(kinds[other], squares[other], left) : attacks[other];
+                    if (Holds(moved, squares[other])) continue;
+                    cover |= Slides(kinds[other]) && (attacks[other] & moved) != 0
+                                 ? ManAttacks<Mater>(kinds[other], squares[other], left)
+                                 : attacks[other];
                 }
                 if (!Holds(cover, king)) continue;
                 const Bitboard rest = need & ~cover;
