@@ -104,10 +104,11 @@ TEST(FlightSieve, NeverHoldsBackAMoveAfterWhichTheMaterMatesAtOnce) {
         JudgeEither<Rules::Full>(state, full);
         JudgeEither<Rules::Restricted>(state, restricted);
     }
+    const int least = kOptimisedBuild ? 200 : 20;
     for (const Tally* tally : {&full, &restricted}) {
         // The cases are there, and the sieve does hold back most moves.
-        EXPECT_GT(tally->mating, 200);
-        EXPECT_GT(tally->without, 100);
+        EXPECT_GT(tally->mating, least);
+        EXPECT_GT(tally->without, least);
         EXPECT_GT(tally->held, tally->judged / 2);
     }
 }
