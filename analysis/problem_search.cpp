@@ -67,6 +67,8 @@ public:
     // Black to move: the least k <= most White moves after its reply in which
     // the goal is forced whatever it plays, or -1.
     int LeastLoss(GameState& state, int most) {
+        // Most first moves fail at the full length; then the shorter ones fail too.
+        if (!search_.Loses(state, most)) return -1;
         for (int moves = 0; moves <= most; ++moves) {
             if (search_.Loses(state, moves)) return moves;
             if (search_.Cancelled()) return -1;
@@ -176,16 +178,7 @@ public:
 
     // The number of Black replies, to move in the state, that refute, up to
     // one more than the limit.
-    int Refutations(GameState& state, int left, int limit) {
-        int refutations = 0;
-        for (const Move& reply : Legal(state)) {
-            const chess::Undo undo = state.Make(reply);
-            const bool lost = StillLost(state, left);
-            state.Unmake(reply, undo);
-            if (!lost && ++refutations > limit) break;
-        }
-        return refutations;
-    }
+    int Refutations(GameState& state, int left, int limit) { return search_.Escapes(state, left, limit); }
 
     ForcingPlay TryPlay(GameState& state, const SolutionMove& first, int left) {
         ForcingPlay play;

@@ -6,6 +6,7 @@
 #include "chess/legal_moves.h"
 #include "chess/mate_finder.h"
 #include "chess/move_list.h"
+#include "chess/move_reach.h"
 #include "chess/zobrist.h"
 
 namespace chess {
@@ -83,6 +84,16 @@ bool Mated(const GameState& state) {
 ForcingSearch::ForcingSearch(Rules rules, Goal goal, SearchTable& table, const std::atomic<bool>* cancel)
     : rules_(rules), goal_(goal), table_(table), cancel_(cancel) {}
 
+void ForcingSearch::Remember(std::uint64_t key, int moves, bool proven) {
+    TableEntry& entry = table_.Claim(key);
+    const auto depth = static_cast<std::uint8_t>(moves);
+    if (proven) {
+        if (entry.proven == 0 || entry.proven > depth) entry.proven = depth;
+    } else {
+        entry.failed = std::max(entry.failed, depth);
+    }
+}
+
 bool ForcingSearch::Poll() {
     if ((++movesMade_ & 1023u) == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
         cancelled_ = true;
@@ -119,14 +130,18 @@ bool ForcingSearch::ForcesBy(GameState& state, int moves) {
         }
     }
     if (cancelled_) return false;
-    TableEntry& entry = table_.Claim(key);
-    const auto depth = static_cast<std::uint8_t>(moves);
-    if (forced) {
-        if (entry.proven == 0 || entry.proven > depth) entry.proven = depth;
-    } else {
-        entry.failed = std::max(entry.failed, depth);
-    }
+    Remember(key, moves, forced);
     return forced;
+}
+
+// The attacker to move after the defender's reply: whether that reply lost.
+template <Rules R, Goal G, Side Us>
+bool ForcingSearch::ReplyLoses(GameState& state, int moves) {
+    if constexpr (G == Goal::SelfMate) {
+        return Mated<R, Us>(state) || (moves > 0 && ForcesBy<R, G, Us>(state, moves));
+    } else {
+        return moves > 0 && ForcesBy<R, G, Us>(state, moves);
+    }
 }
 
 template <Rules R, Goal G, Side Us>
@@ -152,6 +167,22 @@ bool ForcingSearch::LosesBy(GameState& state, int moves) {
             if (entry->failed >= moves) return false;
         }
     }
+    // The last escape at this many moves is tried before the list is made:
+    // it often escapes again, and then no list is needed.
+    const Move tried = defenderFirst_[static_cast<std::size_t>(moves)];
+    bool triedLegal = false;
+    if (legal::Reaches<R, Us>(state, tried)) {
+        if (!Poll()) return false;
+        const Undo undo = state.Make(tried);
+        triedLegal = !state.KingAttacked(Us);
+        const bool escaped = triedLegal && !ReplyLoses<R, G, Them>(state, moves);
+        state.Unmake(tried, undo);
+        if (cancelled_) return false;
+        if (escaped) {
+            if (moves > 0) Remember(key, moves, false);
+            return false;
+        }
+    }
     MoveList replies;
     legal::ListSink sink{replies};
     legal::Generate<R, Us>(state, sink);
@@ -160,33 +191,20 @@ bool ForcingSearch::LosesBy(GameState& state, int moves) {
     } else {
         if (replies.empty()) return false;
     }
-    Move& first = defenderFirst_[static_cast<std::size_t>(moves)];
-    PutFirst(replies, first);
     bool lost = true;
     for (const Move& reply : replies) {
+        if (triedLegal && reply == tried) continue;
         if (!Poll()) return false;
         const Undo undo = state.Make(reply);
-        if constexpr (G == Goal::SelfMate) {
-            lost = Mated<R, Them>(state) || (moves > 0 && ForcesBy<R, G, Them>(state, moves));
-        } else {
-            lost = ForcesBy<R, G, Them>(state, moves);
-        }
+        lost = ReplyLoses<R, G, Them>(state, moves);
         state.Unmake(reply, undo);
         if (!lost) {
-            first = reply;
+            defenderFirst_[static_cast<std::size_t>(moves)] = reply;
             break;
         }
     }
     if (cancelled_) return false;
-    if (moves > 0) {
-        TableEntry& entry = table_.Claim(key);
-        const auto depth = static_cast<std::uint8_t>(moves);
-        if (lost) {
-            if (entry.proven == 0 || entry.proven > depth) entry.proven = depth;
-        } else {
-            entry.failed = std::max(entry.failed, depth);
-        }
-    }
+    if (moves > 0) Remember(key, moves, lost);
     return lost;
 }
 
@@ -217,6 +235,42 @@ bool ForcingSearch::Loses(GameState& state, int moves) {
     }
     return goal_ == Goal::Mate ? Dispatch<Rules::Restricted, Goal::Mate>(state, capped, false)
                                : Dispatch<Rules::Restricted, Goal::SelfMate>(state, capped, false);
+}
+
+template <Rules R, Goal G, Side Us>
+int ForcingSearch::EscapesBy(GameState& state, int moves, int limit) {
+    MoveList replies;
+    legal::ListSink sink{replies};
+    legal::Generate<R, Us>(state, sink);
+    PutFirst(replies, defenderFirst_[static_cast<std::size_t>(moves)]);
+    int escapes = 0;
+    for (const Move& reply : replies) {
+        const Undo undo = state.Make(reply);
+        const bool lost = ReplyLoses<R, G, Opponent(Us)>(state, moves);
+        state.Unmake(reply, undo);
+        if (cancelled_) return 0;
+        if (!lost && ++escapes > limit) break;
+    }
+    return escapes;
+}
+
+int ForcingSearch::Escapes(GameState& state, int moves, int limit) {
+    const int capped = std::clamp(moves, 0, kMaxMoves);
+    const bool white = state.ToMove() == Side::White;
+    if (rules_ == Rules::Full) {
+        if (goal_ == Goal::Mate) {
+            return white ? EscapesBy<Rules::Full, Goal::Mate, Side::White>(state, capped, limit)
+                         : EscapesBy<Rules::Full, Goal::Mate, Side::Black>(state, capped, limit);
+        }
+        return white ? EscapesBy<Rules::Full, Goal::SelfMate, Side::White>(state, capped, limit)
+                     : EscapesBy<Rules::Full, Goal::SelfMate, Side::Black>(state, capped, limit);
+    }
+    if (goal_ == Goal::Mate) {
+        return white ? EscapesBy<Rules::Restricted, Goal::Mate, Side::White>(state, capped, limit)
+                     : EscapesBy<Rules::Restricted, Goal::Mate, Side::Black>(state, capped, limit);
+    }
+    return white ? EscapesBy<Rules::Restricted, Goal::SelfMate, Side::White>(state, capped, limit)
+                 : EscapesBy<Rules::Restricted, Goal::SelfMate, Side::Black>(state, capped, limit);
 }
 
 int ForcingSearch::Least(GameState& state, int most) {
