@@ -102,7 +102,7 @@ bool ForcingSearch::Poll() {
 }
 
 template <Rules R, Goal G, Side Us>
-bool ForcingSearch::ForcesBy(GameState& state, int moves) {
+bool ForcingSearch::ForcesBy(GameState& state, int moves, std::uint64_t position) {
     constexpr Side Them = Opponent(Us);
     if (cancelled_) return false;
     MoveList candidates;
@@ -111,7 +111,7 @@ bool ForcingSearch::ForcesBy(GameState& state, int moves) {
     if constexpr (G == Goal::Mate) {
         if (moves == 1) return MatesAtOnce<R, Us>(state, first);
     }
-    const std::uint64_t key = ZobristKey(state) ^ Salt(R, G);
+    const std::uint64_t key = position ^ Salt(R, G);
     if (const TableEntry* entry = table_.Find(key)) {
         if (entry->proven != 0 && entry->proven <= moves) return true;
         if (entry->failed >= moves) return false;
@@ -122,7 +122,7 @@ bool ForcingSearch::ForcesBy(GameState& state, int moves) {
     for (const Move& move : candidates) {
         if (!Poll()) return false;
         const Undo undo = state.Make(move);
-        forced = LosesBy<R, G, Them>(state, moves - 1);
+        forced = LosesBy<R, G, Them>(state, moves - 1, moves > 1 ? ZobristKeyAfter(position, state, move, undo) : 0);
         state.Unmake(move, undo);
         if (forced) {
             first = move;
@@ -136,16 +136,28 @@ bool ForcingSearch::ForcesBy(GameState& state, int moves) {
 
 // The attacker to move after the defender's reply: whether that reply lost.
 template <Rules R, Goal G, Side Us>
-bool ForcingSearch::ReplyLoses(GameState& state, int moves) {
+bool ForcingSearch::ReplyLoses(GameState& state, int moves, std::uint64_t position) {
     if constexpr (G == Goal::SelfMate) {
-        return Mated<R, Us>(state) || (moves > 0 && ForcesBy<R, G, Us>(state, moves));
+        return Mated<R, Us>(state) || (moves > 0 && ForcesBy<R, G, Us>(state, moves, position));
     } else {
-        return moves > 0 && ForcesBy<R, G, Us>(state, moves);
+        return moves > 0 && ForcesBy<R, G, Us>(state, moves, position);
     }
 }
 
+namespace {
+
+// The key after the defender's reply, when the attacker's search then asks
+// the table: at more than one move left, or at any in a selfmate.
+template <Goal G>
+std::uint64_t KeyAfter(std::uint64_t position, int moves, const GameState& after, const Move& reply, const Undo& undo) {
+    const bool asked = G == Goal::SelfMate ? moves > 0 : moves > 1;
+    return asked ? ZobristKeyAfter(position, after, reply, undo) : 0;
+}
+
+}  // namespace
+
 template <Rules R, Goal G, Side Us>
-bool ForcingSearch::LosesBy(GameState& state, int moves) {
+bool ForcingSearch::LosesBy(GameState& state, int moves, std::uint64_t position) {
     constexpr Side Them = Opponent(Us);
     if (cancelled_) return false;
     if constexpr (G == Goal::Mate) {
@@ -160,7 +172,7 @@ bool ForcingSearch::LosesBy(GameState& state, int moves) {
     }
     // The defender's positions before the attacker's last move and earlier
     // have entries of their own: the tree asks for the same ones again.
-    const std::uint64_t key = moves > 0 ? ZobristKey(state) ^ Salt(R, G) ^ kDefenderSalt : 0;
+    const std::uint64_t key = position ^ Salt(R, G) ^ kDefenderSalt;
     if (moves > 0) {
         if (const TableEntry* entry = table_.Find(key)) {
             if (entry->proven != 0 && entry->proven <= moves) return true;
@@ -175,7 +187,7 @@ bool ForcingSearch::LosesBy(GameState& state, int moves) {
         if (!Poll()) return false;
         const Undo undo = state.Make(tried);
         triedLegal = !state.KingAttacked(Us);
-        const bool escaped = triedLegal && !ReplyLoses<R, G, Them>(state, moves);
+        const bool escaped = triedLegal && !ReplyLoses<R, G, Them>(state, moves, KeyAfter<G>(position, moves, state, tried, undo));
         state.Unmake(tried, undo);
         if (cancelled_) return false;
         if (escaped) {
@@ -196,7 +208,7 @@ bool ForcingSearch::LosesBy(GameState& state, int moves) {
         if (triedLegal && reply == tried) continue;
         if (!Poll()) return false;
         const Undo undo = state.Make(reply);
-        lost = ReplyLoses<R, G, Them>(state, moves);
+        lost = ReplyLoses<R, G, Them>(state, moves, KeyAfter<G>(position, moves, state, reply, undo));
         state.Unmake(reply, undo);
         if (!lost) {
             defenderFirst_[static_cast<std::size_t>(moves)] = reply;
@@ -210,10 +222,13 @@ bool ForcingSearch::LosesBy(GameState& state, int moves) {
 
 template <Rules R, Goal G>
 bool ForcingSearch::Dispatch(GameState& state, int moves, bool attacker) {
+    const std::uint64_t position = ZobristKey(state);
     if (state.ToMove() == Side::White) {
-        return attacker ? ForcesBy<R, G, Side::White>(state, moves) : LosesBy<R, G, Side::White>(state, moves);
+        return attacker ? ForcesBy<R, G, Side::White>(state, moves, position)
+                        : LosesBy<R, G, Side::White>(state, moves, position);
     }
-    return attacker ? ForcesBy<R, G, Side::Black>(state, moves) : LosesBy<R, G, Side::Black>(state, moves);
+    return attacker ? ForcesBy<R, G, Side::Black>(state, moves, position)
+                    : LosesBy<R, G, Side::Black>(state, moves, position);
 }
 
 bool ForcingSearch::Forces(GameState& state, int moves) {
@@ -243,10 +258,11 @@ int ForcingSearch::EscapesBy(GameState& state, int moves, int limit) {
     legal::ListSink sink{replies};
     legal::Generate<R, Us>(state, sink);
     PutFirst(replies, defenderFirst_[static_cast<std::size_t>(moves)]);
+    const std::uint64_t position = ZobristKey(state);
     int escapes = 0;
     for (const Move& reply : replies) {
         const Undo undo = state.Make(reply);
-        const bool lost = ReplyLoses<R, G, Opponent(Us)>(state, moves);
+        const bool lost = ReplyLoses<R, G, Opponent(Us)>(state, moves, KeyAfter<G>(position, moves, state, reply, undo));
         state.Unmake(reply, undo);
         if (cancelled_) return 0;
         if (!lost && ++escapes > limit) break;

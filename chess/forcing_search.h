@@ -51,13 +51,14 @@ public:
 
 private:
     template <Rules R, Goal G, Side Us>
-    bool ForcesBy(GameState& state, int moves);
+    // `position` is the state's ZobristKey where the table is asked, else anything.
+    bool ForcesBy(GameState& state, int moves, std::uint64_t position);
     template <Rules R, Goal G, Side Us>
-    bool LosesBy(GameState& state, int moves);
+    bool LosesBy(GameState& state, int moves, std::uint64_t position);
     template <Rules R, Side Us>
     bool MatesAtOnce(GameState& state, Move& hint);
     template <Rules R, Goal G, Side Us>
-    bool ReplyLoses(GameState& state, int moves);
+    bool ReplyLoses(GameState& state, int moves, std::uint64_t position);
     template <Rules R, Goal G, Side Us>
     int EscapesBy(GameState& state, int moves, int limit);
     template <Rules R, Goal G>
