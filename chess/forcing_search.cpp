@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chess/check_sink.h"
+#include "chess/check_moves.h"
 #include "chess/legal_moves.h"
 #include "chess/mate_finder.h"
 #include "chess/move_list.h"
@@ -55,8 +55,7 @@ bool ForcingSearch::MatesAtOnce(GameState& state, Move& hint) {
     const legal::CheckLines<Us> lines(state);
     if (!lines.MayCheck(state)) return false;
     MoveList checks;
-    legal::CheckSink<Us> sink{state, lines, checks};
-    legal::Generate<R, Us>(state, sink);
+    legal::GenerateChecks<R, Us>(state, lines, checks);
     movesMade_ += checks.size();
     PutFirst(checks, hint);
     for (const Move& move : checks) {
