@@ -83,8 +83,8 @@ bool Mated(const GameState& state) {
 ForcingSearch::ForcingSearch(Rules rules, Goal goal, SearchTable& table, const std::atomic<bool>* cancel)
     : rules_(rules), goal_(goal), table_(table), cancel_(cancel) {}
 
-void ForcingSearch::Remember(std::uint64_t key, int moves, bool proven) {
-    TableEntry& entry = table_.Claim(key);
+void ForcingSearch::Remember(std::uint64_t key, int moves, bool proven, SearchTable::Reach reach) {
+    TableEntry& entry = table_.Claim(key, reach);
     const auto depth = static_cast<std::uint8_t>(moves);
     if (proven) {
         if (entry.proven == 0 || entry.proven > depth) entry.proven = depth;
@@ -129,7 +129,7 @@ bool ForcingSearch::ForcesBy(GameState& state, int moves, std::uint64_t position
         }
     }
     if (cancelled_) return false;
-    Remember(key, moves, forced);
+    Remember(key, moves, forced, SearchTable::Reach::Anywhere);
     return forced;
 }
 
@@ -155,6 +155,16 @@ std::uint64_t KeyAfter(std::uint64_t position, int moves, const GameState& after
 
 }  // namespace
 
+namespace {
+
+// The defender's positions before the attacker's last move are the most
+// numerous and the cheapest to work out again: they stay near.
+constexpr SearchTable::Reach ReachOf(int defenderMoves) {
+    return defenderMoves == 1 ? SearchTable::Reach::Near : SearchTable::Reach::Anywhere;
+}
+
+}  // namespace
+
 template <Rules R, Goal G, Side Us>
 bool ForcingSearch::LosesBy(GameState& state, int moves, std::uint64_t position) {
     constexpr Side Them = Opponent(Us);
@@ -173,7 +183,7 @@ bool ForcingSearch::LosesBy(GameState& state, int moves, std::uint64_t position)
     // have entries of their own: the tree asks for the same ones again.
     const std::uint64_t key = position ^ Salt(R, G) ^ kDefenderSalt;
     if (moves > 0) {
-        if (const TableEntry* entry = table_.Find(key)) {
+        if (const TableEntry* entry = table_.Find(key, ReachOf(moves))) {
             if (entry->proven != 0 && entry->proven <= moves) return true;
             if (entry->failed >= moves) return false;
         }
@@ -190,7 +200,7 @@ bool ForcingSearch::LosesBy(GameState& state, int moves, std::uint64_t position)
         state.Unmake(tried, undo);
         if (cancelled_) return false;
         if (escaped) {
-            if (moves > 0) Remember(key, moves, false);
+            if (moves > 0) Remember(key, moves, false, ReachOf(moves));
             return false;
         }
     }
@@ -215,7 +225,7 @@ bool ForcingSearch::LosesBy(GameState& state, int moves, std::uint64_t position)
         }
     }
     if (cancelled_) return false;
-    if (moves > 0) Remember(key, moves, lost);
+    if (moves > 0) Remember(key, moves, lost, ReachOf(moves));
     return lost;
 }
 

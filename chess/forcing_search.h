@@ -65,7 +65,7 @@ private:
     bool Dispatch(GameState& state, int moves, bool attacker);
     bool Poll();
     // Writes what the search learnt of the key's position at this many moves.
-    void Remember(std::uint64_t key, int moves, bool proven);
+    void Remember(std::uint64_t key, int moves, bool proven, SearchTable::Reach reach);
 
     Rules rules_;
     Goal goal_;

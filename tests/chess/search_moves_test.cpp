@@ -192,3 +192,27 @@ TEST(SearchMoves, TheEscapesAreTheRepliesAfterWhichTheGoalIsNotForced) {
 }
 
 }  // namespace
+
+namespace {
+
+// An entry is found where it was kept, in its generation; in a table
+// smaller than the near slots both places are one.
+TEST(SearchTable, AnEntryIsFoundWhereItWasKeptWithinItsGeneration) {
+    using Reach = chess::SearchTable::Reach;
+    // Apart in the low bits that the near slots do not see.
+    const std::uint64_t key = 0x9e3779b97f4a7c15ull | (std::uint64_t{1} << 20);
+    chess::SearchTable large(std::size_t{64} << 20);
+    large.Claim(key, Reach::Near).proven = 3;
+    ASSERT_NE(large.Find(key, Reach::Near), nullptr);
+    EXPECT_EQ(large.Find(key, Reach::Near)->proven, 3);
+    EXPECT_EQ(large.Find(key), nullptr);
+    large.NewGeneration();
+    EXPECT_EQ(large.Find(key, Reach::Near), nullptr);
+
+    chess::SearchTable small(256);
+    small.Claim(key, Reach::Near).failed = 2;
+    ASSERT_NE(small.Find(key), nullptr);
+    EXPECT_EQ(small.Find(key)->failed, 2);
+}
+
+}  // namespace
