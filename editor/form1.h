@@ -79,7 +79,8 @@ private:
 
     // Keyboard cursor; keyCode is a Windows virtual-key code.
     void picture1_KeyDown(int index, int keyCode);
-    int CursorSquare() const;
+    // The picture box under the cursor (editor/view_index.h).
+    int CursorIndex() const;
     // Tab and Shift+Tab take the shown cursor along, so that the square a
     // screen reader names is the one Return and Delete edit.
     void FollowFocus(int squareIndex);

@@ -27,14 +27,14 @@ constexpr std::array<ArrowStep, 4> kArrowSteps = {{
 
 }  // namespace
 
-int Form1::CursorSquare() const { return ViewIndexOf(MakeSquare(CursorFile_ - 1, CursorRank_ - 1)); }
+int Form1::CursorIndex() const { return ViewIndexOf(MakeSquare(CursorFile_ - 1, CursorRank_ - 1)); }
 
 void Form1::picture1_KeyDown(int, int keyCode) {
-    if (CursorShown_) SetSquareColour(CursorSquare(), SquareColor(SquareOfView(CursorSquare())));
+    if (CursorShown_) SetSquareColour(CursorIndex(), SquareColor(SquareOfView(CursorIndex())));
 
     if (keyCode == VkReturn || keyCode == VkDelete) {
         if (CursorShown_) {
-            image3_mousedown(CursorSquare(), keyCode == VkReturn ? LeftButtonMask : RightButtonMask);
+            image3_mousedown(CursorIndex(), keyCode == VkReturn ? LeftButtonMask : RightButtonMask);
             CursorShown_ = true;
         }
     } else {
@@ -58,8 +58,8 @@ void Form1::picture1_KeyDown(int, int keyCode) {
 }
 
 void Form1::ShowCursor() {
-    QFrame* square = Picture1_[static_cast<std::size_t>(CursorSquare())];
-    SetSquareColour(CursorSquare(), CursorColor(SquareOfView(CursorSquare())));
+    QFrame* square = Picture1_[static_cast<std::size_t>(CursorIndex())];
+    SetSquareColour(CursorIndex(), CursorColor(SquareOfView(CursorIndex())));
     cursorOutline_->Surround(square->geometry());
     // The square under the cursor takes the focus, so that a screen reader
     // says where the cursor went.
@@ -67,14 +67,14 @@ void Form1::ShowCursor() {
 }
 
 void Form1::HideCursor() {
-    if (CursorShown_) SetSquareColour(CursorSquare(), SquareColor(SquareOfView(CursorSquare())));
+    if (CursorShown_) SetSquareColour(CursorIndex(), SquareColor(SquareOfView(CursorIndex())));
     cursorOutline_->hide();
     CursorShown_ = false;
 }
 
 void Form1::FollowFocus(int squareIndex) {
-    if (!CursorShown_ || squareIndex == CursorSquare()) return;
-    SetSquareColour(CursorSquare(), SquareColor(SquareOfView(CursorSquare())));
+    if (!CursorShown_ || squareIndex == CursorIndex()) return;
+    SetSquareColour(CursorIndex(), SquareColor(SquareOfView(CursorIndex())));
     CursorFile_ = ViewColumn(squareIndex);
     CursorRank_ = 9 - ViewRow(squareIndex);
     ShowCursor();

@@ -178,8 +178,12 @@ std::string WriteGameFen(const GamePosition& position) {
         if ((position.castling & letter.right) != 0) fen += letter.letter;
     }
     if (fen.size() == castlingStart) fen += '-';
-    fen += " " + SquareName(position.enPassant) + " " + std::to_string(position.halfmoveClock) + " " +
-           std::to_string(position.fullmoveNumber);
+    // Appended piece by piece: GCC 12 at -O3 warns wrongly about the temporaries of one long sum.
+    for (const std::string& field :
+         {SquareName(position.enPassant), std::to_string(position.halfmoveClock), std::to_string(position.fullmoveNumber)}) {
+        fen += ' ';
+        fen += field;
+    }
     return fen;
 }
 

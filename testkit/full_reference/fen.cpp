@@ -120,14 +120,22 @@ std::optional<Position> ParseFen(std::string_view fen) {
 }
 
 std::string ToFen(const Position& position) {
-    std::string enPassant = "-";
+    std::string fen = Placement(position);
+    fen += position.toMove == Colour::White ? " w " : " b ";
+    fen += CastlingField(position.castling);
+    fen += ' ';
     if (position.enPassant != kNoSquare) {
-        enPassant = {static_cast<char>('a' + FileOf(position.enPassant)),
-                     static_cast<char>('1' + RankOf(position.enPassant))};
+        fen += static_cast<char>('a' + FileOf(position.enPassant));
+        fen += static_cast<char>('1' + RankOf(position.enPassant));
+    } else {
+        fen += '-';
     }
-    return Placement(position) + (position.toMove == Colour::White ? " w " : " b ") + CastlingField(position.castling) +
-           ' ' + enPassant + ' ' + std::to_string(position.halfmoveClock) + ' ' +
-           std::to_string(position.fullmoveNumber);
+    // Appended piece by piece: GCC 12 at -O3 warns wrongly about the temporaries of one long sum.
+    fen += ' ';
+    fen += std::to_string(position.halfmoveClock);
+    fen += ' ';
+    fen += std::to_string(position.fullmoveNumber);
+    return fen;
 }
 
 }  // namespace full_reference

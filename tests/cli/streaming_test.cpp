@@ -48,10 +48,12 @@ TEST(Streaming, EachAnswerComesBeforeTheProducerWritesItsNextLine) {
     TalkingBinary program({"-j", "2", "--format", "tsv", "-"});
     std::string out;
     for (std::size_t n = 1; n <= 3; ++n) {
-        ASSERT_TRUE(program.Write(std::string(kKeyed) + " w - - id \"p" + std::to_string(n) + "\";\n"));
+        std::string id = "p";  // appended, not summed: GCC 12 at -O3 warns wrongly about "p" + a temporary
+        id += std::to_string(n);
+        ASSERT_TRUE(program.Write(std::string(kKeyed) + " w - - id \"" + id + "\";\n"));
         out = program.ReadLines(n + 1, std::chrono::seconds(20));
         ASSERT_EQ(LinesOf(out).size(), n + 1) << out;
-        EXPECT_TRUE(LinesOf(out).back().starts_with("p" + std::to_string(n) + "\t")) << out;
+        EXPECT_TRUE(LinesOf(out).back().starts_with(id + "\t")) << out;
     }
     EXPECT_EQ(program.Finish(), kExitOk);
 }

@@ -39,7 +39,10 @@ std::vector<std::string> FirstMoves(const StipulationAnswer& answer) {
     } else {
         for (const HelpLine& line : std::get<HelpSolution>(answer).solutions) {
             std::string text;
-            for (const SolutionMove& move : line) text += (text.empty() ? "" : " ") + CoordinateText(move);
+            for (const SolutionMove& move : line) {
+                if (!text.empty()) text += ' ';
+                text += CoordinateText(move);
+            }
             moves.push_back(text);
         }
     }
