@@ -153,10 +153,6 @@ std::uint64_t KeyAfter(std::uint64_t position, int moves, const GameState& after
     return asked ? ZobristKeyAfter(position, after, reply, undo) : 0;
 }
 
-}  // namespace
-
-namespace {
-
 // The defender's positions before the attacker's last move are the most
 // numerous and the cheapest to work out again: they stay near.
 constexpr SearchTable::Reach ReachOf(int defenderMoves) {
@@ -196,7 +192,8 @@ bool ForcingSearch::LosesBy(GameState& state, int moves, std::uint64_t position)
         if (!Poll()) return false;
         const Undo undo = state.Make(tried);
         triedLegal = !state.KingAttacked(Us);
-        const bool escaped = triedLegal && !ReplyLoses<R, G, Them>(state, moves, KeyAfter<G>(position, moves, state, tried, undo));
+        const bool escaped =
+            triedLegal && !ReplyLoses<R, G, Them>(state, moves, KeyAfter<G>(position, moves, state, tried, undo));
         state.Unmake(tried, undo);
         if (cancelled_) return false;
         if (escaped) {
@@ -271,7 +268,8 @@ int ForcingSearch::EscapesBy(GameState& state, int moves, int limit) {
     int escapes = 0;
     for (const Move& reply : replies) {
         const Undo undo = state.Make(reply);
-        const bool lost = ReplyLoses<R, G, Opponent(Us)>(state, moves, KeyAfter<G>(position, moves, state, reply, undo));
+        const bool lost =
+            ReplyLoses<R, G, Opponent(Us)>(state, moves, KeyAfter<G>(position, moves, state, reply, undo));
         state.Unmake(reply, undo);
         if (cancelled_) return 0;
         if (!lost && ++escapes > limit) break;

@@ -50,8 +50,8 @@ public:
     std::uint64_t MovesMade() const { return movesMade_; }
 
 private:
-    template <Rules R, Goal G, Side Us>
     // `position` is the state's ZobristKey where the table is asked, else anything.
+    template <Rules R, Goal G, Side Us>
     bool ForcesBy(GameState& state, int moves, std::uint64_t position);
     template <Rules R, Goal G, Side Us>
     bool LosesBy(GameState& state, int moves, std::uint64_t position);

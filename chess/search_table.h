@@ -43,9 +43,9 @@ private:
     struct Free {
         void operator()(TableEntry* entries) const;
     };
-    std::unique_ptr<TableEntry[], Free> entries_;
     std::size_t Slot(std::uint64_t key, Reach reach) const;
 
+    std::unique_ptr<TableEntry[], Free> entries_;
     std::size_t mask_ = 0;
     std::uint32_t generation_ = 1;
 };

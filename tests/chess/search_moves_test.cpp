@@ -107,7 +107,8 @@ bool Reaches(const chess::GameState& state, const chess::Move& move) {
 
 // A remembered move is taken for legal when it reaches its square and leaves the king safe.
 bool TakenForLegal(chess::GameState& state, const chess::Move& move, Rules rules) {
-    const bool reaches = rules == Rules::Full ? Reaches<Rules::Full>(state, move) : Reaches<Rules::Restricted>(state, move);
+    const bool reaches =
+        rules == Rules::Full ? Reaches<Rules::Full>(state, move) : Reaches<Rules::Restricted>(state, move);
     if (!reaches) return false;
     const Side mover = state.ToMove();
     const chess::Undo undo = state.Make(move);
