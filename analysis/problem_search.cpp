@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -15,6 +16,7 @@
 #include "chess/forcing_search.h"
 #include "chess/game_state.h"
 #include "chess/help_search.h"
+#include "chess/mate_in_one.h"
 #include "chess/move_generation.h"
 
 using model::GamePosition;
@@ -70,11 +72,33 @@ public:
     // Black to move: the least k <= most White moves after its reply in which
     // the goal is forced whatever it plays, or -1.
     int LeastLoss(GameState& state, int most) {
+        // Most first moves fail at the full length; then the shorter ones fail too.
+        if (!search_.Loses(state, most)) return -1;
         for (int moves = 0; moves <= most; ++moves) {
             if (search_.Loses(state, moves)) return moves;
             if (search_.Cancelled()) return -1;
         }
         return -1;
+    }
+
+    // White to move: the legal moves, in their order, that force the goal in
+    // `moves`. The mates in one are told by the mates, found among the checks.
+    std::vector<Move> Forcing(GameState& state, const MoveList& legal, int moves) {
+        std::vector<Move> forcing;
+        if (goal_ == chess::Goal::Mate && moves == 1) {
+            MoveList mates;
+            chess::MatesInOne(state, rules_, mates);
+            std::ranges::copy_if(legal, std::back_inserter(forcing),
+                                 [&](const Move& move) { return std::ranges::find(mates, move) != mates.end(); });
+            return forcing;
+        }
+        for (const Move& move : legal) {
+            const chess::Undo undo = state.Make(move);
+            const bool forces = search_.Loses(state, moves - 1);
+            state.Unmake(move, undo);
+            if (forces) forcing.push_back(move);
+        }
+        return forcing;
     }
 
     // White to move after Black's move: whether the goal stays forced.
@@ -90,15 +114,11 @@ public:
         const int quickest = search_.Least(state, left);
         if (quickest == 0) return variation;
         const MoveList legal = Legal(state);
-        for (const Move& move : legal) {
-            chess::Undo undo = state.Make(move);
-            const bool forces = search_.Loses(state, quickest - 1);
-            state.Unmake(move, undo);
-            if (!forces) continue;
+        for (const Move& move : Forcing(state, legal, quickest)) {
             PlayContinuation& continuation = variation.continuations.emplace_back();
             continuation.move = DescribeMove(state, move, legal, rules_);
             if (goal_ == chess::Goal::Mate && continuation.move.mate) continue;
-            undo = state.Make(move);
+            const chess::Undo undo = state.Make(move);
             continuation.variations = Replies(state, quickest - 1);
             state.Unmake(move, undo);
         }
@@ -128,11 +148,7 @@ public:
         if (quickest == 0) return;
         play.threatIn = quickest;
         const MoveList legal = Legal(afterPass);
-        for (const Move& move : legal) {
-            const chess::Undo undo = afterPass.Make(move);
-            const bool forces = search_.Loses(afterPass, quickest - 1);
-            afterPass.Unmake(move, undo);
-            if (!forces) continue;
+        for (const Move& move : Forcing(afterPass, legal, quickest)) {
             play.threat.push_back(DescribeMove(afterPass, move, legal, rules_));
             if (goal_ == chess::Goal::Mate) play.threatLines.push_back(PassingLine(afterPass, move, legal, quickest));
         }
@@ -152,15 +168,10 @@ public:
             position.enPassant = kNoSquare;
             GameState passed(position);
             const MoveList next = Legal(passed);
-            const auto found = std::ranges::find_if(next, [&](const Move& move) {
-                const chess::Undo undo = passed.Make(move);
-                const bool forces = search_.Loses(passed, left - 1);
-                passed.Unmake(move, undo);
-                return forces;
-            });
-            if (found == next.end()) break;
-            line.push_back(DescribeMove(passed, *found, next, rules_));
-            passed.Make(*found);
+            const std::vector<Move> forcing = Forcing(passed, next, left);
+            if (forcing.empty()) break;
+            line.push_back(DescribeMove(passed, forcing.front(), next, rules_));
+            passed.Make(forcing.front());
             played = passed;
         }
         return line;
@@ -179,16 +190,7 @@ public:
 
     // The number of Black replies, to move in the state, that refute, up to
     // one more than the limit.
-    int Refutations(GameState& state, int left, int limit) {
-        int refutations = 0;
-        for (const Move& reply : Legal(state)) {
-            const chess::Undo undo = state.Make(reply);
-            const bool lost = StillLost(state, left);
-            state.Unmake(reply, undo);
-            if (!lost && ++refutations > limit) break;
-        }
-        return refutations;
-    }
+    int Refutations(GameState& state, int left, int limit) { return search_.Escapes(state, left, limit); }
 
     ForcingPlay TryPlay(GameState& state, const SolutionMove& first, int left) {
         ForcingPlay play;

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "chess/check_sink.h"
+#include "chess/check_moves.h"
 #include "chess/legal_moves.h"
 #include "chess/mate_finder.h"
 #include "chess/move_list.h"
+#include "chess/move_reach.h"
 #include "chess/zobrist.h"
 
 namespace chess {
@@ -54,8 +55,7 @@ bool ForcingSearch::MatesAtOnce(GameState& state, Move& hint) {
     const legal::CheckLines<Us> lines(state);
     if (!lines.MayCheck(state)) return false;
     MoveList checks;
-    legal::CheckSink<Us> sink{state, lines, checks};
-    legal::Generate<R, Us>(state, sink);
+    legal::GenerateChecks<R, Us>(state, lines, checks);
     movesMade_ += checks.size();
     PutFirst(checks, hint);
     for (const Move& move : checks) {
@@ -83,6 +83,16 @@ bool Mated(const GameState& state) {
 ForcingSearch::ForcingSearch(Rules rules, Goal goal, SearchTable& table, const std::atomic<bool>* cancel)
     : rules_(rules), goal_(goal), table_(table), cancel_(cancel) {}
 
+void ForcingSearch::Remember(std::uint64_t key, int moves, bool proven, SearchTable::Reach reach) {
+    TableEntry& entry = table_.Claim(key, reach);
+    const auto depth = static_cast<std::uint8_t>(moves);
+    if (proven) {
+        if (entry.proven == 0 || entry.proven > depth) entry.proven = depth;
+    } else {
+        entry.failed = std::max(entry.failed, depth);
+    }
+}
+
 bool ForcingSearch::Poll() {
     if ((++movesMade_ & 1023u) == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
         cancelled_ = true;
@@ -91,7 +101,7 @@ bool ForcingSearch::Poll() {
 }
 
 template <Rules R, Goal G, Side Us>
-bool ForcingSearch::ForcesBy(GameState& state, int moves) {
+bool ForcingSearch::ForcesBy(GameState& state, int moves, std::uint64_t position) {
     constexpr Side Them = Opponent(Us);
     if (cancelled_) return false;
     MoveList candidates;
@@ -100,7 +110,7 @@ bool ForcingSearch::ForcesBy(GameState& state, int moves) {
     if constexpr (G == Goal::Mate) {
         if (moves == 1) return MatesAtOnce<R, Us>(state, first);
     }
-    const std::uint64_t key = ZobristKey(state) ^ Salt(R, G);
+    const std::uint64_t key = position ^ Salt(R, G);
     if (const TableEntry* entry = table_.Find(key)) {
         if (entry->proven != 0 && entry->proven <= moves) return true;
         if (entry->failed >= moves) return false;
@@ -111,7 +121,7 @@ bool ForcingSearch::ForcesBy(GameState& state, int moves) {
     for (const Move& move : candidates) {
         if (!Poll()) return false;
         const Undo undo = state.Make(move);
-        forced = LosesBy<R, G, Them>(state, moves - 1);
+        forced = LosesBy<R, G, Them>(state, moves - 1, moves > 1 ? ZobristKeyAfter(position, state, move, undo) : 0);
         state.Unmake(move, undo);
         if (forced) {
             first = move;
@@ -119,18 +129,40 @@ bool ForcingSearch::ForcesBy(GameState& state, int moves) {
         }
     }
     if (cancelled_) return false;
-    TableEntry& entry = table_.Claim(key);
-    const auto depth = static_cast<std::uint8_t>(moves);
-    if (forced) {
-        if (entry.proven == 0 || entry.proven > depth) entry.proven = depth;
-    } else {
-        entry.failed = std::max(entry.failed, depth);
-    }
+    Remember(key, moves, forced, SearchTable::Reach::Anywhere);
     return forced;
 }
 
+// The attacker to move after the defender's reply: whether that reply lost.
 template <Rules R, Goal G, Side Us>
-bool ForcingSearch::LosesBy(GameState& state, int moves) {
+bool ForcingSearch::ReplyLoses(GameState& state, int moves, std::uint64_t position) {
+    if constexpr (G == Goal::SelfMate) {
+        return Mated<R, Us>(state) || (moves > 0 && ForcesBy<R, G, Us>(state, moves, position));
+    } else {
+        return moves > 0 && ForcesBy<R, G, Us>(state, moves, position);
+    }
+}
+
+namespace {
+
+// The key after the defender's reply, when the attacker's search then asks
+// the table: at more than one move left, or at any in a selfmate.
+template <Goal G>
+std::uint64_t KeyAfter(std::uint64_t position, int moves, const GameState& after, const Move& reply, const Undo& undo) {
+    const bool asked = G == Goal::SelfMate ? moves > 0 : moves > 1;
+    return asked ? ZobristKeyAfter(position, after, reply, undo) : 0;
+}
+
+// The defender's positions before the attacker's last move are the most
+// numerous and the cheapest to work out again: they stay near.
+constexpr SearchTable::Reach ReachOf(int defenderMoves) {
+    return defenderMoves == 1 ? SearchTable::Reach::Near : SearchTable::Reach::Anywhere;
+}
+
+}  // namespace
+
+template <Rules R, Goal G, Side Us>
+bool ForcingSearch::LosesBy(GameState& state, int moves, std::uint64_t position) {
     constexpr Side Them = Opponent(Us);
     if (cancelled_) return false;
     if constexpr (G == Goal::Mate) {
@@ -145,11 +177,28 @@ bool ForcingSearch::LosesBy(GameState& state, int moves) {
     }
     // The defender's positions before the attacker's last move and earlier
     // have entries of their own: the tree asks for the same ones again.
-    const std::uint64_t key = moves > 0 ? ZobristKey(state) ^ Salt(R, G) ^ kDefenderSalt : 0;
+    const std::uint64_t key = position ^ Salt(R, G) ^ kDefenderSalt;
     if (moves > 0) {
-        if (const TableEntry* entry = table_.Find(key)) {
+        if (const TableEntry* entry = table_.Find(key, ReachOf(moves))) {
             if (entry->proven != 0 && entry->proven <= moves) return true;
             if (entry->failed >= moves) return false;
+        }
+    }
+    // The last escape at this many moves is tried before the list is made:
+    // it often escapes again, and then no list is needed.
+    const Move tried = defenderFirst_[static_cast<std::size_t>(moves)];
+    bool triedLegal = false;
+    if (legal::Reaches<R, Us>(state, tried)) {
+        if (!Poll()) return false;
+        const Undo undo = state.Make(tried);
+        triedLegal = !state.KingAttacked(Us);
+        const bool escaped =
+            triedLegal && !ReplyLoses<R, G, Them>(state, moves, KeyAfter<G>(position, moves, state, tried, undo));
+        state.Unmake(tried, undo);
+        if (cancelled_) return false;
+        if (escaped) {
+            if (moves > 0) Remember(key, moves, false, ReachOf(moves));
+            return false;
         }
     }
     MoveList replies;
@@ -160,42 +209,32 @@ bool ForcingSearch::LosesBy(GameState& state, int moves) {
     } else {
         if (replies.empty()) return false;
     }
-    Move& first = defenderFirst_[static_cast<std::size_t>(moves)];
-    PutFirst(replies, first);
     bool lost = true;
     for (const Move& reply : replies) {
+        if (triedLegal && reply == tried) continue;
         if (!Poll()) return false;
         const Undo undo = state.Make(reply);
-        if constexpr (G == Goal::SelfMate) {
-            lost = Mated<R, Them>(state) || (moves > 0 && ForcesBy<R, G, Them>(state, moves));
-        } else {
-            lost = ForcesBy<R, G, Them>(state, moves);
-        }
+        lost = ReplyLoses<R, G, Them>(state, moves, KeyAfter<G>(position, moves, state, reply, undo));
         state.Unmake(reply, undo);
         if (!lost) {
-            first = reply;
+            defenderFirst_[static_cast<std::size_t>(moves)] = reply;
             break;
         }
     }
     if (cancelled_) return false;
-    if (moves > 0) {
-        TableEntry& entry = table_.Claim(key);
-        const auto depth = static_cast<std::uint8_t>(moves);
-        if (lost) {
-            if (entry.proven == 0 || entry.proven > depth) entry.proven = depth;
-        } else {
-            entry.failed = std::max(entry.failed, depth);
-        }
-    }
+    if (moves > 0) Remember(key, moves, lost, ReachOf(moves));
     return lost;
 }
 
 template <Rules R, Goal G>
 bool ForcingSearch::Dispatch(GameState& state, int moves, bool attacker) {
+    const std::uint64_t position = ZobristKey(state);
     if (state.ToMove() == Side::White) {
-        return attacker ? ForcesBy<R, G, Side::White>(state, moves) : LosesBy<R, G, Side::White>(state, moves);
+        return attacker ? ForcesBy<R, G, Side::White>(state, moves, position)
+                        : LosesBy<R, G, Side::White>(state, moves, position);
     }
-    return attacker ? ForcesBy<R, G, Side::Black>(state, moves) : LosesBy<R, G, Side::Black>(state, moves);
+    return attacker ? ForcesBy<R, G, Side::Black>(state, moves, position)
+                    : LosesBy<R, G, Side::Black>(state, moves, position);
 }
 
 bool ForcingSearch::Forces(GameState& state, int moves) {
@@ -217,6 +256,44 @@ bool ForcingSearch::Loses(GameState& state, int moves) {
     }
     return goal_ == Goal::Mate ? Dispatch<Rules::Restricted, Goal::Mate>(state, capped, false)
                                : Dispatch<Rules::Restricted, Goal::SelfMate>(state, capped, false);
+}
+
+template <Rules R, Goal G, Side Us>
+int ForcingSearch::EscapesBy(GameState& state, int moves, int limit) {
+    MoveList replies;
+    legal::ListSink sink{replies};
+    legal::Generate<R, Us>(state, sink);
+    PutFirst(replies, defenderFirst_[static_cast<std::size_t>(moves)]);
+    const std::uint64_t position = ZobristKey(state);
+    int escapes = 0;
+    for (const Move& reply : replies) {
+        const Undo undo = state.Make(reply);
+        const bool lost =
+            ReplyLoses<R, G, Opponent(Us)>(state, moves, KeyAfter<G>(position, moves, state, reply, undo));
+        state.Unmake(reply, undo);
+        if (cancelled_) return 0;
+        if (!lost && ++escapes > limit) break;
+    }
+    return escapes;
+}
+
+int ForcingSearch::Escapes(GameState& state, int moves, int limit) {
+    const int capped = std::clamp(moves, 0, kMaxMoves);
+    const bool white = state.ToMove() == Side::White;
+    if (rules_ == Rules::Full) {
+        if (goal_ == Goal::Mate) {
+            return white ? EscapesBy<Rules::Full, Goal::Mate, Side::White>(state, capped, limit)
+                         : EscapesBy<Rules::Full, Goal::Mate, Side::Black>(state, capped, limit);
+        }
+        return white ? EscapesBy<Rules::Full, Goal::SelfMate, Side::White>(state, capped, limit)
+                     : EscapesBy<Rules::Full, Goal::SelfMate, Side::Black>(state, capped, limit);
+    }
+    if (goal_ == Goal::Mate) {
+        return white ? EscapesBy<Rules::Restricted, Goal::Mate, Side::White>(state, capped, limit)
+                     : EscapesBy<Rules::Restricted, Goal::Mate, Side::Black>(state, capped, limit);
+    }
+    return white ? EscapesBy<Rules::Restricted, Goal::SelfMate, Side::White>(state, capped, limit)
+                 : EscapesBy<Rules::Restricted, Goal::SelfMate, Side::Black>(state, capped, limit);
 }
 
 int ForcingSearch::Least(GameState& state, int most) {

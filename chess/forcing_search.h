@@ -39,6 +39,10 @@ public:
     bool Loses(GameState& state, int moves);
     // The least m <= most for which Forces holds, 0 for none.
     int Least(GameState& state, int most);
+    // The defender's replies, counted up to limit + 1, after which the goal
+    // is no longer forced as Loses(state, moves) asks; the reply that refuted
+    // there last is tried first.
+    int Escapes(GameState& state, int moves, int limit);
 
     // Once the cancel flag was seen set, every answer is false and means nothing.
     bool Cancelled() const { return cancelled_; }
@@ -46,15 +50,22 @@ public:
     std::uint64_t MovesMade() const { return movesMade_; }
 
 private:
+    // `position` is the state's ZobristKey where the table is asked, else anything.
     template <Rules R, Goal G, Side Us>
-    bool ForcesBy(GameState& state, int moves);
+    bool ForcesBy(GameState& state, int moves, std::uint64_t position);
     template <Rules R, Goal G, Side Us>
-    bool LosesBy(GameState& state, int moves);
+    bool LosesBy(GameState& state, int moves, std::uint64_t position);
     template <Rules R, Side Us>
     bool MatesAtOnce(GameState& state, Move& hint);
+    template <Rules R, Goal G, Side Us>
+    bool ReplyLoses(GameState& state, int moves, std::uint64_t position);
+    template <Rules R, Goal G, Side Us>
+    int EscapesBy(GameState& state, int moves, int limit);
     template <Rules R, Goal G>
     bool Dispatch(GameState& state, int moves, bool attacker);
     bool Poll();
+    // Writes what the search learnt of the key's position at this many moves.
+    void Remember(std::uint64_t key, int moves, bool proven, SearchTable::Reach reach);
 
     Rules rules_;
     Goal goal_;

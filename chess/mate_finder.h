@@ -82,6 +82,12 @@ public:
         return checking;
     }
 
+    // The opposing king's square, the squares from which a man of a kind
+    // checks it, and the side's men that uncover a line to it by moving.
+    Square OpposingKing() const { return king_; }
+    Bitboard CheckSquares(PieceKindCode kind) const { return squares_[kind]; }
+    Bitboard Uncovering() const { return uncovering_; }
+
 private:
     Square king_;
     std::array<Bitboard, 6> squares_{};  // by PieceKindCode: where a piece of that kind checks from

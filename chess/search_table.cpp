@@ -19,13 +19,17 @@ SearchTable::SearchTable(std::size_t bytes) {
 
 void SearchTable::NewGeneration() { ++generation_; }
 
-const TableEntry* SearchTable::Find(std::uint64_t key) const {
-    const TableEntry& entry = entries_[key & mask_];
+std::size_t SearchTable::Slot(std::uint64_t key, Reach reach) const {
+    return key & (reach == Reach::Near ? mask_ & (kNearEntries - 1) : mask_);
+}
+
+const TableEntry* SearchTable::Find(std::uint64_t key, Reach reach) const {
+    const TableEntry& entry = entries_[Slot(key, reach)];
     return entry.key == key && entry.generation == generation_ ? &entry : nullptr;
 }
 
-TableEntry& SearchTable::Claim(std::uint64_t key) {
-    TableEntry& entry = entries_[key & mask_];
+TableEntry& SearchTable::Claim(std::uint64_t key, Reach reach) {
+    TableEntry& entry = entries_[Slot(key, reach)];
     if (entry.key != key || entry.generation != generation_) entry = TableEntry{key, generation_, 0, 0};
     return entry;
 }

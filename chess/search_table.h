@@ -28,17 +28,27 @@ public:
     std::size_t Bytes() const { return (mask_ + 1) * sizeof(TableEntry); }
     void NewGeneration();
 
+    // Where a key's entry is kept: anywhere, or among the table's first
+    // kNearEntries slots, which stay in the processor's cache: for the many
+    // entries of positions next to a search's leaves, cheap to work out again.
+    enum class Reach : std::uint8_t { Anywhere, Near };
+    static constexpr std::size_t kNearEntries = std::size_t{1} << 15;
+
     // The entry of the key in this generation, or nullptr.
-    const TableEntry* Find(std::uint64_t key) const;
+    const TableEntry* Find(std::uint64_t key, Reach reach = Reach::Anywhere) const;
     // Starts fetching the key's slot from memory, for a Find soon after.
-    void Prefetch(std::uint64_t key) const { __builtin_prefetch(&entries_[key & mask_]); }
+    void Prefetch(std::uint64_t key, Reach reach = Reach::Anywhere) const {
+        __builtin_prefetch(&entries_[Slot(key, reach)]);
+    }
     // The key's entry to write, taken over from whatever held its slot.
-    TableEntry& Claim(std::uint64_t key);
+    TableEntry& Claim(std::uint64_t key, Reach reach = Reach::Anywhere);
 
 private:
     struct Free {
         void operator()(TableEntry* entries) const;
     };
+    std::size_t Slot(std::uint64_t key, Reach reach) const;
+
     std::unique_ptr<TableEntry[], Free> entries_;
     std::size_t mask_ = 0;
     std::uint32_t generation_ = 1;
