@@ -51,7 +51,10 @@ bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t positi
     // ways: the table would cost more than it saves.
     const bool tabled = ply >= 3;
     const std::uint64_t key = position ^ Salt(R, left);
-    if (const TableEntry* entry = tabled ? table_.Find(key) : nullptr; entry != nullptr && entry->failed != 0) {
+    // The positions two moves from the end are many and quickly judged again:
+    // their entries stay in the part of the table the cache holds.
+    const SearchTable::Reach reach = left == 2 ? SearchTable::Reach::Near : SearchTable::Reach::Anywhere;
+    if (const TableEntry* entry = tabled ? table_.Find(key, reach) : nullptr; entry != nullptr && entry->failed != 0) {
         return false;
     }
     // Before the last move but one, only the moves after which a mate may be
@@ -60,7 +63,7 @@ bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t positi
     if (left == 2 && state.Pieces(Us, King) != 0) {
         flights.emplace(state);
         if (!flights->AnyMayLetMate()) {
-            if (tabled) table_.Claim(key).failed = 1;
+            if (tabled) table_.Claim(key, reach).failed = 1;
             return false;
         }
     }
@@ -76,7 +79,8 @@ bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t positi
             const Undo undo = state.Make(moves[n]);
             keys[n] = ZobristKeyAfter(position, state, moves[n], undo);
             state.Unmake(moves[n], undo);
-            table_.Prefetch(keys[n] ^ Salt(R, left - 1));
+            table_.Prefetch(keys[n] ^ Salt(R, left - 1),
+                            left == 3 ? SearchTable::Reach::Near : SearchTable::Reach::Anywhere);
         }
     }
     bool found = false;
@@ -93,7 +97,7 @@ bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t positi
         found = Visit<R, Opponent(Us)>(state, ply + 1, left - 1, next) || found;
         state.Unmake(move, undo);
     }
-    if (tabled && !found && !cancelled_) table_.Claim(key).failed = 1;
+    if (tabled && !found && !cancelled_) table_.Claim(key, reach).failed = 1;
     return found;
 }
 
