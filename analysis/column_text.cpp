@@ -47,11 +47,14 @@ std::string FirstMoveLines(const FirstMovePlay& play, char mark, Notation notati
 
 }  // namespace
 
-std::string VerdictLine(const WholeSolution& solution, const SolutionTexts& texts) {
+std::string_view VerdictWords(Verdict verdict, const SolutionTexts& texts) {
     static constexpr std::string_view SolutionTexts::*kVerdictWords[] = {
         &SolutionTexts::sound, &SolutionTexts::cook, &SolutionTexts::shortMate, &SolutionTexts::unsolved};
-    const SolutionCounts& counts = solution.counts;
-    return std::string(texts.*kVerdictWords[static_cast<int>(solution.verdict)]) + ". " +
+    return texts.*kVerdictWords[static_cast<int>(verdict)];
+}
+
+std::string VerdictLine(Verdict verdict, const SolutionCounts& counts, const SolutionTexts& texts) {
+    return std::string(VerdictWords(verdict, texts)) + ". " +
            Counted(texts.variations, counts.variations) + ", " + Counted(texts.dual, counts.duals) + ", " +
            Counted(texts.tries, counts.tries);
 }

@@ -6,9 +6,11 @@
 #include "analysis/whole_solution.h"
 #include "texts/solution_texts.h"
 
+// "Úloha je korektná", "Skorší mat", ...
+std::string_view VerdictWords(Verdict verdict, const SolutionTexts& texts);
 // The verdict with the counts that go with it, in one line:
 // "Úloha je korektná. Varianty: 3, Duál: 1, Zvodnenia: 2".
-std::string VerdictLine(const WholeSolution& solution, const SolutionTexts& texts);
+std::string VerdictLine(Verdict verdict, const SolutionCounts& counts, const SolutionTexts& texts);
 
 // The solution laid out as a problem column prints it, each line ending in
 // '\n': the set play, the tries (marked ?, their refutations !), the keys

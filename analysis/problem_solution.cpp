@@ -9,8 +9,8 @@ Verdict VerdictOf(const ForcingSolution& solution) {
     return solutions > 1 ? Verdict::Cooked : Verdict::Sound;
 }
 
-ForcingCounts CountsOf(const ForcingSolution& solution) {
-    ForcingCounts counts;
+SolutionCounts CountsOf(const ForcingSolution& solution) {
+    SolutionCounts counts;
     for (const ForcingPlay& key : solution.keys) {
         for (const PlayVariation& variation : key.variations) {
             ++counts.variations;

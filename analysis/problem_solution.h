@@ -52,12 +52,6 @@ struct ForcingPlay {
     std::vector<SolutionMove> refutations;
 };
 
-struct ForcingCounts {
-    int variations = 0;  // the keys' Black replies, the first ones only
-    int duals = 0;       // of those, the ones with more than one continuation
-    int tries = 0;
-};
-
 // The solution of a #n or s#n.
 struct ForcingSolution {
     model::Stipulation stipulation;
@@ -73,7 +67,7 @@ struct ForcingSolution {
     // First moves that 1 to the asked number of Black replies refute.
     std::vector<ForcingPlay> tries;
     Verdict verdict = Verdict::Unsolved;
-    ForcingCounts counts;
+    SolutionCounts counts;
 };
 
 // One helpmate line, the first mover's move first; the last move mates.
@@ -93,7 +87,7 @@ struct HelpSolution {
 // A forcing problem solved in fewer moves than asked is short; otherwise two
 // solutions cook it (in a #1 the mates at once are the solutions).
 Verdict VerdictOf(const ForcingSolution& solution);
-ForcingCounts CountsOf(const ForcingSolution& solution);
+SolutionCounts CountsOf(const ForcingSolution& solution);
 // A helpmate is unsolved without a full-length line and short when a shorter
 // one exists; how many lines it has is the composer's intention, so it is
 // never called cooked.

@@ -30,8 +30,8 @@ struct FirstMovePlay {
 enum class Verdict { Sound, Cooked, Short, Unsolved };
 
 struct SolutionCounts {
-    int variations = 0;  // the keys' defences
-    int duals = 0;       // defences with more than one mate
+    int variations = 0;  // the keys' defences; in a longer problem Black's first replies only
+    int duals = 0;       // defences with more than one mate or quickest continuation
     int tries = 0;
 };
 

@@ -1,16 +1,11 @@
 #include "cli/stipulation_tree.h"
 
+#include "analysis/column_text.h"
 #include "analysis/play_text.h"
 #include "cli/tree_format.h"
 #include "problem/escaped_text.h"
 
 namespace {
-
-std::string_view VerdictWord(Verdict verdict, const SolutionTexts& texts) {
-    static constexpr std::string_view SolutionTexts::*kVerdictWords[] = {
-        &SolutionTexts::sound, &SolutionTexts::cook, &SolutionTexts::shortMate, &SolutionTexts::unsolved};
-    return texts.*kVerdictWords[static_cast<int>(verdict)];
-}
 
 std::string ForcingTsv(const ForcingSolution& solution, const TreeChoice& choice) {
     std::vector<SolutionMove> keys;
@@ -48,7 +43,7 @@ std::string StipulationTreeText(const PositionRecord& record, const TreeChoice& 
     const std::string name = EscapedText(record.name) + ": ";
     if (record.help) {
         const HelpSolution& solution = *record.help;
-        return name + std::string(VerdictWord(solution.verdict, *choice.texts)) + ". " +
+        return name + std::string(VerdictWords(solution.verdict, *choice.texts)) + ". " +
                std::string(choice.helpTexts->solutions.For(static_cast<int>(solution.solutions.size()))) + ": " +
                std::to_string(solution.solutions.size()) + '\n' +
                HelpColumnText(solution, choice.notation, choice.helpTexts->solutions.many,
@@ -67,7 +62,7 @@ std::string StipulationTreeText(const PositionRecord& record, const TreeChoice& 
         }
     }
     if (choice.noTries) shown.tries.clear();
-    return name + std::string(VerdictWord(shown.verdict, *choice.texts)) + ".\n" +
+    return name + VerdictLine(shown.verdict, shown.counts, *choice.texts) + '\n' +
            ForcingColumnText(shown, choice.notation, *choice.texts) + '\n';
 }
 

@@ -48,7 +48,7 @@ std::string TextRecord(const PositionRecord& record, const TreeChoice& choice, b
     }
     if (choice.noTries) shown.tries.clear();
     if (choice.noSetPlay) shown.setPlay.clear();
-    return EscapedText(record.name) + ": " + VerdictLine(shown, *choice.texts) + '\n' +
+    return EscapedText(record.name) + ": " + VerdictLine(shown.verdict, shown.counts, *choice.texts) + '\n' +
            ColumnText(shown, choice.notation, *choice.texts) + '\n';
 }
 

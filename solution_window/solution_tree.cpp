@@ -117,7 +117,7 @@ void AddFirstMoveSections(SolutionTree& tree, const Solution& solution, ItemOf i
 std::unique_ptr<const SolutionTree> TreeOf(const ForcingSolution& solution) {
     auto tree = std::make_unique<SolutionTree>();
     tree->verdict = solution.verdict;
-    tree->counts = {.variations = solution.counts.variations, .duals = solution.counts.duals, .tries = solution.counts.tries};
+    tree->counts = solution.counts;
     AddFirstMoveSections(*tree, solution, ForcingItem);
     Link(tree->sections, nullptr);
     return tree;

@@ -226,7 +226,7 @@ TEST_P(ColumnTextTest, WritesTheKnownSolution) {
         AnalyseSolution(reading.position, {.rules = Rules::Full, .maxRefutations = 1, .onProgress = {}});
     ASSERT_TRUE(solution);
     const SolutionTexts& texts = SolutionTextsFor(c.language);
-    EXPECT_EQ(VerdictLine(*solution, texts) + '\n' + ColumnText(*solution, c.notation, texts),
+    EXPECT_EQ(VerdictLine(solution->verdict, solution->counts, texts) + '\n' + ColumnText(*solution, c.notation, texts),
               reinterpret_cast<const char*>(c.text));
 }
 

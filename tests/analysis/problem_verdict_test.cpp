@@ -71,7 +71,7 @@ TEST(ProblemVerdict, CountsTheKeysVariationsAndDuals) {
     key.variations[2].continuations.resize(1);
     solution.keys = {key, key};
     solution.tries.resize(4);
-    const ForcingCounts counts = CountsOf(solution);
+    const SolutionCounts counts = CountsOf(solution);
     EXPECT_EQ(counts.variations, 6);
     EXPECT_EQ(counts.duals, 2);
     EXPECT_EQ(counts.tries, 4);
