@@ -58,8 +58,9 @@ bool ForcingSearch::MatesAtOnce(GameState& state, Move& hint) {
     legal::GenerateChecks<R, Us>(state, lines, checks);
     movesMade_ += checks.size();
     PutFirst(checks, hint);
+    const legal::Attackers men = legal::AttackersOf<Us>(state);
     for (const Move& move : checks) {
-        if (legal::LeavesNoMove<R, Us>(state, move)) {
+        if (legal::CheckMates<R, Us>(state, men, move)) {
             hint = move;
             return true;
         }

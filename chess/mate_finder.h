@@ -104,6 +104,123 @@ bool LeavesNoMove(GameState& state, const Move& move) {
     return !any.found;
 }
 
+// A side's men by the way they attack, so that a square can be asked about
+// after a move that is not played.
+struct Attackers {
+    Bitboard pawns = 0;
+    Bitboard knights = 0;
+    Bitboard diagonal = 0;  // bishops and queens
+    Bitboard straight = 0;  // rooks and queens
+    Bitboard king = 0;
+};
+
+template <Side By>
+Attackers AttackersOf(const GameState& state) {
+    const Bitboard queens = state.Pieces(Queen);
+    return {state.Pieces(By, Pawn), state.Pieces(By, Knight), state.Pieces(By) & (state.Pieces(Bishop) | queens),
+            state.Pieces(By) & (state.Pieces(Rook) | queens), state.Pieces(By, King)};
+}
+
+// The men after one of them, of the kind given, went from `from` to `to`.
+inline Attackers AfterMove(Attackers men, Square from, Square to, int kind) {
+    const Bitboard left = ~SquareBit(from);
+    const Bitboard arrived = SquareBit(to);
+    men.pawns = (men.pawns & left) | (kind == Pawn ? arrived : 0);
+    men.knights = (men.knights & left) | (kind == Knight ? arrived : 0);
+    men.diagonal = (men.diagonal & left) | (kind == Bishop || kind == Queen ? arrived : 0);
+    men.straight = (men.straight & left) | (kind == Rook || kind == Queen ? arrived : 0);
+    men.king = (men.king & left) | (kind == King ? arrived : 0);
+    return men;
+}
+
+// The lines through a square on an empty board, for telling cheaply that no
+// slider stands on one.
+struct OpenLines {
+    Bitboard straight = 0;
+    Bitboard diagonal = 0;
+};
+
+inline constexpr SquareTable<OpenLines> kOpenLines = [] {
+    SquareTable<OpenLines> lines{};
+    for (const Square square : kAllSquares) {
+        lines[square] = {RayWalk(square, 0, true, true), RayWalk(square, 0, false, true)};
+    }
+    return lines;
+}();
+
+// Whether one of the men attacks the square, with the given occupied squares
+// and `By` the men's side. The sliders' tables are read only when a slider
+// stands on a line through the square.
+template <Side By>
+bool Attacks(const Attackers& men, Square square, Bitboard occupied) {
+    if (((PawnAttacks(Opponent(By), square) & men.pawns) | (kKnightAttacks[square] & men.knights) |
+         (kKingAttacks[square] & men.king)) != 0) {
+        return true;
+    }
+    if ((men.straight & kOpenLines[square].straight) != 0 && (men.straight & RookAttacks(square, occupied)) != 0) {
+        return true;
+    }
+    return (men.diagonal & kOpenLines[square].diagonal) != 0 && (men.diagonal & BishopAttacks(square, occupied)) != 0;
+}
+
+// Whether, after the side's move, the opposing king has a square to go to
+// that nothing attacks: told without playing the move, which must be none
+// of castling, en passant and promotion.
+template <Side Us>
+bool KingFleesAfter(const GameState& state, const Attackers& men, const Move& move) {
+    constexpr Side Them = Opponent(Us);
+    const Square king = state.KingSquare(Them);
+    const Attackers after = AfterMove(men, move.from, move.to, KindOf(state.PieceOn(move.from)));
+    const Bitboard occupied = ((state.Occupied() & ~SquareBit(move.from)) | SquareBit(move.to)) ^ SquareBit(king);
+    for (Bitboard flights = kKingAttacks[king] & ~(state.Pieces(Them) & ~SquareBit(move.to)); flights != 0;) {
+        if (!Attacks<Us>(after, PopLowest(flights), occupied)) return true;
+    }
+    return false;
+}
+
+// Whether the side, which stands in check, has a legal move of another man
+// than the king: the generator's answer to a check, king moves left out.
+template <Rules R, Side Us>
+bool AnswersCheckWithoutTheKing(const GameState& state) {
+    const Square king = state.KingSquare(Us);
+    const Bitboard checkers = state.AttackersBy(Opponent(Us), king, state.Occupied());
+    if (MoreThanOne(checkers)) return false;
+    AnySink any;
+    const Bitboard allowed = checkers | Between(king, LowestSquare(checkers));
+    if (PieceMoves<R, Us>(state, any, allowed, Pinned<Us>(state, king), king)) return true;
+    if constexpr (R == Rules::Full) return EnPassantMoves<Us>(state, any, king);
+    return false;
+}
+
+// Whether the side, which stands in check, has a legal move. The king's
+// flights are asked about one square at a time, which most often finds a
+// reply without the attack map of every opposing man.
+template <Rules R, Side Us>
+bool AnswersCheck(const GameState& state) {
+    constexpr Side Them = Opponent(Us);
+    const Bitboard kingBit = state.Pieces(Us, King);
+    const Square king = LowestSquare(kingBit);
+    const Bitboard occupied = state.Occupied() ^ kingBit;
+    const Attackers men = AttackersOf<Them>(state);
+    for (Bitboard flights = kKingAttacks[king] & ~state.Pieces(Us); flights != 0;) {
+        if (!Attacks<Them>(men, PopLowest(flights), occupied)) return true;
+    }
+    return AnswersCheckWithoutTheKing<R, Us>(state);
+}
+
+// Whether a check mates. The king's flights are looked at before the move is
+// played: most checks leave one.
+template <Rules R, Side Us>
+bool CheckMates(GameState& state, const Attackers& men, const Move& move) {
+    const bool plain = move.promotion == 0 && (move.flags & (kCastling | kEnPassant)) == 0;
+    if (plain && KingFleesAfter<Us>(state, men, move)) return false;
+    const Undo undo = state.Make(move);
+    const bool answered =
+        plain ? AnswersCheckWithoutTheKing<R, Opponent(Us)>(state) : AnswersCheck<R, Opponent(Us)>(state);
+    state.Unmake(move, undo);
+    return !answered;
+}
+
 // The first mate among the moves, the hint tried first; false when none
 // mates or the opponent has no king. The hint becomes the mate found.
 template <Rules R, Side Us>

@@ -8,6 +8,7 @@
 #include "chess/check_moves.h"
 #include "chess/forcing_search.h"
 #include "chess/game_state.h"
+#include "chess/mate_finder.h"
 #include "chess/move_generation.h"
 #include "chess/move_reach.h"
 #include "tests/chess/chess_fixtures.h"
@@ -96,6 +97,111 @@ TEST(SearchMoves, TheChecksGeneratedAreTheLegalMovesThatCheck) {
             ASSERT_EQ(generated, expected) << FenOf(state);
         });
         EXPECT_GT(checking, 5000);
+    }
+}
+
+template <Side Us>
+bool KingFleesAfter(const chess::GameState& state, const chess::Move& move) {
+    return chess::legal::KingFleesAfter<Us>(state, chess::legal::AttackersOf<Us>(state), move);
+}
+
+// After every legal move but castling, en passant and promotion, told
+// unplayed: whether the opposing king then has a legal step.
+TEST(SearchMoves, TheKingFleesAfterAMoveExactlyWhenItHasALegalStepOnceItIsPlayed) {
+    int flees = 0;
+    int caught = 0;
+    EachPositionAndItsSuccessors(Rules::Full, [&](chess::GameState& state) {
+        const Side mover = state.ToMove();
+        if (state.Pieces(Opponent(mover), King) == 0) return;
+        for (const chess::Move& move : LegalMoves(state, Rules::Full)) {
+            if (move.promotion != 0 || move.Is(chess::kCastling) || move.Is(chess::kEnPassant)) continue;
+            const bool found = mover == Side::White ? KingFleesAfter<Side::White>(state, move)
+                                                    : KingFleesAfter<Side::Black>(state, move);
+            const chess::Undo undo = state.Make(move);
+            const chess::Square king = state.KingSquare(state.ToMove());
+            const chess::MoveList replies = LegalMoves(state, Rules::Full);
+            const bool expected = std::ranges::any_of(replies, [&](const chess::Move& reply) {
+                return reply.from == king && !reply.Is(chess::kCastling);
+            });
+            state.Unmake(move, undo);
+            (expected ? flees : caught) += 1;
+            ASSERT_EQ(found, expected) << FenOf(state) << " " << CoordinateText(move);
+        }
+    });
+    EXPECT_GT(flees, 200000);
+    EXPECT_GT(caught, 10000);
+}
+
+template <Rules R, Side Us>
+bool CheckMates(chess::GameState& state, const chess::Move& move) {
+    return chess::legal::CheckMates<R, Us>(state, chess::legal::AttackersOf<Us>(state), move);
+}
+
+template <Rules R>
+bool CheckMates(chess::GameState& state, const chess::Move& move) {
+    return state.ToMove() == Side::White ? CheckMates<R, Side::White>(state, move)
+                                         : CheckMates<R, Side::Black>(state, move);
+}
+
+// Every legal check, told mate or not, against playing it and asking for the replies.
+TEST(SearchMoves, ACheckMatesExactlyWhenItLeavesNoLegalReply) {
+    for (const Rules rules : {Rules::Full, Rules::Restricted}) {
+        int mates = 0;
+        EachPositionAndItsSuccessors(rules, [&](chess::GameState& state) {
+            const Side opponent = Opponent(state.ToMove());
+            if (state.Pieces(opponent, King) == 0 || state.KingAttacked(opponent)) return;
+            for (const chess::Move& move : LegalMoves(state, rules)) {
+                const chess::Undo undo = state.Make(move);
+                const bool check = state.KingAttacked(opponent);
+                const bool expected = check && LegalMoves(state, rules).empty();
+                state.Unmake(move, undo);
+                if (!check) continue;
+                mates += expected ? 1 : 0;
+                const bool found = rules == Rules::Full ? CheckMates<Rules::Full>(state, move)
+                                                        : CheckMates<Rules::Restricted>(state, move);
+                ASSERT_EQ(found, expected) << FenOf(state) << " " << CoordinateText(move);
+            }
+        });
+        EXPECT_GT(mates, 500);
+    }
+}
+
+template <Rules R>
+bool AnswersCheck(const chess::GameState& state) {
+    return state.ToMove() == Side::White ? chess::legal::AnswersCheck<R, Side::White>(state)
+                                         : chess::legal::AnswersCheck<R, Side::Black>(state);
+}
+
+// In every position where the side to move stands in check, the answer to
+// the check is whether it has a legal move: mated or not, flights or none.
+TEST(SearchMoves, ACheckIsAnsweredExactlyWhenTheSideInCheckHasALegalMove) {
+    for (const Rules rules : {Rules::Full, Rules::Restricted}) {
+        int answered = 0;
+        int mated = 0;
+        const auto judge = [&](const chess::GameState& state) {
+            if (!state.KingAttacked(state.ToMove())) return;
+            const bool expected = !LegalMoves(state, rules).empty();
+            (expected ? answered : mated) += 1;
+            const bool found =
+                rules == Rules::Full ? AnswersCheck<Rules::Full>(state) : AnswersCheck<Rules::Restricted>(state);
+            ASSERT_EQ(found, expected) << FenOf(state);
+        };
+        // A check that only taking en passant answers, and one that only
+        // the king's capture of its checker does.
+        for (const char* fen : {"7k/8/2p5/Pp1n4/K7/7r/8/8 w - b6 0 1", "7k/8/8/8/8/8/5PP1/6Kr w - - 0 1"}) {
+            judge(StateOf(fen));
+        }
+        // Two moves on as well: the checks after a reply, where most mates are.
+        EachPositionAndItsSuccessors(rules, [&](chess::GameState& state) {
+            judge(state);
+            for (const chess::Move& move : LegalMoves(state, rules)) {
+                const chess::Undo undo = state.Make(move);
+                judge(state);
+                state.Unmake(move, undo);
+            }
+        });
+        EXPECT_GT(answered, 20000);
+        EXPECT_GT(mated, 500);
     }
 }
 
