@@ -234,7 +234,7 @@ private:
 // A number per move (by start, target and promotion) that orders moves as
 // their coordinate names do, "e7e8" before "e7e8q": lines compared move by
 // move then come in the order of their names joined.
-using NameOrders = std::array<std::uint16_t, 64 * 64 * 8>;
+using NameOrders = std::array<std::uint16_t, std::size_t{64} * 64 * 8>;
 
 const NameOrders& MoveNameOrders() {
     static const NameOrders orders = [] {
