@@ -41,7 +41,7 @@ const LanguageCase kLanguages[] = {
      u8"Kulcslépések:\n1.0-0! (2.e8=V#, 2.e8=B#)\n1.Bf1! (2.e8=V#, 2.e8=B#)\n", u8"A szabályok azóta megváltoztak."},
 };
 
-class WholeSolution : public testing::TestWithParam<LanguageCase> {
+class PlayTree : public testing::TestWithParam<LanguageCase> {
 protected:
     BoardDriver driver_{GetParam().letter};
 
@@ -65,7 +65,7 @@ protected:
     static bool Older(SolutionWindow& window) { return window.findChild<QLabel*>("older")->isVisibleTo(&window); }
 };
 
-TEST_P(WholeSolution, ItemBelowFindSolutionWithCtrlU) {
+TEST_P(PlayTree, ItemBelowFindSolutionWithCtrlU) {
     QAction* item = driver_.Action("mnuWholeSolution");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), Utf8(GetParam().item));
@@ -76,7 +76,7 @@ TEST_P(WholeSolution, ItemBelowFindSolutionWithCtrlU) {
     EXPECT_EQ(process[1], item);
 }
 
-TEST_P(WholeSolution, EnabledExactlyWhenFindSolutionIs) {
+TEST_P(PlayTree, EnabledExactlyWhenFindSolutionIs) {
     QAction* findSolution = driver_.Action("mnu03");
     QAction* item = driver_.Action("mnuWholeSolution");
     const auto same = [&](const char* when) {
@@ -97,7 +97,7 @@ TEST_P(WholeSolution, EnabledExactlyWhenFindSolutionIs) {
     EXPECT_TRUE(item->isEnabled());
 }
 
-TEST_P(WholeSolution, OpensOnTheBoardUnderTheMainWindowsRules) {
+TEST_P(PlayTree, OpensOnTheBoardUnderTheMainWindowsRules) {
     PasteFen(kCastling);
     driver_.Shortcut(Qt::Key_U);
     SolutionWindow& window = Shown();
@@ -119,7 +119,7 @@ TEST_P(WholeSolution, OpensOnTheBoardUnderTheMainWindowsRules) {
     EXPECT_TRUE(Text(window).contains(Utf8(GetParam().keys))) << Text(window).toStdString();
 }
 
-TEST_P(WholeSolution, AnEditSaysTheSolutionIsOlderUntilRecomputed) {
+TEST_P(PlayTree, AnEditSaysTheSolutionIsOlderUntilRecomputed) {
     driver_.Action("mnuRules")->trigger();
     PasteFen(kCastling);
     driver_.Shortcut(Qt::Key_U);
@@ -142,7 +142,7 @@ TEST_P(WholeSolution, AnEditSaysTheSolutionIsOlderUntilRecomputed) {
     EXPECT_FALSE(recompute->isEnabled()) << "no position to solve without White's king";
 }
 
-TEST_P(WholeSolution, RulesChosenInTheWindowAreTheMainWindowsToo) {
+TEST_P(PlayTree, RulesChosenInTheWindowAreTheMainWindowsToo) {
     PasteFen(kCastling);
     driver_.Shortcut(Qt::Key_U);
     SolutionWindow& window = Shown();
@@ -158,7 +158,7 @@ TEST_P(WholeSolution, RulesChosenInTheWindowAreTheMainWindowsToo) {
     EXPECT_TRUE(Verdict(window).startsWith(Utf8(GetParam().cooked))) << Verdict(window).toStdString();
 }
 
-TEST_P(WholeSolution, ACollectionsPositionsAreSetUpOnTheMainBoard) {
+TEST_P(PlayTree, ACollectionsPositionsAreSetUpOnTheMainBoard) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("two.fen"));
     QFile file(path);
@@ -182,6 +182,6 @@ TEST_P(WholeSolution, ACollectionsPositionsAreSetUpOnTheMainBoard) {
     EXPECT_FALSE(Older(window));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, WholeSolution, testing::ValuesIn(kLanguages));
+INSTANTIATE_TEST_SUITE_P(BothLanguages, PlayTree, testing::ValuesIn(kLanguages));
 
 }  // namespace
