@@ -19,10 +19,10 @@
 
 #include <fstream>
 
+#include "analysis/played_position.h"
 #include "solution_window/analysis_work.h"
 #include "solution_window/figurine_delegate.h"
 #include "solution_window/item_text.h"
-#include "solution_window/played_position.h"
 #include "solution_window/window_role.h"
 #include "texts/stipulation_texts.h"
 #include "widgets/place_beside.h"
