@@ -121,12 +121,12 @@ std::string TextRecord(const PositionRecord& record, const OutputChoice& choice)
         case PositionStatus::Invalid:
             return choice.named ? EscapedText(record.where) + ": " + record.reason + '\n' : std::string();
         case PositionStatus::Unsolved:
-            lines = name + std::string(choice.texts->TxtUnsolved) + '\n';
+            lines = name + std::string(choice.texts->unsolved) + '\n';
             break;
         case PositionStatus::Solved: {
             const std::size_t shown = choice.allKeys ? record.search.solutions.size() : 1;
             for (std::size_t n = 0; n < shown; ++n) {
-                lines += name + std::string(choice.texts->TxtSolved) + record.search.solutions[n] + '\n';
+                lines += name + std::string(choice.texts->solved) + record.search.solutions[n] + '\n';
             }
             break;
         }
