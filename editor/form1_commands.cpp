@@ -15,7 +15,7 @@ void Form1::mnu01_Click() {
     position_.Clear();
     readPosition_.reset();
     for (int i = 0; i < 64; ++i) ShowPiece(i);
-    for (const Bar bar : {Bar::Shape3, Bar::Shape4, Bar::Shape6}) SetBarWidth(bar, 0);
+    for (const Bar bar : {Bar::Pieces, Bar::Directions, Bar::Steps}) SetBarWidth(bar, 0);
     HideCursor();
     CursorFile_ = 0;
     CursorRank_ = 0;

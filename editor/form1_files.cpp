@@ -164,7 +164,7 @@ void Form1::RememberFolderOf(const QString& path) const {
 }
 
 void Form1::Complain(std::string_view text, const QString& argument) {
-    QMessageBox box(QMessageBox::Warning, UiText(messages().TxtTitle), UiText(text).arg(argument), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Warning, UiText(messages().title), UiText(text).arg(argument), QMessageBox::Ok,
                     this);
     box.setObjectName(QStringLiteral("ComplaintBox"));
     box.setTextFormat(Qt::PlainText);

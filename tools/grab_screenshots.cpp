@@ -153,9 +153,9 @@ int main(int argc, char* argv[]) {
 
     Form1 mainWindow(langCode);
     for (const Placement& placement : kPosition) mainWindow.PlaceCode(IndexOf(placement.square), placement.code);
-    mainWindow.SetBarWidth(Bar::Shape3, 3.0f);
-    mainWindow.SetBarWidth(Bar::Shape4, 5.5f);
-    mainWindow.SetBarWidth(Bar::Shape6, 1.5f);
+    mainWindow.SetBarWidth(Bar::Pieces, 3.0f);
+    mainWindow.SetBarWidth(Bar::Directions, 5.5f);
+    mainWindow.SetBarWidth(Bar::Steps, 1.5f);
     Form2 about(mainWindow.langCode());
     bool written = mainWindow.grab().save(path("main-window")) && about.grab().save(path("about-box"));
 
