@@ -49,8 +49,7 @@ std::string LineFields(const PlayTree& tree, const TreeChoice& choice) {
 }
 
 std::string TsvRecord(const PositionRecord& record, const TreeChoice& choice) {
-    // The fen is escaped already, with the escapes of a TSV field.
-    std::string line = EscapedText(record.name) + '\t' + record.fen + '\t' + std::string(StatusName(record.status));
+    std::string line = EscapedText(record.name) + '\t' + EscapedText(record.fen) + '\t' + std::string(StatusName(record.status));
     if (record.tree) {
         const PlayTree& tree = *record.tree;
         line += '\t' + std::string(VerdictName(tree.verdict)) + '\t' +
