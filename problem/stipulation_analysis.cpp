@@ -3,10 +3,8 @@
 #include "analysis/problem_search.h"
 #include "analysis/solution_search.h"
 #include "chess/search_table.h"
-#include "texts/stipulation_texts.h"
 
 using model::Genre;
-using model::Side;
 using model::Stipulation;
 
 StipulationSolver::StipulationSolver(std::size_t hashBytes)
@@ -38,10 +36,4 @@ std::optional<StipulationAnswer> StipulationSolver::Analyse(const Problem& probl
     std::optional<ForcingSolution> solution = SolveForcing(problem.game, stipulation, search);
     if (!solution) return std::nullopt;
     return StipulationAnswer(std::move(*solution));
-}
-
-std::optional<RefusalTexts> FirstMoverRefusal(const Problem& problem) {
-    const Side first = problem.stipulation.FirstToMove();
-    if (problem.game.toMove == first) return std::nullopt;
-    return WrongFirstMoverTexts(first);
 }

@@ -10,7 +10,6 @@
 #include "analysis/problem_solution.h"
 #include "analysis/whole_solution.h"
 #include "problem/problem.h"
-#include "texts/refusal_texts.h"
 
 namespace chess {
 class SearchTable;
@@ -45,13 +44,9 @@ public:
     StipulationSolver& operator=(const StipulationSolver&) = delete;
 
     // Under the problem's rules; nothing when stopped. The problem must pass
-    // Validate and FirstMoverRefusal.
+    // Admit.
     std::optional<StipulationAnswer> Analyse(const Problem& problem, const StipulationOptions& options);
 
 private:
     std::unique_ptr<chess::SearchTable> table_;
 };
-
-// The reason the position does not fit the stipulation, or nothing: the side
-// to move must be the one that moves first (Black for h#n, White otherwise).
-std::optional<RefusalTexts> FirstMoverRefusal(const Problem& problem);
