@@ -139,19 +139,18 @@ public:
     }
 
     // White to move, after a quiet first move and Black's pass: the threat.
-    void Threat(const GameState& state, int mateIn, ForcingPlay& play) {
-        GamePosition passed = state.ToGamePosition();
-        passed.toMove = Side::White;
-        passed.enPassant = kNoSquare;
-        GameState afterPass(passed);
-        const int quickest = mateIn > 1 ? search_.Least(afterPass, mateIn - 1) : 0;
-        if (quickest == 0) return;
-        play.threatIn = quickest;
-        const MoveList legal = Legal(afterPass);
-        for (const Move& move : Forcing(afterPass, legal, quickest)) {
-            play.threat.push_back(DescribeMove(afterPass, move, legal, rules_));
-            if (goal_ == chess::Goal::Mate) play.threatLines.push_back(PassingLine(afterPass, move, legal, quickest));
+    void Threat(GameState& state, int mateIn, ForcingPlay& play) {
+        const chess::Undo pass = state.MakeNull();
+        const int quickest = mateIn > 1 ? search_.Least(state, mateIn - 1) : 0;
+        if (quickest != 0) {
+            play.threatIn = quickest;
+            const MoveList legal = Legal(state);
+            for (const Move& move : Forcing(state, legal, quickest)) {
+                play.threat.push_back(DescribeMove(state, move, legal, rules_));
+                if (goal_ == chess::Goal::Mate) play.threatLines.push_back(PassingLine(state, move, legal, quickest));
+            }
         }
+        state.UnmakeNull(pass);
     }
 
     // White to move: the move, which forces mate in `moves`, and then, Black
@@ -159,20 +158,15 @@ public:
     // A check ends the line: Black cannot pass it.
     std::vector<SolutionMove> PassingLine(GameState& state, const Move& first, const MoveList& legal, int moves) {
         std::vector<SolutionMove> line{DescribeMove(state, first, legal, rules_)};
-        GamePosition position = state.ToGamePosition();
-        GameState played(position);
+        GameState played = state;
         played.Make(first);
         for (int left = moves - 1; left > 0 && !line.back().check; --left) {
-            position = played.ToGamePosition();
-            position.toMove = Side::White;
-            position.enPassant = kNoSquare;
-            GameState passed(position);
-            const MoveList next = Legal(passed);
-            const std::vector<Move> forcing = Forcing(passed, next, left);
+            played.MakeNull();
+            const MoveList next = Legal(played);
+            const std::vector<Move> forcing = Forcing(played, next, left);
             if (forcing.empty()) break;
-            line.push_back(DescribeMove(passed, forcing.front(), next, rules_));
-            passed.Make(forcing.front());
-            played = passed;
+            line.push_back(DescribeMove(played, forcing.front(), next, rules_));
+            played.Make(forcing.front());
         }
         return line;
     }

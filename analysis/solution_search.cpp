@@ -81,12 +81,10 @@ void DescribeMates(GameState& state, Rules rules, std::vector<SolutionMove>& des
 }
 
 // White's mates if Black, to move in the state, could pass.
-void ThreatOf(const GameState& state, Rules rules, std::vector<SolutionMove>& threat, MoveList& threatMoves) {
-    GamePosition passed = state.ToGamePosition();
-    passed.toMove = Side::White;
-    passed.enPassant = kNoSquare;
-    GameState afterPass(passed);
-    DescribeMates(afterPass, rules, threat, threatMoves);
+void ThreatOf(GameState& state, Rules rules, std::vector<SolutionMove>& threat, MoveList& threatMoves) {
+    const chess::Undo pass = state.MakeNull();
+    DescribeMates(state, rules, threat, threatMoves);
+    state.UnmakeNull(pass);
 }
 
 // The same squares and promotion: a threat mate still mates when it now

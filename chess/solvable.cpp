@@ -154,12 +154,4 @@ std::optional<Refusal> FirstRefusal(const GamePosition& position, Rules rules) {
     return rules == Rules::Restricted ? RestrictedRefusal(tallies) : FullRefusal(position, tallies);
 }
 
-std::string_view EnglishText(const Refusal& refusal) {
-    return RefusalTextsFor(refusal.reason, refusal.side).english;
-}
-
-std::string_view WindowText(const Refusal& refusal, Language language) {
-    return RefusalText(refusal.reason, refusal.side, language);
-}
-
 }  // namespace chess

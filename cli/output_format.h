@@ -19,7 +19,7 @@ enum class PositionStatus { Solved, Unsolved, Invalid };
 struct PositionRecord {
     std::string name;   // the id, or FILE:LINE without one, as read (not escaped)
     std::string where;  // FILE:LINE, as read (not escaped)
-    std::string fen;   // as given, escaped (EscapedText)
+    std::string fen;    // as given (not escaped)
     PositionStatus status = PositionStatus::Invalid;
     KeySearch search;    // empty unless solved
     std::vector<std::string> shortMates;  // White's mates in one, coordinate form; not with --tree

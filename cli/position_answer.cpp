@@ -39,7 +39,7 @@ Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, LazyStipulationSol
     PositionRecord record;
     record.where = Where(input);
     record.name = input.id.empty() ? record.where : input.id;
-    record.fen = EscapedText(reading.fen);
+    record.fen = reading.fen;
     record.stipulation = line.stipulation;
     record.reason = line.reason;
     if (record.reason.empty()) {

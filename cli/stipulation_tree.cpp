@@ -67,7 +67,6 @@ std::string StipulationTreeText(const PositionRecord& record, const TreeChoice& 
 }
 
 std::string StipulationTreeTsv(const PositionRecord& record, const TreeChoice& choice) {
-    // The fen is escaped already, with the escapes of a TSV field.
-    return EscapedText(record.name) + '\t' + record.fen + '\t' + std::string(StatusName(record.status)) + '\t' +
+    return EscapedText(record.name) + '\t' + EscapedText(record.fen) + '\t' + std::string(StatusName(record.status)) + '\t' +
            (record.help ? HelpTsv(*record.help, choice) : ForcingTsv(*record.forcing, choice)) + '\n';
 }

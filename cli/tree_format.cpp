@@ -22,8 +22,7 @@ std::vector<SolutionMove> KeyMoves(const WholeSolution& solution) {
 }
 
 std::string TsvRecord(const PositionRecord& record, const TreeChoice& choice) {
-    // The fen is escaped already, with the escapes of a TSV field.
-    std::string line = EscapedText(record.name) + '\t' + record.fen + '\t' + std::string(StatusName(record.status));
+    std::string line = EscapedText(record.name) + '\t' + EscapedText(record.fen) + '\t' + std::string(StatusName(record.status));
     if (record.solution) {
         const WholeSolution& solution = *record.solution;
         const std::vector<SolutionMove> keys = KeyMoves(solution);

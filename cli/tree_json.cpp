@@ -1,116 +1,15 @@
 #include "cli/tree_json.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
-#include <array>
-#include <cstdlib>
-#include <new>
 #include <string_view>
 #include <vector>
 
+#include "cli/json_line.h"
 #include "cli/tree_format.h"
-#include "problem/escaped_text.h"
 
 using model::Genre;
 using model::StipulationText;
 
 namespace {
-
-// RapidJSON's own allocator hands a failed allocation on as a null pointer,
-// which its buffers then write through; short of memory the run must end
-// with its reason instead, as every other allocation of the program does.
-class ThrowingAllocator {
-public:
-    void* Malloc(std::size_t size) {
-        if (size == 0) return nullptr;
-        return Checked(std::malloc(size));
-    }
-    void* Realloc(void* original, std::size_t /*originalSize*/, std::size_t newSize) {
-        if (newSize == 0) {
-            std::free(original);
-            return nullptr;
-        }
-        return Checked(std::realloc(original, newSize));
-    }
-    static void Free(void* pointer) { std::free(pointer); }
-
-private:
-    static void* Checked(void* pointer) {
-        if (pointer == nullptr) throw std::bad_alloc();
-        return pointer;
-    }
-};
-
-using Buffer = rapidjson::GenericStringBuffer<rapidjson::UTF8<>, ThrowingAllocator>;
-using Writer = rapidjson::Writer<Buffer, rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator>;
-
-// The text as a JSON string, the quotes included: '"' and '\' and the
-// control characters escaped, \u00XX in lower case where JSON has no short
-// form, DEL and the C1 controls too (as JsonLine does); everything else,
-// UTF-8 too, as it is.
-void Escaped(std::string& out, std::string_view text) {
-    constexpr std::string_view kHex = "0123456789abcdef";
-    out += '"';
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        const auto byte = static_cast<unsigned char>(c);
-        // UTF-8 text: 0xC2 before 0x80..0x9F is a C1 control.
-        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
-        if (byte == 0x7F || (byte == 0xC2 && next >= 0x80 && next <= 0x9F)) {
-            const unsigned code = byte == 0x7F ? byte : next;
-            if (byte == 0xC2) ++at;
-            out += "\\u00";
-            out += kHex[code >> 4];
-            out += kHex[code & 15];
-            continue;
-        }
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (byte < 0x20) {
-                    out += "\\u00";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 15];
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-}
-
-class JsonLine {
-public:
-    JsonLine() : writer_(buffer_) {}
-
-    void Key(std::string_view key) { writer_.Key(key.data(), static_cast<rapidjson::SizeType>(key.size())); }
-    void String(std::string_view text) {
-        scratch_.clear();
-        Escaped(scratch_, text);
-        writer_.RawValue(scratch_.data(), scratch_.size(), rapidjson::kStringType);
-    }
-    void Bool(bool value) { writer_.Bool(value); }
-    void Null() { writer_.Null(); }
-    void Int(int value) { writer_.Int(value); }
-    void StartObject() { writer_.StartObject(); }
-    void EndObject() { writer_.EndObject(); }
-    void StartArray() { writer_.StartArray(); }
-    void EndArray() { writer_.EndArray(); }
-
-    std::string Line() const { return std::string(buffer_.GetString(), buffer_.GetSize()) + '\n'; }
-
-private:
-    Buffer buffer_;
-    Writer writer_;
-    std::string scratch_;
-};
 
 // An empty key: an array inside an array.
 void Coordinates(JsonLine& json, std::string_view key, const std::vector<SolutionMove>& moves) {
@@ -281,7 +180,7 @@ void ForcingFields(JsonLine& json, const ForcingSolution& solution, const Positi
     Coordinates(json, "keys", keys);
     Texts(json, "keys_text", keys, notation);
     json.Key("position");
-    json.String(JsonSafeText(record.name));
+    json.String(record.name);
     if (self) {
         Coordinates(json, "short_keys", solution.shortKeys);
         Texts(json, "short_keys_text", solution.shortKeys, notation);
@@ -319,7 +218,7 @@ void HelpFields(JsonLine& json, const HelpSolution& solution, const PositionReco
     json.Key("fen");
     json.String(record.fen);
     json.Key("position");
-    json.String(JsonSafeText(record.name));
+    json.String(record.name);
     HelpLines(json, "short_solutions", solution.shortSolutions, notation);
     HelpLines(json, "solutions", solution.solutions, notation);
     json.Key("status");
@@ -348,7 +247,7 @@ std::string TreeJsonRecord(const PositionRecord& record, const TreeChoice& choic
         json.Key("fen");
         json.String(record.fen);
         json.Key("position");
-        json.String(JsonSafeText(record.name));
+        json.String(record.name);
         json.Key("reason");
         json.String(record.reason);
         json.Key("status");
@@ -370,7 +269,7 @@ std::string TreeJsonRecord(const PositionRecord& record, const TreeChoice& choic
     Coordinates(json, "keys", keys);
     Texts(json, "keys_text", keys, notation);
     json.Key("position");
-    json.String(JsonSafeText(record.name));
+    json.String(record.name);
     json.Key("set_play");
     json.StartArray();
     for (const Reply& reply : solution.setPlay) ReplyObject(json, reply, false, notation);

@@ -21,7 +21,7 @@ std::string Solve(const Problem& problem, const MessageTexts& texts, Progress& p
     // The first version's search runs from its first candidate to its answer
     // in one call and is left as it was, so it can only be kept from starting.
     if (cancel.stop_requested()) return {};
-    MateInTwoSolver solver(SolutionWords{texts.TxtFromBefore, texts.TxtFromAfter}, progress);
+    MateInTwoSolver solver(SolutionWords{texts.fromBefore, texts.fromAfter}, progress);
     const Board board = BoardOf(problem.game);
     solver.SetUpSearch(board);
     if (solver.Solution().empty()) return {};

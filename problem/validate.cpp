@@ -8,6 +8,7 @@ using model::FirstBrokenLimit;
 using model::GamePosition;
 using model::kAllSquares;
 using model::Position;
+using model::RefusalReason;
 using model::Rules;
 using model::Square;
 using model::TallyLimit;

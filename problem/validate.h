@@ -11,7 +11,7 @@
 
 // Why a problem is not solved, and whose pieces break the rule.
 struct ProblemRefusal {
-    RefusalReason reason;
+    model::RefusalReason reason;
     model::Side side;
     // Under the restricted rules the limit of the set-up table that the
     // position breaks, and the tally it has; nullptr under the full rules.

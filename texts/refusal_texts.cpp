@@ -2,6 +2,8 @@
 
 #include <array>
 
+using model::kRefusalReasonCount;
+using model::RefusalReason;
 using model::Side;
 
 namespace {

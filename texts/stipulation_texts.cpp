@@ -4,6 +4,7 @@
 
 using model::kStipulationFaultCount;
 using model::Opponent;
+using model::RefusalReason;
 using model::Side;
 using model::StipulationFault;
 

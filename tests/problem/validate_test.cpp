@@ -7,6 +7,7 @@
 #include "problem/validate.h"
 
 using model::ReadGameFen;
+using model::RefusalReason;
 using model::ReadStipulation;
 using model::Rules;
 using model::Side;
