@@ -9,17 +9,6 @@ using model::Rules;
 using model::Side;
 using model::Stipulation;
 
-namespace {
-
-struct TreeOfAnswer {
-    template <typename Solution>
-    std::unique_ptr<const SolutionTree> operator()(const Solution& solution) const {
-        return TreeOf(solution);
-    }
-};
-
-}  // namespace
-
 Problem ProblemFor(const GamePosition& position, Rules rules, const Stipulation& stipulation) {
     Problem problem{.game = position, .rules = rules, .stipulation = stipulation, .name = {}};
     // A Black to move is what the text said, and stays for Admit to judge.
@@ -42,7 +31,7 @@ AnalysisWork WorkFor(const Problem& problem, std::shared_ptr<StipulationSolver> 
         StipulationOptions options;
         options.onProgress = progress;
         options.cancel = &stop;
-        const std::optional<StipulationAnswer> answer = solver->Analyse(problem, options);
-        return answer ? std::visit(TreeOfAnswer{}, *answer) : nullptr;
+        std::optional<PlayTree> play = solver->Analyse(problem, options);
+        return play ? TreeOf(std::move(*play)) : nullptr;
     };
 }
