@@ -132,7 +132,7 @@ void SolutionWindow::LayOut() {
 
     boardView_ = Named(new BoardView(own_, this), "board");
     sideToMove_ = Named(new QLabel(this), "sideToMove");
-    model_ = new SolutionModel(ItemWords{texts_, own_}, NotationOf(language_), this);
+    model_ = new SolutionModel(ColumnWords{texts_, own_}, NotationOf(language_), this);
     tree_ = Named(new LineTreeView(this), "solution");
     tree_->setModel(model_);
     tree_->setHeaderHidden(true);
@@ -315,7 +315,8 @@ void SolutionWindow::UpdateOlder() {
 
 Column SolutionWindow::ColumnNow() const {
     Column column;
-    column.position = analysed_.value_or(GamePosition{});
+    // The side to move is the stipulation's first mover, as solved.
+    column.position = ProblemFor(analysed_.value_or(GamePosition{}), analysedRules_, analysedStipulation_).game;
     column.language = language_ == Language::Hungarian ? QStringLiteral("hu") : QStringLiteral("sk");
     column.stipulation = QString::fromStdString(StipulationText(analysedStipulation_));
     column.genre = QString::fromStdString(GenreText(analysedStipulation_, own_));
@@ -324,7 +325,7 @@ Column SolutionWindow::ColumnNow() const {
     column.verdict = verdict_->text();
     if (const SolutionTree* tree = model_->Tree()) {
         column.solution =
-            QString::fromStdString(TreeColumnText(*tree, model_->CurrentNotation(), ItemWords{texts_, own_}));
+            QString::fromStdString(ColumnText(tree->play, model_->CurrentNotation(), ColumnWords{texts_, own_}));
     }
     return column;
 }
@@ -336,7 +337,7 @@ void SolutionWindow::ShowTree(std::shared_ptr<const SolutionTree> tree) {
         SetBusy(false);
         return;
     }
-    verdict_->setText(QString::fromStdString(WindowVerdictLine(*tree, ItemWords{texts_, own_})));
+    verdict_->setText(QString::fromStdString(VerdictLine(tree->play, ColumnWords{texts_, own_})));
     model_->SetTree(std::move(tree));
     SetBusy(false);
     tree_->expandAll();
