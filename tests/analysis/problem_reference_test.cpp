@@ -165,6 +165,7 @@ struct Case {
     int fewerPositions;  // in an unoptimised build
     FromCorpus corpus;
     int fewerFromCorpus;
+    friend void PrintTo(const Case& c, std::ostream* out) { *out << StipulationText(c.stipulation); }
 };
 
 // Each genre at the depths a brute force manages; the seed differs per case

@@ -165,6 +165,7 @@ TEST(ProblemReader, KeepsTheFenFieldsAsGiven) {
 struct Rights {
     std::string_view text;
     bool ignored;
+    friend void PrintTo(const Rights& rights, std::ostream* out) { *out << testing::PrintToString(rights.text); }
 };
 
 class RestrictedRights : public testing::TestWithParam<Rights> {};
@@ -185,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, RestrictedRights,
 struct FirstLine {
     std::string_view text;
     std::string_view line;
+    friend void PrintTo(const FirstLine& first, std::ostream* out) { *out << testing::PrintToString(first.text); }
 };
 
 class FirstLines : public testing::TestWithParam<FirstLine> {};

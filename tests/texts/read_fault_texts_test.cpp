@@ -72,6 +72,10 @@ struct Worded {
     ReadFault fault;
     Language language;
     std::string_view text;
+    friend void PrintTo(const Worded& worded, std::ostream* out) {
+        *out << "code " << static_cast<int>(worded.fault.code)
+             << (worded.language == Language::Hungarian ? " in Hungarian" : " in Slovak");
+    }
 };
 
 ReadFault Fault(ReadFaultCode code, int rank, int character, unsigned char byte) {
