@@ -21,12 +21,12 @@
 
 #include <fstream>
 
+#include "analysis/played_position.h"
 #include "diagram/diagram_painter.h"
 #include "solution_window/analysis_work.h"
 #include "solution_window/file_faults.h"
 #include "solution_window/figurine_delegate.h"
 #include "solution_window/item_text.h"
-#include "solution_window/played_position.h"
 #include "solution_window/window_role.h"
 #include "texts/stipulation_texts.h"
 #include "widgets/file_choice.h"
@@ -156,7 +156,7 @@ void SolutionWindow::LayOut() {
 
     boardView_ = Named(new BoardView(own_, this), "board");
     sideToMove_ = Named(new QLabel(this), "sideToMove");
-    model_ = new SolutionModel(ItemWords{texts_, own_}, kNotations[notation_->currentIndex()], this);
+    model_ = new SolutionModel(ColumnWords{texts_, own_}, kNotations[notation_->currentIndex()], this);
     tree_ = Named(new LineTreeView(this), "solution");
     tree_->setModel(model_);
     tree_->setHeaderHidden(true);
@@ -348,7 +348,8 @@ void SolutionWindow::UpdateOlder() {
 
 Column SolutionWindow::ColumnNow() const {
     Column column;
-    column.position = analysed_.value_or(GamePosition{});
+    // The side to move is the stipulation's first mover, as solved.
+    column.position = ProblemFor(analysed_.value_or(GamePosition{}), analysedRules_, analysedStipulation_).game;
     column.language = language_ == Language::Hungarian ? QStringLiteral("hu") : QStringLiteral("sk");
     column.stipulation = QString::fromStdString(StipulationText(analysedStipulation_));
     column.genre = QString::fromStdString(GenreText(analysedStipulation_, own_));
@@ -357,7 +358,7 @@ Column SolutionWindow::ColumnNow() const {
     column.verdict = verdict_->text();
     if (const SolutionTree* tree = model_->Tree()) {
         column.solution =
-            QString::fromStdString(TreeColumnText(*tree, model_->CurrentNotation(), ItemWords{texts_, own_}));
+            QString::fromStdString(ColumnText(tree->play, model_->CurrentNotation(), ColumnWords{texts_, own_}));
     }
     return column;
 }
@@ -369,7 +370,7 @@ void SolutionWindow::ShowTree(std::shared_ptr<const SolutionTree> tree) {
         SetBusy(false);
         return;
     }
-    verdict_->setText(QString::fromStdString(WindowVerdictLine(*tree, ItemWords{texts_, own_})));
+    verdict_->setText(QString::fromStdString(VerdictLine(tree->play, ColumnWords{texts_, own_})));
     model_->SetTree(std::move(tree));
     SetBusy(false);
     tree_->expandAll();
