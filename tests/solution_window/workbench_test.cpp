@@ -353,6 +353,31 @@ TEST_F(WorkbenchTest, TheNotationIsKeptForTheNextWindow) {
     EXPECT_TRUE(next.AllText().contains(Utf8(u8"1.♖xc5!"))) << next.AllText().toStdString();
 }
 
+// A collection's Black to move keeps its side: under a stipulation that
+// White begins it is refused in the words the command line has, and a line
+// too long is skipped with its reason in the window's language.
+TEST_F(WorkbenchTest, ABlackToMovePageIsRefusedUnderAStipulationThatWhiteBegins) {
+    const QString path = folder_.filePath(QStringLiteral("black.fen"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("7k/8/5K2/8/8/8/8/6R1 b - - 0 1\n" + QByteArray(5000, 'x') + "\n");
+    file.close();
+    document_.SetRules(Rules::Full);
+    document_.SetStipulation(Stipulation{.genre = Genre::Direct, .moves = 3});
+    window_.show();
+    ASSERT_TRUE(window_.OpenCollection(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.Running(); }, 5000));
+    EXPECT_EQ(Child<QLabel>("verdict").text(), Utf8(u8"podľa zadania ťahá prvý biely, ťah má však čierny"));
+    EXPECT_EQ(Tree().model()->rowCount(), 0);
+    EXPECT_EQ(BoardFen(), "7k/8/5K2/8/8/8/8/6R1 b - - 0 1");
+    EXPECT_EQ(Child<QPlainTextEdit>("skipped").toPlainText(),
+              Utf8(u8"Riadok 2 je vynechaný: riadok má 5000 bajtov, viac ako 4096"));
+    document_.SetStipulation(Stipulation{.genre = Genre::Help, .moves = 2});
+    window_.Recompute();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.Running(); }, 5000));
+    EXPECT_EQ(Text(At({0, 0})), QStringLiteral("1) 1.Kh7 Kf7 2.Kh8 Vh1#")) << "the same page as a helpmate, Black to move";
+}
+
 TEST_F(WorkbenchTest, EscapeAndCtrlWCloseTheWindow) {
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
         Solve(kWaiting);
