@@ -10,7 +10,7 @@
 #include "texts/stats_texts.h"
 #include "texts/workbench_texts.h"
 #include "cli/command_options.h"
-#include "problem/key_search.h"
+#include "problem/solve.h"
 
 enum class PositionStatus { Solved, Unsolved, Invalid };
 

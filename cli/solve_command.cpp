@@ -27,7 +27,7 @@
 #include "cli/source_reader.h"
 #include "cli/stop_signal.h"
 #include "cli/terminal_watch.h"
-#include "problem/key_search.h"
+#include "problem/solve.h"
 #include "texts/language_texts.h"
 #include "texts/solution_texts.h"
 #include "texts/workbench_texts.h"
@@ -232,14 +232,13 @@ private:
     }
 
     void Solve() {
-        KeySearcher searcher(texts_);
-        LazyStipulationSolver solver(static_cast<std::size_t>(options_.hashMegabytes) << 20, &stop_.Flag());
+        SolveSpace space(static_cast<std::size_t>(options_.hashMegabytes) << 20);
         while (auto job = window_.Take()) {
             Answers answers;
             answers.reserve(job->second.size());
             std::size_t bytes = 0;
             for (const ReadItem& item : job->second) {
-                answers.push_back(AnswerFor(item, searcher, solver, choice_));
+                answers.push_back(AnswerFor(item, space, stop_.Token(), choice_));
                 bytes += answers.back().out.size() + answers.back().message.size();
             }
             window_.Finish(job->first, std::move(answers), bytes);
