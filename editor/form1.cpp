@@ -152,6 +152,8 @@ void Form1::BuildBars() {
         background->setGeometry(TwipsRect(0, design.top, kClientWidthTwips, kBarHeight));
         bars_[row] = new FilledShape(client_, QLatin1String(design.bar), QColor::fromRgb(design.barRgb), border);
         bars_[row]->setGeometry(TwipsRect(0, design.top, kBarStartWidth, kBarHeight));
+        // Before anything that asks for the bar's interface, which Qt keeps.
+        SpeakAsProgressBar(*bars_[row], *background);
         bars_[row]->setAccessibleName(UiText(editorTexts_.board.bars[row]));
     }
 }
@@ -305,5 +307,6 @@ void Form1::SetBarWidth(Bar bar, float width) {
     const QRect before = shape->geometry();
     const int pixels = qMax(0, qRound(width / kScaleWidth * client_->width()));
     shape->resize(pixels, shape->height());
+    if (shape->geometry() != before) TellProgress(*shape);
     client_->repaint(before.united(shape->geometry()));
 }
