@@ -271,7 +271,9 @@ GamePosition Form1::GamePositionNow() const {
 void Form1::ShowPiece(int squareIndex) {
     const PieceCode code = position_.board()[SquareOfView(squareIndex)];
     PieceImage::SharpDrawing sharp;
-    if (code != 0) sharp = [code](QPainter& painter, const QRectF& box) { PaintPiece(painter, code, box); };
+    if (code != 0) {
+        sharp = [code](QPainter& painter, const QRectF& box) { PaintPiece(painter, code, box, PieceEdge::Light); };
+    }
     Image3_[static_cast<std::size_t>(squareIndex)]->SetPicture(PiecePicture(code), std::move(sharp));
     Picture1_[static_cast<std::size_t>(squareIndex)]->setAccessibleName(
         SquareSpeech(SquareOfView(squareIndex), code, editorTexts_.board));

@@ -505,9 +505,11 @@ TEST(ColumnExportTest, TheHtmlHoldsTheDiagramAsSvgTheStipulationAndEveryMove) {
     EXPECT_EQ(html.count(QStringLiteral("<svg")), 1);
     EXPECT_FALSE(html.contains(QStringLiteral("<?xml")));
     for (const char8_t* text : {u8"#2 (mat 2. ťahom) (2+2)", u8"FEN: 1k6/8/K1R5/2p5/8/8/8/8 w - - 0 1",
-                                u8"1.♖xc5!", u8"1...♔a8 2.♖c8#", u8"Pravidlá: Úplné pravidlá šachu"}) {
+                                u8"1.♜\uFE0Exc5!", u8"1...♚\uFE0Ea8 2.♜\uFE0Ec8#", u8"Pravidlá: Úplné pravidlá šachu"}) {
         EXPECT_TRUE(html.contains(Utf8(text))) << reinterpret_cast<const char*>(text);
     }
+    // The tree and the PDF draw solid figurines; the outline glyphs are none of them.
+    EXPECT_FALSE(html.contains(QRegularExpression(QStringLiteral("[\\x{2654}-\\x{2659}]"))));
 }
 
 // Qt's own warnings, such as a painter that could not begin, while the object lives.
