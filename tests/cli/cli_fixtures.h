@@ -84,8 +84,14 @@ public:
     std::string ReadLines(std::size_t lines, std::chrono::seconds patience);
     // Closes standard input and waits for the end; the exit status.
     int Finish();
+    // Sends the signal, reads standard output to its end and waits for the
+    // program's; the signal that ended it, 0 when it exited.
+    int EndBy(int signal);
 
 private:
+    // The wait status at the end.
+    int Wait();
+
     int pid_ = -1;
     int in_ = -1;
     int out_ = -1;
