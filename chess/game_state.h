@@ -7,11 +7,13 @@
 #include "chess/move.h"
 #include "chess/move_effects.h"
 #include "chess/vocabulary.h"
+#include "chess/zobrist_keys.h"
 
 namespace chess {
 
 // What Make needs to take a move back.
 struct Undo {
+    std::uint64_t key;
     std::uint8_t captured;  // the piece code taken, 0 for none
     std::uint8_t castling;
     Square enPassant;
@@ -21,7 +23,8 @@ struct Undo {
 // The position the core plays on: a set of squares per side and per piece
 // kind, and the piece code of every square, kept in step by Make and Unmake.
 // Rights and the en-passant square are kept as given; the move generator
-// decides under which rules they count.
+// decides under which rules they count. The position's key (ZobristKey) is
+// kept in step as well.
 //
 //     GameState state(position);
 //     const Undo undo = state.Make(move);
@@ -40,6 +43,7 @@ public:
     Side ToMove() const { return toMove_; }
     std::uint8_t Castling() const { return castling_; }
     Square EnPassant() const { return enPassant_; }
+    std::uint64_t Key() const { return key_; }
 
     // The side's king, kNoSquare when it has none (a Restricted line may take one).
     Square KingSquare(Side side) const;
@@ -53,6 +57,11 @@ public:
     // Inline: the searches spend much of their time here.
     Undo Make(const Move& move);
     void Unmake(const Move& move, const Undo& undo);
+    // The side to move passes: the other side is to move, with no capture en
+    // passant open. No move of the game, so the clocks stay, and
+    // MovesMadeOnThisThread does not count it.
+    Undo MakeNull();
+    void UnmakeNull(const Undo& undo);
 
     friend bool operator==(const GameState&, const GameState&) = default;
 
@@ -69,6 +78,7 @@ private:
     // Unsigned, so that counting on from the largest number a FEN may give is defined.
     std::uint32_t halfmoveClock_ = 0;
     std::uint32_t fullmoveNumber_ = 1;
+    std::uint64_t key_ = 0;
 };
 
 inline void GameState::Put(Square square, std::uint8_t code) {
@@ -76,6 +86,7 @@ inline void GameState::Put(Square square, std::uint8_t code) {
     sides_[detail::SideIndex(code)] |= bit;
     kinds_[detail::KindIndex(code)] |= bit;
     squares_[square] = code;
+    key_ ^= detail::PieceKey(code, square);
 }
 
 inline void GameState::Lift(Square square) {
@@ -84,6 +95,7 @@ inline void GameState::Lift(Square square) {
     sides_[detail::SideIndex(code)] ^= bit;
     kinds_[detail::KindIndex(code)] ^= bit;
     squares_[square] = 0;
+    key_ ^= detail::PieceKey(code, square);
 }
 
 inline Undo GameState::Make(const Move& move) {
@@ -96,6 +108,7 @@ inline Undo GameState::Make(const Move& move) {
     const std::uint8_t castling = castling_;
     const Square enPassant = enPassant_;
     const std::uint32_t halfmoveClock = halfmoveClock_;
+    const std::uint64_t key = key_;
     std::uint8_t captured = 0;
     if (move.Is(kEnPassant)) {
         const Square taken = detail::EnPassantTaken(to);
@@ -115,10 +128,12 @@ inline Undo GameState::Make(const Move& move) {
     }
     castling_ &= detail::kRightsKept[from] & detail::kRightsKept[to];
     enPassant_ = move.Is(kDoubleStep) ? detail::SquareBetween(from, to) : kNoSquare;
+    key_ ^= detail::kZobrist.blackToMove ^ detail::CastlingKey(castling) ^ detail::CastlingKey(castling_) ^
+            detail::EnPassantKey(enPassant) ^ detail::EnPassantKey(enPassant_);
     halfmoveClock_ = detail::KindIndex(code) == Pawn || captured != 0 ? 0 : halfmoveClock_ + 1;
     if (toMove_ == Side::Black) ++fullmoveNumber_;
     toMove_ = Opponent(toMove_);
-    return Undo{captured, castling, enPassant, halfmoveClock};
+    return Undo{key, captured, castling, enPassant, halfmoveClock};
 }
 
 inline void GameState::Unmake(const Move& move, const Undo& undo) {
@@ -137,6 +152,21 @@ inline void GameState::Unmake(const Move& move, const Undo& undo) {
     Lift(move.to);
     Put(move.from, move.promotion != 0 ? static_cast<std::uint8_t>(MakePieceCode(ColourOf(moved), Pawn)) : moved);
     if (undo.captured != 0) Put(move.Is(kEnPassant) ? detail::EnPassantTaken(move.to) : move.to, undo.captured);
+    key_ = undo.key;
+}
+
+inline Undo GameState::MakeNull() {
+    const Undo undo{key_, 0, castling_, enPassant_, halfmoveClock_};
+    key_ ^= detail::kZobrist.blackToMove ^ detail::EnPassantKey(enPassant_);
+    enPassant_ = kNoSquare;
+    toMove_ = Opponent(toMove_);
+    return undo;
+}
+
+inline void GameState::UnmakeNull(const Undo& undo) {
+    toMove_ = Opponent(toMove_);
+    enPassant_ = undo.enPassant;
+    key_ = undo.key;
 }
 
 // Whether the rules give the position's moves a meaning: one king a side and

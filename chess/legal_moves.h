@@ -30,7 +30,7 @@ struct ListSink {
         return false;
     }
     bool AddPromotions(Square from, Square to, std::uint8_t flags) {
-        for (const PieceKindCode piece : {Queen, Rook, Bishop, Knight}) {
+        for (const PieceKindCode piece : kPromotionKinds) {
             moves.Add(Move{from, to,
                            static_cast<std::uint8_t>(piece), flags});
         }

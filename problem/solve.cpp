@@ -28,7 +28,7 @@ std::string Solve(const Problem& problem, const MessageTexts& texts, Progress& p
     return AnswerText(AnswerMove(board, solver.Key()), texts);
 }
 
-std::optional<WholeSolution> Analyse(const Problem& problem, const AnalysisOptions& options) {
+std::optional<PlayTree> Analyse(const Problem& problem, const AnalysisOptions& options) {
     AnalysisOptions chosen = options;
     chosen.rules = problem.rules;
     return AnalyseSolution(problem.game, chosen);

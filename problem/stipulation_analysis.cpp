@@ -14,14 +14,12 @@ StipulationSolver::StipulationSolver(std::size_t hashBytes)
 
 StipulationSolver::~StipulationSolver() = default;
 
-std::optional<StipulationAnswer> StipulationSolver::Analyse(const Problem& problem, const StipulationOptions& options) {
+std::optional<PlayTree> StipulationSolver::Analyse(const Problem& problem, const StipulationOptions& options) {
     const Stipulation& stipulation = problem.stipulation;
     if (stipulation == Stipulation{}) {
         const AnalysisOptions twoMover{
             .rules = problem.rules, .maxRefutations = options.maxRefutations, .onProgress = options.onProgress};
-        std::optional<WholeSolution> solution = AnalyseSolution(problem.game, twoMover);
-        if (!solution) return std::nullopt;
-        return StipulationAnswer(std::move(*solution));
+        return AnalyseSolution(problem.game, twoMover);
     }
     ProblemOptions search;
     search.rules = problem.rules;
@@ -30,14 +28,8 @@ std::optional<StipulationAnswer> StipulationSolver::Analyse(const Problem& probl
     search.table = table_.get();
     search.onProgress = options.onProgress;
     search.cancel = options.cancel;
-    if (stipulation.genre == Genre::Help) {
-        std::optional<HelpSolution> solution = SolveHelp(problem.game, stipulation, search);
-        if (!solution) return std::nullopt;
-        return StipulationAnswer(std::move(*solution));
-    }
-    std::optional<ForcingSolution> solution = SolveForcing(problem.game, stipulation, search);
-    if (!solution) return std::nullopt;
-    return StipulationAnswer(std::move(*solution));
+    if (stipulation.genre == Genre::Help) return SolveHelp(problem.game, stipulation, search);
+    return SolveForcing(problem.game, stipulation, search);
 }
 
 std::optional<RefusalTexts> FirstMoverRefusal(const Problem& problem) {

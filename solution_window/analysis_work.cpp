@@ -7,17 +7,6 @@ using model::kNoSquare;
 using model::Rules;
 using model::Stipulation;
 
-namespace {
-
-struct TreeOfAnswer {
-    template <typename Solution>
-    std::unique_ptr<const SolutionTree> operator()(const Solution& solution) const {
-        return TreeOf(solution);
-    }
-};
-
-}  // namespace
-
 Problem ProblemFor(const GamePosition& position, Rules rules, const Stipulation& stipulation) {
     Problem problem{.game = position, .rules = rules, .stipulation = stipulation, .name = {}};
     if (problem.game.toMove != stipulation.FirstToMove()) {
@@ -43,7 +32,7 @@ AnalysisWork WorkFor(const Problem& problem, std::shared_ptr<StipulationSolver> 
         StipulationOptions options;
         options.onProgress = progress;
         options.cancel = &stop;
-        const std::optional<StipulationAnswer> answer = solver->Analyse(problem, options);
-        return answer ? std::visit(TreeOfAnswer{}, *answer) : nullptr;
+        std::optional<PlayTree> play = solver->Analyse(problem, options);
+        return play ? TreeOf(std::move(*play)) : nullptr;
     };
 }

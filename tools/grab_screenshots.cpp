@@ -169,9 +169,12 @@ int main(int argc, char* argv[]) {
     written = written && WriteDiagramPng(output.filePath(QStringLiteral("diagram.png")), problem, 400, DiagramStyle{true}) &&
               WriteDiagramSvg(output.filePath(QStringLiteral("diagram.svg")), problem, DiagramStyle{true},
                               QStringLiteral("Vorlik"));
-    SolutionWindow solution(langCode.language(), nullptr);
+    document::Document problemDocument;
+    problemDocument.SetPosition(ReadGameFen(kTwoMover).position);
+    problemDocument.SetRules(Rules::Full);
+    SolutionWindow solution(langCode.language(), problemDocument, nullptr);
     solution.show();
-    solution.Analyse(ReadGameFen(kTwoMover).position, Rules::Full);
+    solution.Recompute();
     while (solution.Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     PlayFirstVariation(solution);
     written = written && solution.grab().save(path("solution-window"));

@@ -23,7 +23,7 @@ TEST(AnalysisCorpus, EveryRecordsWholeSolutionMatches) {
     for (const solution_corpus::Record& record : records) {
         const GameFenReading reading = ReadGameFen(record.fen);
         ASSERT_EQ(reading.error, "") << record.id;
-        const std::optional<WholeSolution> solution = AnalyseSolution(reading.position, options);
+        const std::optional<PlayTree> solution = AnalyseSolution(reading.position, options);
         ASSERT_TRUE(solution) << record.id;
         EXPECT_EQ(solution_text::Describe(ReferenceShape(*solution)), solution_text::Describe(record))
             << record.id << ' ' << record.fen;

@@ -45,7 +45,7 @@ TEST(AnalysisReference, WholeTreesMatchOnGeneratedPositions) {
         for (const std::string& fen : fens) {
             const GameFenReading reading = ReadGameFen(fen);
             ASSERT_EQ(reading.error, "") << fen;
-            const std::optional<WholeSolution> solution = AnalyseSolution(reading.position, options);
+            const std::optional<PlayTree> solution = AnalyseSolution(reading.position, options);
             ASSERT_TRUE(solution) << fen;
             const full_reference::WholeSolution expected =
                 full_reference::Solve(*full_reference::ParseFen(fen), ruleSet.reference, kMaxRefutations);

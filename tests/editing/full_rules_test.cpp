@@ -14,7 +14,7 @@ QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<co
 
 class Rules : public testing::Test {
 protected:
-    explicit Rules(const char32_t* langCode = U"S", EditorSettings settings = EditorSettings())
+    explicit Rules(const char32_t* langCode = U"S", settings::ProgramSettings settings = settings::ProgramSettings())
         : driver_(langCode, std::move(settings)) {}
 
     void PasteFen(const char* fen) {
@@ -104,16 +104,16 @@ class RulesKept : public testing::Test, protected TemporarySettingsFile {};
 TEST_F(RulesKept, TheChoiceIsRememberedAndTheLanguageLeftAsItWas) {
     Store("M");
     {
-        BoardDriver driver(U"M", EditorSettings(path()));
+        BoardDriver driver(U"M", settings::ProgramSettings(path()));
         EXPECT_FALSE(driver.Action("mnuRules")->isChecked());
         driver.Action("mnuRules")->trigger();
     }
     EXPECT_EQ(Stored(), "M");
-    BoardDriver again(U"M", EditorSettings(path()));
+    BoardDriver again(U"M", settings::ProgramSettings(path()));
     EXPECT_TRUE(again.Action("mnuRules")->isChecked()) << "kept in the settings file";
     EXPECT_EQ(again.form().rules(), model::Rules::Full);
     again.Action("mnuRules")->trigger();
-    EXPECT_FALSE(BoardDriver(U"M", EditorSettings(path())).Action("mnuRules")->isChecked());
+    EXPECT_FALSE(BoardDriver(U"M", settings::ProgramSettings(path())).Action("mnuRules")->isChecked());
 }
 
 struct WhyCase {

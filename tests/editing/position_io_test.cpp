@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 class PositionFiles : public testing::Test, protected TemporarySettingsFile {
 protected:
     QTemporaryDir files_;
-    BoardDriver driver_{U"S", EditorSettings(path())};
+    BoardDriver driver_{U"S", settings::ProgramSettings(path())};
 
     QString Write(const char* name, const QByteArray& bytes) const {
         QString file = files_.filePath(QString::fromLatin1(name));
@@ -276,7 +276,7 @@ TEST_F(PositionFiles, OpenReadsTheFirstPositionLineAndTheFolderIsKept) {
     Run("mnuOpen", {ReadFolderThen(opened, ChooseFile(file))});
     EXPECT_EQ(driver_.board(), BoardDriver::BoardWith("Kf7 Qb3 Pb2 kh6"));
     EXPECT_TRUE(driver_.ViewAndTalliesFollowBoard());
-    EXPECT_EQ(EditorSettings(path()).LastFolder(), QFileInfo(file).absolutePath());
+    EXPECT_EQ(settings::ProgramSettings(path()).Value(settings::kLastFolder), QFileInfo(file).absolutePath());
     EXPECT_EQ(Stored(), "M") << "the language stays as it was";
 
     QString reopened;

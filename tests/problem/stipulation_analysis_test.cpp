@@ -30,21 +30,16 @@ Problem ProblemOf(const char* fen, const char* stipulation, Rules rules = Rules:
     return problem;
 }
 
-std::vector<std::string> FirstMoves(const StipulationAnswer& answer) {
+std::vector<std::string> FirstMoves(const PlayTree& answer) {
     std::vector<std::string> moves;
-    if (const auto* whole = std::get_if<WholeSolution>(&answer)) {
-        for (const FirstMovePlay& key : whole->keys) moves.push_back(CoordinateText(key.move));
-    } else if (const auto* forcing = std::get_if<ForcingSolution>(&answer)) {
-        for (const ForcingPlay& key : forcing->keys) moves.push_back(CoordinateText(key.move));
-    } else {
-        for (const HelpLine& line : std::get<HelpSolution>(answer).solutions) {
-            std::string text;
-            for (const SolutionMove& move : line) {
-                if (!text.empty()) text += ' ';
-                text += CoordinateText(move);
-            }
-            moves.push_back(text);
+    for (const FirstMovePlay& key : answer.keys) moves.push_back(CoordinateText(key.move));
+    for (const PlayLine& line : answer.lines) {
+        std::string text;
+        for (const SolutionMove& move : line) {
+            if (!text.empty()) text += ' ';
+            text += CoordinateText(move);
         }
+        moves.push_back(text);
     }
     return moves;
 }
@@ -52,7 +47,8 @@ std::vector<std::string> FirstMoves(const StipulationAnswer& answer) {
 struct AnswerCase {
     const char* fen;
     const char* stipulation;
-    std::size_t alternative;  // the variant's index: 0 two-mover, 1 forcing, 2 helpmate
+    PlayKind play;
+    bool setPlay;             // the two-mover's search, which looks at the set play too
     const char* firstMove;    // one of the keys (helpmates: a line), or nullptr for none at all
 };
 
@@ -60,21 +56,23 @@ struct AnswerCase {
 // 1.Kf7 Kh7 2.Rh1# is the mate in two, so also a key of the three-mover;
 // a lone king mates nobody.
 const AnswerCase kAnswerCases[] = {
-    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#2", 0, "f6f7"},
-    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#3", 1, "f6f7"},
-    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "s#2", 1, nullptr},
-    {"7k/5K2/8/8/8/8/8/8 b - - 0 1", "h#2", 2, nullptr},
-    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#1", 2, nullptr},
+    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#2", PlayKind::Forcing, true, "f6f7"},
+    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#3", PlayKind::Forcing, false, "f6f7"},
+    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "s#2", PlayKind::Forcing, false, nullptr},
+    {"7k/5K2/8/8/8/8/8/8 b - - 0 1", "h#2", PlayKind::Help, false, nullptr},
+    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#1", PlayKind::Help, false, nullptr},
 };
 
 TEST(StipulationAnalysis, EachStipulationGetsItsAnswer) {
     StipulationSolver solver(std::size_t{1} << 20);
     for (const AnswerCase& test : kAnswerCases) {
         SCOPED_TRACE(std::string(test.stipulation) + ' ' + test.fen);
-        const std::optional<StipulationAnswer> answer =
-            solver.Analyse(ProblemOf(test.fen, test.stipulation), StipulationOptions{});
+        const Problem problem = ProblemOf(test.fen, test.stipulation);
+        const std::optional<PlayTree> answer = solver.Analyse(problem, StipulationOptions{});
         ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->index(), test.alternative);
+        EXPECT_EQ(answer->stipulation, problem.stipulation);
+        EXPECT_EQ(answer->play, test.play);
+        EXPECT_EQ(answer->setPlayLegal, test.setPlay);
         const std::vector<std::string> moves = FirstMoves(*answer);
         if (test.firstMove == nullptr) {
             EXPECT_TRUE(moves.empty());
@@ -86,10 +84,10 @@ TEST(StipulationAnalysis, EachStipulationGetsItsAnswer) {
 
 TEST(StipulationAnalysis, AThreeMoverSolvedInTwoIsShort) {
     StipulationSolver solver(std::size_t{1} << 20);
-    const std::optional<StipulationAnswer> answer =
+    const std::optional<PlayTree> answer =
         solver.Analyse(ProblemOf("7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#3"), StipulationOptions{});
     ASSERT_TRUE(answer);
-    const auto& solution = std::get<ForcingSolution>(*answer);
+    const PlayTree& solution = *answer;
     EXPECT_EQ(solution.shortest, 2);
     EXPECT_EQ(solution.verdict, Verdict::Short);
 }

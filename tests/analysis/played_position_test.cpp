@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/game_fen.h"
-#include "solution_window/played_position.h"
+#include "analysis/played_position.h"
 
 using model::GameFenReading;
 using model::King;
