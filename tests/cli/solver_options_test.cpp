@@ -39,6 +39,7 @@ struct OptionCase {
     const char* name;
     std::vector<std::string> arguments;
     std::string out;
+    friend void PrintTo(const OptionCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SolverOptions : public testing::TestWithParam<OptionCase> {};

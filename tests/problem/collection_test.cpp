@@ -23,6 +23,7 @@ struct CollectionCase {
     std::vector<std::string> lines;
     // "LINE: reason", empty when the whole collection is read.
     std::string failure;
+    friend void PrintTo(const CollectionCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const std::string kFen = "8/8/8/8/8/8/8/K1k5 w - - 0 1";

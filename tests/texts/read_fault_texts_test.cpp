@@ -43,7 +43,7 @@ std::set<std::string> Words(const std::string& text) {
 }
 
 // The names of formats and fields that every language writes alike.
-const std::set<std::string> kTerms = {"fen", "epd", "utf", "kqkq", "id", "qk", "d7"};
+const std::set<std::string> kTerms = {"fen", "epd", "utf", "kqkq", "id", "dm", "qk", "d7"};
 
 class FaultTexts : public testing::TestWithParam<int> {};
 
@@ -72,6 +72,10 @@ struct Worded {
     ReadFault fault;
     Language language;
     std::string_view text;
+    friend void PrintTo(const Worded& worded, std::ostream* out) {
+        *out << "code " << static_cast<int>(worded.fault.code)
+             << (worded.language == Language::Hungarian ? " in Hungarian" : " in Slovak");
+    }
 };
 
 ReadFault Fault(ReadFaultCode code, int rank, int character, unsigned char byte) {
