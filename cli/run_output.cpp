@@ -37,7 +37,5 @@ void RunOutput::Flush() {
 }
 
 std::string RunOutput::Failure() const {
-    if (out_.Failed()) return "standard output: " + out_.Failure();
-    if (err_.Failed()) return "standard error: " + err_.Failure();
-    return {};
+    return out_.Failed() ? "standard output: " + out_.Failure() : std::string();
 }

@@ -210,6 +210,8 @@ public:
             return kExitUsage;
         }
 
+        // The answers are out before the summary, which is not written when they were lost.
+        output_.Finish();
         if (!output_.Failed()) Message(invalidCap_.Close());
         if (!output_.Failed() && !options_.quiet) {
             output_.Message(std::string(kProgram) + ": " + summary_.Text() + '\n');

@@ -139,7 +139,8 @@ BinaryRun RunBinary(const BinarySetup& setup) {
         }
         dup2(in, STDIN_FILENO);
         dup2(out, STDOUT_FILENO);
-        dup2(error[1], STDERR_FILENO);
+        dup2(setup.errorFile.empty() ? error[1] : open(setup.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
+             STDERR_FILENO);
         if (setup.addressSpaceBytes > 0) {
             const rlimit limit{static_cast<rlim_t>(setup.addressSpaceBytes),
                                static_cast<rlim_t>(setup.addressSpaceBytes)};

@@ -51,6 +51,8 @@ struct BinarySetup {
     // read to its end, or closed unread when `closedOutput`.
     std::string outputFile{};
     bool outputReadOnly = false;
+    // Standard error goes into this file when one is given, else into a pipe.
+    std::string errorFile{};
     bool closedOutput = false;
     long addressSpaceBytes = 0;     // a limit on the program's memory, 0 for none
     bool ignoreBrokenPipe = false;  // SIGPIPE ignored as the program starts
