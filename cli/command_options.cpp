@@ -273,7 +273,9 @@ Options:
                      thread (see -j), taken when a thread first needs it
   --rules RULES      full (default): every rule of chess;
                      restricted: the program's own move set
-  --lang sk|hu       language of the text output (default sk)
+  --lang sk|hu       language of the text output (default sk); given, also
+                     of its reasons for invalid lines (else English, as
+                     on standard error, TSV and JSON)
   --format FORMAT    text (default), tsv or jsonl: one record per position,
                      in input order
   --all              every key, in the search's order, not only the first

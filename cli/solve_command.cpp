@@ -125,6 +125,12 @@ int Tell(const StandardStreams& streams, std::string_view text) {
     return kExitUsage;
 }
 
+// The reasons stay in English, as on standard error, unless --lang asks for
+// the answers' language.
+std::optional<Language> ReasonLanguage(const CommandOptions& options) {
+    return options.languageGiven ? std::optional(options.language) : std::nullopt;
+}
+
 std::optional<TreeChoice> TreeChoiceFor(const CommandOptions& options) {
     if (!options.tree) return std::nullopt;
     return TreeChoice{.notation = options.notation.value_or(NotationOf(options.language)),
@@ -132,6 +138,7 @@ std::optional<TreeChoice> TreeChoiceFor(const CommandOptions& options) {
                       .noThreat = options.noThreat,
                       .noTries = options.noTries,
                       .noSetPlay = options.noSetPlay,
+                      .reasonLanguage = ReasonLanguage(options),
                       .texts = &SolutionTextsFor(options.language),
                       .ownTexts = &WorkbenchTextsFor(options.language)};
 }
@@ -147,6 +154,7 @@ public:
                   .stipulation = options.stipulation,
                   .allKeys = options.allKeys,
                   .stats = options.stats,
+                  .reasonLanguage = ReasonLanguage(options),
                   .texts = &texts_,
                   .statsTexts = &StatsTextsFor(options.language),
                   .named = !(options.sources.size() == 1 && options.sources.front().isFen),
