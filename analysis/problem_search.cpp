@@ -21,9 +21,7 @@
 
 using model::GamePosition;
 using model::Genre;
-using model::kNoSquare;
 using model::Rules;
-using model::Side;
 using model::Stipulation;
 
 namespace {

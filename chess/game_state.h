@@ -66,8 +66,14 @@ public:
     friend bool operator==(const GameState&, const GameState&) = default;
 
 private:
+    // Keyed: the key follows the change. Unmake takes the key from its record.
+    template <bool Keyed = true>
     void Put(Square square, std::uint8_t code);
+    template <bool Keyed = true>
     void Lift(Square square);
+    // The man on `from`, of the code, goes to the empty `to`.
+    template <bool Keyed = true>
+    void Shift(Square from, Square to, std::uint8_t code);
 
     std::array<Bitboard, 2> sides_{};
     std::array<Bitboard, 6> kinds_{};
@@ -81,21 +87,33 @@ private:
     std::uint64_t key_ = 0;
 };
 
-inline void GameState::Put(Square square, std::uint8_t code) {
+template <bool Keyed>
+void GameState::Put(Square square, std::uint8_t code) {
     const Bitboard bit = SquareBit(square);
     sides_[detail::SideIndex(code)] |= bit;
     kinds_[detail::KindIndex(code)] |= bit;
     squares_[square] = code;
-    key_ ^= detail::PieceKey(code, square);
+    if constexpr (Keyed) key_ ^= detail::PieceKey(code, square);
 }
 
-inline void GameState::Lift(Square square) {
+template <bool Keyed>
+void GameState::Lift(Square square) {
     const std::uint8_t code = squares_[square];
     const Bitboard bit = SquareBit(square);
     sides_[detail::SideIndex(code)] ^= bit;
     kinds_[detail::KindIndex(code)] ^= bit;
     squares_[square] = 0;
-    key_ ^= detail::PieceKey(code, square);
+    if constexpr (Keyed) key_ ^= detail::PieceKey(code, square);
+}
+
+template <bool Keyed>
+void GameState::Shift(Square from, Square to, std::uint8_t code) {
+    const Bitboard bits = SquareBit(from) | SquareBit(to);
+    sides_[detail::SideIndex(code)] ^= bits;
+    kinds_[detail::KindIndex(code)] ^= bits;
+    squares_[from] = 0;
+    squares_[to] = code;
+    if constexpr (Keyed) key_ ^= detail::PieceKey(code, from) ^ detail::PieceKey(code, to);
 }
 
 inline Undo GameState::Make(const Move& move) {
@@ -118,13 +136,15 @@ inline Undo GameState::Make(const Move& move) {
         captured = squares_[to];
         Lift(to);
     }
-    Lift(from);
-    Put(to, move.promotion != 0 ? static_cast<std::uint8_t>(MakePieceCode(ColourOf(code), move.promotion)) : code);
+    if (move.promotion != 0) {
+        Lift(from);
+        Put(to, static_cast<std::uint8_t>(MakePieceCode(ColourOf(code), move.promotion)));
+    } else {
+        Shift(from, to, code);
+    }
     if (move.Is(kCastling)) {
         const detail::RookHop hop = detail::RookHopFor(to);
-        const std::uint8_t rook = squares_[hop.from];
-        Lift(hop.from);
-        Put(hop.to, rook);
+        Shift(hop.from, hop.to, squares_[hop.from]);
     }
     castling_ &= detail::kRightsKept[from] & detail::kRightsKept[to];
     enPassant_ = move.Is(kDoubleStep) ? detail::SquareBetween(from, to) : kNoSquare;
@@ -142,16 +162,19 @@ inline void GameState::Unmake(const Move& move, const Undo& undo) {
     castling_ = undo.castling;
     enPassant_ = undo.enPassant;
     halfmoveClock_ = undo.halfmoveClock;
+    // The key is taken from the record, not worked back.
     if (move.Is(kCastling)) {
         const detail::RookHop hop = detail::RookHopFor(move.to);
-        const std::uint8_t rook = squares_[hop.to];
-        Lift(hop.to);
-        Put(hop.from, rook);
+        Shift<false>(hop.to, hop.from, squares_[hop.to]);
     }
     const std::uint8_t moved = squares_[move.to];
-    Lift(move.to);
-    Put(move.from, move.promotion != 0 ? static_cast<std::uint8_t>(MakePieceCode(ColourOf(moved), Pawn)) : moved);
-    if (undo.captured != 0) Put(move.Is(kEnPassant) ? detail::EnPassantTaken(move.to) : move.to, undo.captured);
+    if (move.promotion != 0) {
+        Lift<false>(move.to);
+        Put<false>(move.from, static_cast<std::uint8_t>(MakePieceCode(ColourOf(moved), Pawn)));
+    } else {
+        Shift<false>(move.to, move.from, moved);
+    }
+    if (undo.captured != 0) Put<false>(move.Is(kEnPassant) ? detail::EnPassantTaken(move.to) : move.to, undo.captured);
     key_ = undo.key;
 }
 

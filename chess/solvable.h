@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "chess/vocabulary.h"
-#include "model/refusal_reason.h"
+#include "model/refusal.h"
 
 namespace chess {
 

@@ -2,7 +2,7 @@
 
 #include "model/board.h"
 #include "model/game_position.h"
-#include "model/refusal_reason.h"
+#include "model/refusal.h"
 #include "model/rules.h"
 #include "model/square.h"
 

@@ -22,6 +22,7 @@
 #include "widgets/ui_text.h"
 #include "widgets/window_font.h"
 #include "editor/windows_key_codes.h"
+#include "texts/refusal_texts.h"
 
 using model::Bar;
 using model::Board;
@@ -278,10 +279,10 @@ Problem Form1::ProblemNow() const {
     return Problem{.game = GamePositionNow(), .rules = rules(), .stipulation = {}, .name = {}};
 }
 
-std::optional<ProblemRefusal> Form1::RefusalNow() const { return Validate(ProblemNow()); }
+std::optional<model::Refusal> Form1::RefusalNow() const { return Admit(ProblemNow()); }
 
 void Form1::FollowCheckPosition() {
-    const std::optional<ProblemRefusal> refusal = RefusalNow();
+    const std::optional<model::Refusal> refusal = RefusalNow();
     const bool solvable = !refusal;
     menu_.mnu03->setEnabled(solvable);
     menu_.wholeSolution->setEnabled(solvable);

@@ -12,7 +12,7 @@
 #include "document/document.h"
 #include "model/rules.h"
 #include "problem/problem.h"
-#include "problem/validate.h"
+#include "problem/admission.h"
 #include "texts/editor_texts.h"
 #include "texts/lang_code.h"
 #include "texts/language_texts.h"
@@ -59,7 +59,7 @@ public:
     // The position under those rules, as Find solution takes it.
     Problem ProblemNow() const;
     // Why the position is not solved under those rules, or nothing.
-    std::optional<ProblemRefusal> RefusalNow() const;
+    std::optional<model::Refusal> RefusalNow() const;
 
     void SetSquareColour(int squareIndex, const QColor& colour);
 

@@ -9,13 +9,12 @@
 #include "problem/escaped_text.h"
 #include "problem/problem_reader.h"
 #include "problem/utf8_text.h"
-#include "problem/validate.h"
+#include "problem/admission.h"
 #include "texts/read_fault_texts.h"
 #include "fuzz/fuzz_check.h"
 
 using model::kNoSquare;
 using model::Rules;
-using model::Side;
 
 namespace {
 
@@ -36,15 +35,14 @@ void CheckPositionLine(std::string_view text) {
             continue;
         }
         const Problem& problem = *reading.problem;
-        Require(problem.rules == rules && problem.game.toMove == Side::White, "a problem read under other terms:",
-                fen);
+        Require(problem.rules == rules, "a problem read under other rules:", fen);
         Require(IsUtf8(problem.name) && problem.game.fullmoveNumber >= 1, "a name or move number out of bounds:",
                 fen);
         if (rules == Rules::Restricted) {
             Require(problem.game.castling == 0 && problem.game.enPassant == kNoSquare,
                     "rights kept that the restricted rules do not play:", fen);
         }
-        if (const std::optional<ProblemRefusal> refusal = Validate(problem)) {
+        if (const std::optional<model::Refusal> refusal = Admit(problem)) {
             Require(OneLine(EnglishText(*refusal)), "a refusal of more than one line:", EnglishText(*refusal));
         }
     }

@@ -3,10 +3,8 @@
 #include "analysis/problem_search.h"
 #include "analysis/solution_search.h"
 #include "chess/search_table.h"
-#include "texts/stipulation_texts.h"
 
 using model::Genre;
-using model::Side;
 using model::Stipulation;
 
 StipulationSolver::StipulationSolver(std::size_t hashBytes)
@@ -30,10 +28,4 @@ std::optional<PlayTree> StipulationSolver::Analyse(const Problem& problem, const
     search.cancel = options.cancel;
     if (stipulation.genre == Genre::Help) return SolveHelp(problem.game, stipulation, search);
     return SolveForcing(problem.game, stipulation, search);
-}
-
-std::optional<RefusalTexts> FirstMoverRefusal(const Problem& problem) {
-    const Side first = problem.stipulation.FirstToMove();
-    if (problem.game.toMove == first) return std::nullopt;
-    return WrongFirstMoverTexts(first);
 }

@@ -8,7 +8,6 @@
 
 #include "analysis/play_tree.h"
 #include "problem/problem.h"
-#include "texts/refusal_texts.h"
 
 namespace chess {
 class SearchTable;
@@ -40,13 +39,9 @@ public:
     // The play tree under the problem's rules: for #2 the two-mover's (as
     // Analyse gives it, set play and all), for the other #n and for s#n the
     // play down to the mate, for h#n and h#n.5 the lines. Nothing when
-    // stopped. The problem must pass Validate and FirstMoverRefusal.
+    // stopped. The problem must pass Admit.
     std::optional<PlayTree> Analyse(const Problem& problem, const StipulationOptions& options);
 
 private:
     std::unique_ptr<chess::SearchTable> table_;
 };
-
-// The reason the position does not fit the stipulation, or nothing: the side
-// to move must be the one that moves first (Black for h#n, White otherwise).
-std::optional<RefusalTexts> FirstMoverRefusal(const Problem& problem);

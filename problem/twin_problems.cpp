@@ -1,7 +1,8 @@
 #include "problem/twin_problems.h"
 
 #include "model/square.h"
-#include "problem/validate.h"
+#include "problem/admission.h"
+#include "texts/refusal_texts.h"
 #include "texts/twin_texts.h"
 
 using model::ComposedProblem;
@@ -30,7 +31,7 @@ Reason FaultReason(const TwinFault& fault) {
     return {Filled(texts.english, square), Filled(texts.slovak, square), Filled(texts.hungarian, square)};
 }
 
-Reason ValidityReason(const ProblemRefusal& refusal) {
+Reason ValidityReason(const model::Refusal& refusal) {
     return {EnglishText(refusal), std::string(WindowText(refusal, Language::Slovak)),
             std::string(WindowText(refusal, Language::Hungarian))};
 }
@@ -54,7 +55,7 @@ std::vector<TwinProblem> TwinProblems(const ComposedProblem& composed, const std
     std::optional<TwinnedPosition> before = composed.diagram;
     const auto add = [&](const TwinnedPosition& position, char letter, bool twin) {
         const Problem problem = ProblemOf(position, name, letter);
-        if (const std::optional<ProblemRefusal> refusal = Validate(problem)) {
+        if (const std::optional<model::Refusal> refusal = Admit(problem)) {
             problems.push_back(Refused(letter, ValidityReason(*refusal), twin));
         } else {
             problems.push_back({letter, problem, {}, {}, {}});

@@ -21,7 +21,7 @@ struct TwinProblem {
 // The diagram and every twin as problems in order, each named "NAME a)",
 // "NAME b)" …: a twin is made from the diagram, a continued one from the
 // twin before, solvable or not. A twin whose change cannot be made or whose
-// position may not be solved (Validate) is refused; when its change could
+// position may not be solved (Admit) is refused; when its change could
 // not be made, so is the continued twin after it. The diagram's own refusal
 // names no twin.
 std::vector<TwinProblem> TwinProblems(const model::ComposedProblem& composed, const std::string& name);

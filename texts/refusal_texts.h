@@ -1,9 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "model/board.h"
-#include "model/refusal_reason.h"
+#include "model/refusal.h"
 #include "texts/language_texts.h"
 
 // One reason in English for the command line and in the window's languages.
@@ -16,3 +17,9 @@ struct RefusalTexts {
 const RefusalTexts& RefusalTextsFor(model::RefusalReason reason, model::Side side);
 // The text for the window's tooltip.
 std::string_view RefusalText(model::RefusalReason reason, model::Side side, Language language);
+
+// A problem's refusal in English for the command line: under the restricted
+// rules a broken limit of the set-up table with the tally it has.
+std::string EnglishText(const model::Refusal& refusal);
+// In the window's language, for its tooltip or verdict.
+std::string_view WindowText(const model::Refusal& refusal, Language language);

@@ -221,7 +221,7 @@ class ColumnTextTest : public testing::TestWithParam<ColumnCase> {};
 TEST_P(ColumnTextTest, WritesTheKnownSolution) {
     const ColumnCase& c = GetParam();
     const GameFenReading reading = ReadGameFen(c.fen);
-    ASSERT_EQ(reading.error, "");
+    ASSERT_EQ(reading.fault, std::nullopt);
     const std::optional<PlayTree> solution =
         AnalyseSolution(reading.position, {.rules = Rules::Full, .maxRefutations = 1, .onProgress = {}});
     ASSERT_TRUE(solution);

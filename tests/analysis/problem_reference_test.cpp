@@ -244,7 +244,7 @@ TEST_P(ProblemReference, EngineAndPlainReferenceAgree) {
         for (const std::string& fen : fens) {
             SCOPED_TRACE(std::string(ruleSet.name) + ' ' + StipulationText(stipulation) + ' ' + fen);
             const GameFenReading reading = ReadGameFen(fen);
-            ASSERT_EQ(reading.error, "");
+            ASSERT_EQ(reading.fault, std::nullopt);
             const ref::Position position = *ref::ParseFen(fen);
             if (stipulation.genre == Genre::Help) {
                 const std::optional<PlayTree> solution = SolveHelp(reading.position, stipulation, options);

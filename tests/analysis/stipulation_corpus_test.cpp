@@ -108,7 +108,7 @@ TEST_P(StipulationCorpus, EveryRecordIsAnsweredExactly) {
         ++answered;
         SCOPED_TRACE(record.id + ' ' + record.stipulation + ' ' + record.fen);
         const GameFenReading reading = ReadGameFen(record.fen);
-        ASSERT_EQ(reading.error, "");
+        ASSERT_EQ(reading.fault, std::nullopt);
         const auto read = ReadStipulation(record.stipulation);
         ASSERT_TRUE(std::holds_alternative<Stipulation>(read));
         const Stipulation stipulation = std::get<Stipulation>(read);

@@ -44,7 +44,7 @@ namespace {
 
 GamePosition Read(std::string_view fen) {
     const GameFenReading reading = ReadGameFen(fen);
-    EXPECT_EQ(reading.error, "") << fen;
+    EXPECT_EQ(reading.fault, std::nullopt) << fen;
     return reading.position;
 }
 

@@ -127,8 +127,10 @@ rapidjson::Document Parsed(const std::string& json) {
 }
 
 std::string StringField(const rapidjson::Document& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key) || !object[key].IsString()) return "<no string " + std::string(key) + ">";
-    return {object[key].GetString(), object[key].GetStringLength()};
+    if (!object.IsObject()) return "<no object>";
+    const auto member = object.FindMember(key);
+    if (member == object.MemberEnd() || !member->value.IsString()) return "<no string " + std::string(key) + ">";
+    return {member->value.GetString(), member->value.GetStringLength()};
 }
 
 constexpr int kSamples = 3000;

@@ -223,9 +223,11 @@ TEST(Stipulations, ALineOfAnotherSideOrAnUnreadableStipulationIsInvalidWithTheRe
         {kHelpmate, "#3", "the stipulation lets White move first, but Black is to move"},
         {kHelpmate, "s#2", "the stipulation lets White move first, but Black is to move"},
         {kHelpmate, "h#2.5", "the stipulation lets White move first, but Black is to move"},
-        {fourFields + " dm 9;", "#3", "dm '9': "},
-        {fourFields + " dm;", "#3", "dm '': "},
-        {fourFields + " dm 2 3;", "#3", "dm '2 3': "},
+        {fourFields + " dm 9;", "#3", "EPD operation dm: '9' is not a number of moves from 1 to 8"},
+        {fourFields + " dm;", "#3", "EPD operation dm needs one operand, not 0"},
+        {fourFields + " dm 2 3;", "#3", "EPD operation dm needs one operand, not 2"},
+        {fourFields + " dm x;", "#3", "EPD operation dm: 'x' is not a number of moves from 1 to 8"},
+        {fourFields + " dm 2; dm 3;", "#3", "EPD operation dm is given more than once"},
     };
     for (const auto& test : cases) {
         const CommandRun run = SolveInProcess({"--fen", test.line, "-s", test.stipulation, "--format", "jsonl", "-q"});

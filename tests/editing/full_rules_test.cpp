@@ -179,7 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
                 u8"Világos gyalog az első vagy az utolsó soron"},
         WhyCase{"4k3/4R3/8/8/8/8/8/4K3", true, u8"Čierny je v šachu, hoci biely je na ťahu",
                 u8"Sötét sakkban áll, pedig világos lép"},
-        WhyCase{"4k3/8/8/8/8/8/8/3KK3", true, u8"Biely má dvoch kráľov", u8"Világosnak két királya van"}),
+        WhyCase{"4k3/8/8/8/8/8/8/3KK3", true, u8"Biely má dvoch kráľov", u8"Világosnak két királya van"},
+        // The window has no stipulation field: a Black to move is worded for its mate in two.
+        WhyCase{"4k3/8/8/8/8/8/8/4K3 b - - 0 1", true, u8"na ťahu je čierny; riešia sa len pozície s bielym na ťahu",
+                u8"sötét lép; csak olyan állás oldható meg, amelyben világos lép"},
+        WhyCase{"4k3/8/8/8/8/8/8/4K3 b - - 0 1", false, u8"na ťahu je čierny; riešia sa len pozície s bielym na ťahu",
+                u8"sötét lép; csak olyan állás oldható meg, amelyben világos lép"}),
     [](const testing::TestParamInfo<WhyCase>& param) { return "case" + std::to_string(param.index); });
 
 }  // namespace

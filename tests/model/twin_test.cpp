@@ -16,7 +16,7 @@ constexpr std::string_view kDiagram = "4k3/8/8/3K4/4p3/1p6/8/8";
 
 TwinnedPosition Diagram(std::string_view fen = kDiagram) {
     const GameFenReading reading = ReadGameFen(fen);
-    EXPECT_EQ(reading.error, "") << fen;
+    EXPECT_FALSE(reading.fault) << fen;
     return {reading.position, Stipulation{}, Rules::Full};
 }
 

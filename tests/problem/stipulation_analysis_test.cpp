@@ -7,6 +7,7 @@
 
 #include "analysis/move_writer.h"
 #include "model/game_fen.h"
+#include "problem/admission.h"
 #include "problem/problem_reader.h"
 #include "problem/stipulation_analysis.h"
 
@@ -116,12 +117,10 @@ const MoverCase kMoverCases[] = {
 TEST(StipulationAnalysis, TheSideToMoveMustMoveFirst) {
     for (const MoverCase& test : kMoverCases) {
         SCOPED_TRACE(std::string(test.stipulation) + ' ' + test.fen);
-        const std::optional<RefusalTexts> refusal = FirstMoverRefusal(ProblemOf(test.fen, test.stipulation));
+        const std::optional<model::Refusal> refusal = Admit(ProblemOf(test.fen, test.stipulation));
         ASSERT_EQ(refusal.has_value(), test.refused);
         if (refusal) {
-            EXPECT_FALSE(refusal->english.empty());
-            EXPECT_NE(refusal->slovak, refusal->english);
-            EXPECT_NE(refusal->hungarian, refusal->english);
+            EXPECT_EQ(refusal->reason, model::RefusalReason::WrongSideToMove);
         }
     }
 }
@@ -133,23 +132,24 @@ namespace {
 struct ReadCase {
     const char* text;
     const char* stipulation;
-    bool read;  // else refused with BlackToMove
     Side toMove;
     Square enPassant;
 };
 
-// A helpmate in whole moves takes Black to move from "b" or the placement
-// alone, and an en-passant square behind a white pawn; the rest reads White only.
+// The side to move is the text's; the placement alone takes the side that
+// the stipulation lets move first, Black for a helpmate in whole moves.
 const ReadCase kReadCases[] = {
-    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#2", true, Side::Black, kNoSquare},
-    {"7k/8/5K2/8/8/8/8/6R1", "h#2", true, Side::Black, kNoSquare},
-    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "h#2", true, Side::White, kNoSquare},
-    {"7k/8/5K2/8/8/8/8/6R1", "h#2.5", true, Side::White, kNoSquare},
-    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#2.5", false, Side::White, kNoSquare},
-    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "#3", false, Side::White, kNoSquare},
-    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "s#2", false, Side::White, kNoSquare},
-    {"7k/8/5K2/8/3Pp3/8/8/6R1 b - d3 0 1", "h#2", true, Side::Black, MakeSquare(3, 2)},
-    {"7k/8/5K2/3pP3/8/8/8/6R1 w - d6 0 1", "#3", true, Side::White, MakeSquare(3, 5)},
+    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#2", Side::Black, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1", "h#2", Side::Black, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "h#2", Side::White, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1", "h#2.5", Side::White, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#2.5", Side::Black, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "#3", Side::Black, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1", "#3", Side::White, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "s#2", Side::Black, kNoSquare},
+    {"7k/8/5K2/8/3Pp3/8/8/6R1 b - d3 0 1", "h#2", Side::Black, MakeSquare(3, 2)},
+    {"7k/8/5K2/8/3Pp3/8/8/6R1 b - d3 0 1", "#3", Side::Black, MakeSquare(3, 2)},
+    {"7k/8/5K2/3pP3/8/8/8/6R1 w - d6 0 1", "#3", Side::White, MakeSquare(3, 5)},
 };
 
 TEST(StipulationReading, TheSideToMoveFollowsTheStipulation) {
@@ -157,15 +157,13 @@ TEST(StipulationReading, TheSideToMoveFollowsTheStipulation) {
         SCOPED_TRACE(std::string(test.stipulation) + ' ' + test.text);
         const Stipulation stipulation = std::get<Stipulation>(ReadStipulation(test.stipulation));
         const ProblemReading reading = ReadProblem(test.text, Rules::Full, stipulation);
-        ASSERT_EQ(reading.problem.has_value(), test.read);
-        if (!test.read) {
-            EXPECT_EQ(reading.fault.code, ReadFaultCode::BlackToMove);
-            continue;
-        }
+        ASSERT_TRUE(reading.problem);
         EXPECT_EQ(reading.problem->game.toMove, test.toMove);
         EXPECT_EQ(reading.problem->game.enPassant, test.enPassant);
         EXPECT_EQ(reading.problem->stipulation, stipulation);
-        EXPECT_EQ(FirstMoverRefusal(*reading.problem).has_value(), test.toMove != stipulation.FirstToMove());
+        const std::optional<model::Refusal> refusal = Admit(*reading.problem);
+        EXPECT_EQ(refusal.has_value() && refusal->reason == model::RefusalReason::WrongSideToMove,
+                  test.toMove != stipulation.FirstToMove());
     }
 }
 
@@ -173,9 +171,9 @@ TEST(StipulationReading, TheSideToMoveFollowsTheStipulation) {
 TEST(StipulationReading, AnEnPassantSquareWithBlackToMoveNeedsTheWhitePawn) {
     const Stipulation helpmate = std::get<Stipulation>(ReadStipulation("h#2"));
     EXPECT_EQ(ReadProblem("7k/8/5K2/8/4p3/8/8/6R1 b - d3 0 1", Rules::Full, helpmate).fault.code,
-              ReadFaultCode::EnPassantNoPawn);
+              ReadFaultCode::EnPassantNoWhitePawn);
     EXPECT_EQ(ReadProblem("7k/8/5K2/3Pp3/8/8/8/6R1 b - d6 0 1", Rules::Full, helpmate).fault.code,
-              ReadFaultCode::EnPassantRank);
+              ReadFaultCode::EnPassantRankThree);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ std::set<std::string> Words(const std::string& text) {
 }
 
 // The names of formats and fields that every language writes alike.
-const std::set<std::string> kTerms = {"fen", "epd", "utf", "kqkq", "id", "qk", "d7"};
+const std::set<std::string> kTerms = {"fen", "epd", "utf", "kqkq", "id", "dm", "qk", "d7"};
 
 class FaultTexts : public testing::TestWithParam<int> {};
 

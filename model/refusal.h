@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "model/board.h"
+#include "model/position.h"
+
 namespace model {
 
 // Why a position may not be solved. The side it concerns is given apart.
@@ -20,7 +23,20 @@ enum class RefusalReason : std::uint8_t {
     ImpossibleDoubleCheck,  // from two pieces that no single move can have given check together
     CheckBeforeEnPassant,   // in a check that the double step of the en-passant square cannot have given
     WrongSideToMove,        // the side concerned is to move, but the stipulation lets the other move first
+    WhiteToMoveOnly,        // the side concerned is to move in a two-mover, which is solved with White to move only
 };
-inline constexpr int kRefusalReasonCount = 14;
+inline constexpr int kRefusalReasonCount = 15;
+
+// Why a problem is not solved, and whose pieces break the rule.
+struct Refusal {
+    RefusalReason reason = RefusalReason::NoKing;
+    Side side = Side::White;
+    // Under the restricted rules the limit of the set-up table that the
+    // position breaks, and the tally it has; nullptr otherwise.
+    const TallyLimit* limit = nullptr;
+    int count = 0;
+
+    friend bool operator==(const Refusal&, const Refusal&) = default;
+};
 
 }  // namespace model
