@@ -4,6 +4,7 @@
 
 #include "problem/admission.h"
 #include "problem/escaped_text.h"
+#include "texts/collection_fault_texts.h"
 #include "texts/read_fault_texts.h"
 #include "texts/refusal_texts.h"
 #include "texts/stipulation_texts.h"
@@ -26,8 +27,8 @@ std::string Reason(const ProblemReading& reading) {
 
 LineProblem ReadLineProblem(const CollectionLine& line, Rules rules, const Stipulation& runStipulation) {
     LineProblem result;
-    if (!line.error.empty()) {
-        result.reason = line.error;
+    if (line.fault) {
+        result.reason = EnglishText(*line.fault);
         return result;
     }
     result.stipulation = runStipulation;

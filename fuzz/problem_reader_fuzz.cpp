@@ -10,6 +10,7 @@
 #include "problem/problem_reader.h"
 #include "problem/utf8_text.h"
 #include "problem/admission.h"
+#include "texts/collection_fault_texts.h"
 #include "texts/read_fault_texts.h"
 #include "fuzz/fuzz_check.h"
 
@@ -64,10 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         previous = line.number;
         Require(line.text.size() <= kLongestLine && line.text.find('\n') == std::string::npos,
                 "a position text longer than a line");
-        if (line.error.empty()) {
+        if (!line.fault) {
             CheckPositionLine(line.text);
         } else {
-            Require(line.text.empty() && OneLine(line.error), "an error line with text, or of several lines");
+            Require(line.text.empty() && OneLine(EnglishText(*line.fault)), "an error line with text, or of several lines");
         }
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include "problem/collection.h"
 #include "problem/problem_reader.h"
+#include "texts/collection_fault_texts.h"
 #include "texts/read_fault_texts.h"
 
 using model::Rules;
@@ -10,8 +11,8 @@ CollectionPages ReadPages(std::istream& in, std::string_view name, Rules rules, 
     CollectionPages pages;
     const Collection collection = ReadCollection(in, name);
     for (const CollectionLine& line : collection.lines) {
-        if (!line.error.empty()) {
-            pages.skipped.push_back({line.number, line.error});
+        if (line.fault) {
+            pages.skipped.push_back({line.number, WindowText(*line.fault, language)});
             continue;
         }
         const ProblemReading reading = ReadProblem(line.text, rules);
@@ -21,6 +22,8 @@ CollectionPages ReadPages(std::istream& in, std::string_view name, Rules rules, 
         }
         pages.skipped.push_back({line.number, WindowText(reading.fault, language)});
     }
-    if (collection.failure) pages.skipped.push_back({collection.failure->line, collection.failure->reason});
+    if (collection.failure) {
+        pages.skipped.push_back({collection.failure->line, WindowText(collection.failure->fault, language)});
+    }
     return pages;
 }

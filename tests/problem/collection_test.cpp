@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "problem/collection.h"
+#include "texts/collection_fault_texts.h"
 
 namespace {
 
 // One line as the test writes it: "NUMBER text|id" or "NUMBER !error".
 std::string Shown(const CollectionLine& line) {
     std::string shown = std::to_string(line.number) + ' ';
-    if (!line.error.empty()) return shown + '!' + line.error;
+    if (line.fault) return shown + '!' + EnglishText(*line.fault);
     shown += line.text;
     if (!line.id.empty()) shown += '|' + line.id;
     return shown;
@@ -41,7 +42,7 @@ TEST_P(CollectionTest, ReadsItsLines) {
     }
     EXPECT_EQ(shown, c.lines);
     const std::string failure =
-        collection.failure ? std::to_string(collection.failure->line) + ": " + collection.failure->reason : "";
+        collection.failure ? std::to_string(collection.failure->line) + ": " + EnglishText(collection.failure->fault) : "";
     EXPECT_EQ(failure, c.failure);
 }
 
@@ -54,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         CollectionCase{"TsvHeaderInCapitals", "ID\tFEN\tSource\nq\t" + kFen + "\n", {"2 " + kFen + "|q"}, ""},
         CollectionCase{"TsvHeaderMixedCaseWithBlanks", "#c\n Fen \tId\n" + kFen + "\tr\n", {"3 " + kFen + "|r"}, ""},
         CollectionCase{"TsvRowWithoutTheFenColumn", "id\tfen\nlonely\n", {"2 !no fen column: 1 columns"}, ""},
+        CollectionCase{"OneColumnHeader", "fen\n" + kFen + "\n", {"2 " + kFen}, ""},
+        CollectionCase{"OneColumnHeaderInCapitals", " FEN \r\n" + kFen + "\n", {"2 " + kFen}, ""},
+        CollectionCase{"OneWordIsNoHeader", "hello\n" + kFen + "\n", {"1 hello", "2 " + kFen}, ""},
         CollectionCase{"HeaderWithoutFen", "id\tposition\nq\t" + kFen + "\n", {}, "1: a TSV header without a fen column"},
         CollectionCase{"PositionWithTabIsNoHeader", kFen + "\tcomment\n", {"1 " + kFen + "\tcomment"}, ""},
         CollectionCase{"HeaderOnlyOnTheFirstLine", kFen + "\nid\tfen\n", {"1 " + kFen, "2 id\tfen"}, ""},
