@@ -101,12 +101,25 @@ std::string HelpLineText(const HelpLine& line, Notation notation) {
     return text;
 }
 
+std::string SolutionLineText(const model::Stipulation& stipulation, const HelpLine& line, Notation notation) {
+    if (!stipulation.series) return HelpLineText(line, notation);
+    std::string text;
+    for (std::size_t n = 0; n < line.size(); ++n) {
+        if (n > 0) text += ' ';
+        if (static_cast<int>(n) < stipulation.moves) text += std::to_string(n + 1) + '.';
+        text += MoveText(line[n], notation);
+    }
+    return text;
+}
+
 std::string HelpColumnText(const HelpSolution& solution, Notation notation, std::string_view solutionsHeading,
                            std::string_view shortHeading) {
     std::string text;
     if (!solution.solutions.empty()) text += Heading(solutionsHeading);
-    for (const HelpLine& line : solution.solutions) text += HelpLineText(line, notation) + '\n';
+    for (const HelpLine& line : solution.solutions) text += SolutionLineText(solution.stipulation, line, notation) + '\n';
     if (!solution.shortSolutions.empty()) text += Heading(shortHeading);
-    for (const HelpLine& line : solution.shortSolutions) text += HelpLineText(line, notation) + '\n';
+    for (const HelpLine& line : solution.shortSolutions) {
+        text += SolutionLineText(solution.stipulation, line, notation) + '\n';
+    }
     return text;
 }

@@ -24,6 +24,11 @@ std::string ForcingColumnText(const ForcingSolution& solution, Notation notation
 // (h#n.5) begins "1...": "1.Kf2 Jg7 2.Ke3+ J3f5#", "1...Sc8 2.Vh7 Va8 3.Ve7 Se6#".
 std::string HelpLineText(const HelpLine& line, Notation notation);
 
+// A line of the solution of the stipulation: a series has its series
+// side's moves numbered and then the single reply, "1.Kb3 2.Ka4 3.Rh5 Rh4#";
+// the other lines are numbered as HelpLineText numbers them.
+std::string SolutionLineText(const model::Stipulation& stipulation, const HelpLine& line, Notation notation);
+
 // Every solution, one per line, under the heading, then the short ones under theirs.
 std::string HelpColumnText(const HelpSolution& solution, Notation notation, std::string_view solutionsHeading,
                            std::string_view shortHeading);

@@ -28,7 +28,7 @@ void TakeHelp(HelpSolution solution, const OutputChoice& choice, PositionRecord&
             coordinates += CoordinateText(move);
         }
         record.search.keys.push_back(std::move(coordinates));
-        record.search.solutions.push_back(HelpLineText(line, choice.notation));
+        record.search.solutions.push_back(SolutionLineText(solution.stipulation, line, choice.notation));
     }
     if (choice.tree) record.help = std::move(solution);
 }

@@ -31,7 +31,7 @@ std::string HelpTsv(const HelpSolution& solution, const TreeChoice& choice) {
             if (n > 0) lines += ' ';
             lines += CoordinateText(line[n]);
         }
-        texts += HelpLineText(line, choice.notation);
+        texts += SolutionLineText(solution.stipulation, line, choice.notation);
     }
     // No threat, short mates, variations, duals or tries in a helpmate.
     return std::string(VerdictName(solution.verdict)) + '\t' + lines + '\t' + EscapedText(texts) + "\t\t\t\t\t\t\t";

@@ -262,7 +262,8 @@ void ForcingPlays(JsonLine& json, std::string_view key, const std::vector<Forcin
 }
 
 void ForcingFields(JsonLine& json, const ForcingSolution& solution, const PositionRecord& record, Notation notation) {
-    const bool self = solution.stipulation.genre == Genre::Self;
+    // A reflexmate, like a selfmate, has short keys rather than short mates.
+    const bool self = solution.stipulation.genre == Genre::Self || solution.stipulation.genre == Genre::Reflex;
     std::vector<SolutionMove> keys;
     keys.reserve(solution.keys.size());
     for (const ForcingPlay& key : solution.keys) keys.push_back(key.move);

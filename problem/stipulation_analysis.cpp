@@ -1,5 +1,6 @@
 #include "problem/stipulation_analysis.h"
 
+#include "analysis/genre_search.h"
 #include "analysis/problem_search.h"
 #include "analysis/solution_search.h"
 #include "chess/search_table.h"
@@ -30,6 +31,16 @@ std::optional<StipulationAnswer> StipulationSolver::Analyse(const Problem& probl
     search.table = table_.get();
     search.onProgress = options.onProgress;
     search.cancel = options.cancel;
+    if (IsLaterGenre(stipulation)) {
+        if (SolvesInLines(stipulation)) {
+            std::optional<HelpSolution> lines = SolveLines(problem.game, stipulation, search);
+            if (!lines) return std::nullopt;
+            return StipulationAnswer(std::move(*lines));
+        }
+        std::optional<ForcingSolution> forced = SolveObligation(problem.game, stipulation, search);
+        if (!forced) return std::nullopt;
+        return StipulationAnswer(std::move(*forced));
+    }
     if (stipulation.genre == Genre::Help) {
         std::optional<HelpSolution> solution = SolveHelp(problem.game, stipulation, search);
         if (!solution) return std::nullopt;
