@@ -22,7 +22,6 @@ using chess::Move;
 using chess::MoveList;
 using model::GamePosition;
 using model::Genre;
-using model::Goal;
 using model::Side;
 using model::Stipulation;
 
@@ -52,8 +51,12 @@ private:
     std::vector<std::vector<Move>> lines_;
 };
 
+Goal GoalOf(const Stipulation& stipulation) {
+    return stipulation.goal == model::Goal::Mate ? Goal::Mate : Goal::Stalemate;
+}
+
 chess::goal::Aim AimOf(const Stipulation& stipulation) {
-    return stipulation.goal == Goal::Mate ? chess::goal::Aim::Mate : chess::goal::Aim::Stalemate;
+    return stipulation.goal == model::Goal::Mate ? chess::goal::Aim::Mate : chess::goal::Aim::Stalemate;
 }
 
 chess::SeriesKind SeriesKindOf(const Stipulation& stipulation) {
@@ -67,8 +70,8 @@ chess::SeriesKind SeriesKindOf(const Stipulation& stipulation) {
 // Names a line's moves as a solution writes them. In a series the series
 // side moves again after each of its moves: the move is handed back to it,
 // with no en-passant square, which only the other side could use.
-HelpLine Describe(const GamePosition& position, std::span<const Move> moves, int seriesMoves, model::Rules rules) {
-    HelpLine line;
+PlayLine Describe(const GamePosition& position, std::span<const Move> moves, int seriesMoves, model::Rules rules) {
+    PlayLine line;
     GameState state(position);
     const Side series = position.toMove;
     for (std::size_t ply = 0; ply < moves.size(); ++ply) {
@@ -86,8 +89,8 @@ HelpLine Describe(const GamePosition& position, std::span<const Move> moves, int
     return line;
 }
 
-void SortLines(std::vector<HelpLine>& lines) {
-    const auto names = [](const HelpLine& line) {
+void SortLines(std::vector<PlayLine>& lines) {
+    const auto names = [](const PlayLine& line) {
         std::vector<std::string> texts;
         texts.reserve(line.size());
         for (const SolutionMove& move : line) texts.push_back(CoordinateText(move));
@@ -116,7 +119,7 @@ std::vector<int> Lengths(const Stipulation& stipulation) {
 }  // namespace
 
 bool IsLaterGenre(const Stipulation& stipulation) {
-    return stipulation.series || stipulation.goal == Goal::Stalemate || stipulation.genre == Genre::Reflex ||
+    return stipulation.series || stipulation.goal == model::Goal::Stalemate || stipulation.genre == Genre::Reflex ||
            stipulation.genre == Genre::HelpSelf;
 }
 
@@ -124,8 +127,8 @@ bool SolvesInLines(const Stipulation& stipulation) {
     return stipulation.series || stipulation.genre == Genre::Help || stipulation.genre == Genre::HelpSelf;
 }
 
-std::optional<HelpSolution> SolveLines(const GamePosition& position, const Stipulation& stipulation,
-                                       const ProblemOptions& options) {
+std::optional<PlayTree> SolveLines(const GamePosition& position, const Stipulation& stipulation,
+                                   const ProblemOptions& options) {
     const OwnOrGiven table(options);
     chess::SeriesSearch series(options.rules, SeriesKindOf(stipulation), AimOf(stipulation), *table, options.cancel);
     chess::GoalHelpSearch help(options.rules,
@@ -134,8 +137,10 @@ std::optional<HelpSolution> SolveLines(const GamePosition& position, const Stipu
                                *table, options.cancel);
     const std::vector<int> lengths = Lengths(stipulation);
     const int total = static_cast<int>(lengths.size());
-    HelpSolution solution;
+    PlayTree solution;
     solution.stipulation = stipulation;
+    solution.goal = GoalOf(stipulation);
+    solution.play = stipulation.series ? PlayKind::Series : PlayKind::Help;
     for (int judged = 0; judged < total; ++judged) {
         if (options.onProgress && !options.onProgress(judged, total)) return std::nullopt;
         const int length = lengths[static_cast<std::size_t>(judged)];
@@ -147,12 +152,12 @@ std::optional<HelpSolution> SolveLines(const GamePosition& position, const Stipu
             help.Lines(state, length, collector);
         }
         if (series.Cancelled() || help.Cancelled()) return std::nullopt;
-        std::vector<HelpLine> lines;
+        std::vector<PlayLine> lines;
         for (const std::vector<Move>& line : collector.Take()) {
             lines.push_back(Describe(position, line, stipulation.series ? length : 0, options.rules));
         }
         SortLines(lines);
-        std::vector<HelpLine>& into = judged + 1 == total ? solution.solutions : solution.shortSolutions;
+        std::vector<PlayLine>& into = judged + 1 == total ? solution.lines : solution.shortLines;
         std::ranges::move(lines, std::back_inserter(into));
     }
     if (options.onProgress && !options.onProgress(total, total)) return std::nullopt;
@@ -161,8 +166,8 @@ std::optional<HelpSolution> SolveLines(const GamePosition& position, const Stipu
     return solution;
 }
 
-std::optional<ForcingSolution> SolveObligation(const GamePosition& position, const Stipulation& stipulation,
-                                               const ProblemOptions& options) {
+std::optional<PlayTree> SolveObligation(const GamePosition& position, const Stipulation& stipulation,
+                                        const ProblemOptions& options) {
     const OwnOrGiven table(options);
     const chess::Obligation obligation = stipulation.genre == Genre::Reflex ? chess::Obligation::Reflex
                                          : stipulation.genre == Genre::Self ? chess::Obligation::SelfStalemate
@@ -174,8 +179,9 @@ std::optional<ForcingSolution> SolveObligation(const GamePosition& position, con
     chess::GenerateLegalMoves(state, options.rules, firstMoves);
     chess::SortInCandidateOrder(state, firstMoves);
     const int total = static_cast<int>(firstMoves.size());
-    ForcingSolution solution;
+    PlayTree solution;
     solution.stipulation = stipulation;
+    solution.goal = GoalOf(stipulation);
     // In r#n a White that can mate at once must, and no move of it solves.
     MoveList mates;
     if (obligation == chess::Obligation::Reflex) chess::MatesInOne(state, options.rules, mates);
@@ -192,12 +198,12 @@ std::optional<ForcingSolution> SolveObligation(const GamePosition& position, con
         }
         if (loss >= 0) {
             if (obligation != chess::Obligation::Stalemate && loss == 0) solution.shortKeys.push_back(described);
-            ForcingPlay& key = solution.keys.emplace_back();
+            FirstMovePlay& key = solution.keys.emplace_back();
             key.move = described;
             key.mateIn = loss + 1;
         } else if (!options.keysOnly && (obligation != chess::Obligation::Stalemate || n > 1)) {
             // As in #1, the stalemates at once of =1 are its solutions and it has no tries.
-            ForcingPlay play;
+            FirstMovePlay play;
             play.move = described;
             MoveList replies;
             chess::GenerateLegalMoves(state, options.rules, replies);
@@ -216,7 +222,7 @@ std::optional<ForcingSolution> SolveObligation(const GamePosition& position, con
         if (search.Cancelled()) return std::nullopt;
     }
     if (options.onProgress && !options.onProgress(total, total)) return std::nullopt;
-    if (!solution.keys.empty()) solution.shortest = std::ranges::min(solution.keys, {}, &ForcingPlay::mateIn).mateIn;
+    if (!solution.keys.empty()) solution.shortest = std::ranges::min(solution.keys, {}, &FirstMovePlay::mateIn).mateIn;
     solution.verdict = VerdictOf(solution);
     solution.counts = CountsOf(solution);
     if (options.movesMade != nullptr) *options.movesMade += search.MovesMade();

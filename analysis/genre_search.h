@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "analysis/problem_search.h"
-#include "analysis/problem_solution.h"
+#include "analysis/play_tree.h"
 #include "model/game_position.h"
 #include "model/stipulation.h"
 
@@ -19,11 +19,11 @@ bool SolvesInLines(const model::Stipulation& stipulation);
 // stipulation's first mover to move and is playable. A series lists the
 // series side's moves and then the single reply; an hs# line ends with
 // Black's forced mate, one line per mate. Nothing when stopped.
-std::optional<HelpSolution> SolveLines(const model::GamePosition& position, const model::Stipulation& stipulation,
+std::optional<PlayTree> SolveLines(const model::GamePosition& position, const model::Stipulation& stipulation,
                                        const ProblemOptions& options);
 
 // The keys and tries of an r#n, =n or s=n, White to move: a key forces the
 // goal within n moves, a try fails to 1 to options.maxRefutations Black
 // replies, which it lists. Nothing when stopped.
-std::optional<ForcingSolution> SolveObligation(const model::GamePosition& position,
-                                               const model::Stipulation& stipulation, const ProblemOptions& options);
+std::optional<PlayTree> SolveObligation(const model::GamePosition& position, const model::Stipulation& stipulation,
+                                        const ProblemOptions& options);

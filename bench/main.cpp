@@ -19,6 +19,7 @@
 #include "bench/stipulation_rows.h"
 #include "model/fen_placement.h"
 #include "model/game_fen.h"
+#include "texts/read_fault_texts.h"
 #include "testkit/collection/game_collection.h"
 #include "testkit/reference/no_key_positions.h"
 #include "testkit/solution_corpus/solution_corpus.h"
@@ -37,10 +38,11 @@ std::vector<Board> CollectionBoards(const std::vector<CollectionRow>& rows) {
     std::vector<Board> boards;
     for (const CollectionRow& row : rows) {
         const FenPlacement reading = ReadFenPlacement(row.fen);
-        if (reading.error.empty() && reading.position.CheckPosition() == 1) {
+        if (!reading.fault && reading.position.CheckPosition() == 1) {
             boards.push_back(reading.position.board());
         } else {
-            std::fprintf(stderr, "vorlik-bench: %s not read: %s\n", row.id.c_str(), reading.error.c_str());
+            const std::string reason = reading.fault ? EnglishText(*reading.fault) : "not a position to solve";
+            std::fprintf(stderr, "vorlik-bench: %s not read: %s\n", row.id.c_str(), reason.c_str());
         }
     }
     return boards;

@@ -2,7 +2,6 @@
 
 #include "chess/legal_moves.h"
 #include "chess/move_list.h"
-#include "chess/zobrist.h"
 
 namespace chess {
 namespace {
@@ -73,7 +72,7 @@ bool GoalHelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t po
         if (!Poll()) return false;
         line_[static_cast<std::size_t>(ply)] = move;
         const Undo undo = state.Make(move);
-        found = Visit<R, Opponent(Us)>(state, ply + 1, left - 1, ZobristKeyAfter(position, state, move, undo)) || found;
+        found = Visit<R, Opponent(Us)>(state, ply + 1, left - 1, state.Key()) || found;
         state.Unmake(move, undo);
         if (cancelled_) return false;
     }
@@ -85,7 +84,7 @@ bool GoalHelpSearch::Lines(GameState& state, int plies, LineSink& sink) {
     if (plies < 1 || plies > kMaxPlies) return false;
     sink_ = &sink;
     const bool white = state.ToMove() == Side::White;
-    const std::uint64_t key = ZobristKey(state);
+    const std::uint64_t key = state.Key();
     if (rules_ == Rules::Full) {
         return white ? Visit<Rules::Full, Side::White>(state, 0, plies, key)
                      : Visit<Rules::Full, Side::Black>(state, 0, plies, key);

@@ -10,8 +10,9 @@
 #include "chess/vocabulary.h"
 
 // The legal move generator as a template over the rules, the side to move
-// and what becomes of the moves (a list, a count, or only whether there is
-// one), for the core's own hot loops; others use chess/move_generation.h.
+// and what becomes of the moves (a list, or only whether there is one), for
+// the core's own hot loops; others use chess/move_generation.h, and
+// chess/move_count.h counts them.
 namespace chess::legal {
 
 struct ListSink {
@@ -30,27 +31,10 @@ struct ListSink {
         return false;
     }
     bool AddPromotions(Square from, Square to, std::uint8_t flags) {
-        for (const PieceKindCode piece : {Queen, Rook, Bishop, Knight}) {
+        for (const PieceKindCode piece : kPromotionKinds) {
             moves.Add(Move{from, to,
                            static_cast<std::uint8_t>(piece), flags});
         }
-        return false;
-    }
-};
-
-struct CountSink {
-    int count = 0;
-
-    bool Add(const Move&) {
-        ++count;
-        return false;
-    }
-    bool AddTargets(Square, Bitboard targets, Bitboard) {
-        count += CountSquares(targets);
-        return false;
-    }
-    bool AddPromotions(Square, Square, std::uint8_t) {
-        count += 4;
         return false;
     }
 };
@@ -127,6 +111,16 @@ inline constexpr std::array<std::array<CastlingPath, 2>, 2> kCastlingPaths = {{
     {{{kBlackShort, MakeSquare(4, 7), MakeSquare(6, 7), MakeSquare(7, 7), 0x60ull << 56, 0x60ull << 56},
       {kBlackLong, MakeSquare(4, 7), MakeSquare(2, 7), MakeSquare(0, 7), 0x0eull << 56, 0x0cull << 56}}},
 }};
+
+// Whether the side out of check may castle along the path: the right, king
+// and rook at home, the squares between them empty, and none the king
+// crosses or lands on attacked.
+template <Side Us>
+bool CastlingOpen(const GameState& state, const CastlingPath& path, Square king, Bitboard danger) {
+    return (state.Castling() & path.right) != 0 && king == path.kingFrom &&
+           Holds(state.Pieces(Us, Rook), path.rookFrom) && (state.Occupied() & path.empty) == 0 &&
+           (danger & path.safe) == 0;
+}
 
 // The moves of everything but the king. `allowed` holds the targets that
 // answer a check (all but the side's own men when there is none).
@@ -222,11 +216,8 @@ void Generate(const GameState& state, Sink& sink) {
         allowed = checkers | Between(king, LowestSquare(checkers));
     } else if constexpr (R == Rules::Full) {
         for (const CastlingPath& path : kCastlingPaths[static_cast<int>(Us)]) {
-            if ((state.Castling() & path.right) != 0 && king == path.kingFrom &&
-                Holds(state.Pieces(Us, Rook), path.rookFrom) && (occupied & path.empty) == 0 &&
-                (danger & path.safe) == 0 &&
-                sink.Add(Move{path.kingFrom, path.kingTo, 0,
-                              kCastling})) {
+            if (CastlingOpen<Us>(state, path, king, danger) &&
+                sink.Add(Move{path.kingFrom, path.kingTo, 0, kCastling})) {
                 return;
             }
         }

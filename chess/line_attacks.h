@@ -3,6 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#ifdef __BMI2__
+#include <immintrin.h>
+#endif
+
 #include "chess/bitboard.h"
 
 // What bishops, rooks and queens attack, and the squares on and between
@@ -115,8 +119,19 @@ inline const LineTables& Lines() {
     return tables;
 }
 
+// The slot of a set of blockers in the square's part of the table. With
+// BMI2, PEXT packs the blockers' bits into the index, the hash's factor
+// unused.
+inline std::uint32_t SlideSlot(const SliderHash& hash, Bitboard occupied) {
+#ifdef __BMI2__
+    return static_cast<std::uint32_t>(_pext_u64(occupied, hash.blockers));
+#else
+    return static_cast<std::uint32_t>(((occupied & hash.blockers) * hash.factor) >> hash.shift);
+#endif
+}
+
 inline Bitboard SlideTargets(const SliderHash& hash, Bitboard occupied) {
-    return Lines().slides[hash.offset + (((occupied & hash.blockers) * hash.factor) >> hash.shift)];
+    return Lines().slides[hash.offset + SlideSlot(hash, occupied)];
 }
 
 inline Bitboard RookAttacks(Square from, Bitboard occupied) { return SlideTargets(kRookHashes[from], occupied); }

@@ -5,7 +5,6 @@
 #include "chess/goal_tests.h"
 #include "chess/legal_moves.h"
 #include "chess/move_list.h"
-#include "chess/zobrist.h"
 
 namespace chess {
 namespace {
@@ -69,7 +68,7 @@ bool ObligationSearch::ForcesBy(GameState& state, int moves, std::uint64_t posit
         for (const Move& move : candidates) {
             if (!Poll()) return false;
             const Undo undo = state.Make(move);
-            forced = LosesBy<R, O, Opponent(Us)>(state, moves - 1, ZobristKeyAfter(position, state, move, undo));
+            forced = LosesBy<R, O, Opponent(Us)>(state, moves - 1, state.Key());
             state.Unmake(move, undo);
             if (forced) {
                 first = move;
@@ -111,7 +110,7 @@ bool ObligationSearch::LosesBy(GameState& state, int moves, std::uint64_t positi
     for (const Move& reply : replies) {
         if (!Poll()) return false;
         const Undo undo = state.Make(reply);
-        lost = ReplyLoses<R, O, Opponent(Us)>(state, moves, ZobristKeyAfter(position, state, reply, undo));
+        lost = ReplyLoses<R, O, Opponent(Us)>(state, moves, state.Key());
         state.Unmake(reply, undo);
         if (!lost) break;
     }
@@ -122,7 +121,7 @@ bool ObligationSearch::LosesBy(GameState& state, int moves, std::uint64_t positi
 
 template <Rules R, Obligation O>
 bool ObligationSearch::Dispatch(GameState& state, int moves, int role) {
-    const std::uint64_t position = ZobristKey(state);
+    const std::uint64_t position = state.Key();
     const bool white = state.ToMove() == Side::White;
     switch (role) {
         case kAttacker:

@@ -2,7 +2,6 @@
 
 #include "chess/legal_moves.h"
 #include "chess/move_list.h"
-#include "chess/zobrist.h"
 
 namespace chess {
 namespace {
@@ -113,7 +112,7 @@ bool SeriesSearch::Visit(GameState& state, int ply, int left, std::uint64_t posi
         const Undo undo = state.Make(move);
         if (!state.KingAttacked(Opponent(Us)) && !Ends<R, Us>(state)) {
             line_[static_cast<std::size_t>(ply)] = move;
-            found = Visit<R, Us>(state, ply + 1, left - 1, ZobristKeyAfter(position, state, move, undo)) || found;
+            found = Visit<R, Us>(state, ply + 1, left - 1, state.Key()) || found;
         }
         state.Unmake(move, undo);
         if (cancelled_) return false;
@@ -126,7 +125,7 @@ bool SeriesSearch::Lines(GameState& state, int moves, LineSink& sink) {
     if (moves < 1 || moves > kMaxMoves) return false;
     sink_ = &sink;
     const bool white = state.ToMove() == Side::White;
-    const std::uint64_t key = ZobristKey(state);
+    const std::uint64_t key = state.Key();
     if (rules_ == Rules::Full) {
         return white ? Visit<Rules::Full, Side::White>(state, 0, moves, key)
                      : Visit<Rules::Full, Side::Black>(state, 0, moves, key);

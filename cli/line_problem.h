@@ -8,7 +8,8 @@
 #include "problem/problem_reader.h"
 
 // One input line read as a problem, under the stipulation the line names
-// (an EPD "dm N", else a TSV stipulation column) or, without one, the run's.
+// (an EPD "dm N" or a TSV stipulation column, which must agree when both
+// are given) or, without one, the run's.
 struct LineProblem {
     ProblemReading reading;
     model::Stipulation stipulation;  // the one the line is read and solved under

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "analysis/move_writer.h"
-#include "analysis/problem_solution.h"
-#include "analysis/whole_solution.h"
+#include "analysis/play_tree.h"
 #include "texts/language_texts.h"
 #include "texts/solution_texts.h"
 #include "texts/stats_texts.h"
@@ -19,16 +18,13 @@ enum class PositionStatus { Solved, Unsolved, Invalid };
 struct PositionRecord {
     std::string name;   // the id, or FILE:LINE without one, as read (not escaped)
     std::string where;  // FILE:LINE, as read (not escaped)
-    std::string fen;   // as given, escaped (EscapedText)
+    std::string fen;    // as given (not escaped)
     PositionStatus status = PositionStatus::Invalid;
     KeySearch search;    // empty unless solved
     std::vector<std::string> shortMates;  // White's mates in one, coordinate form; not with --tree
     std::string reason;  // why it is invalid; UTF-8 in one line
-    std::optional<WholeSolution> solution;  // with --tree, unless invalid
-    model::Stipulation stipulation;                // the one the line was read under
-    // With --tree, for the stipulations beyond #2: the one that applies.
-    std::optional<ForcingSolution> forcing;
-    std::optional<HelpSolution> help;
+    std::optional<PlayTree> tree;  // with --tree, unless invalid
+    model::Stipulation stipulation;  // the one the line was read under
 };
 
 // How --tree writes the whole solution.
@@ -39,8 +35,9 @@ struct TreeChoice {
     bool noThreat = false;
     bool noTries = false;
     bool noSetPlay = false;
-    const SolutionTexts* texts = nullptr;  // for the text format
-    const WorkbenchTexts* helpTexts = nullptr;  // the helpmates' headings in text
+    // For the text format: the words, and their forms by count.
+    const SolutionTexts* texts = nullptr;
+    const WorkbenchTexts* ownTexts = nullptr;
 };
 
 struct OutputChoice {

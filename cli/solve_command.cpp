@@ -133,7 +133,7 @@ std::optional<TreeChoice> TreeChoiceFor(const CommandOptions& options) {
                       .noTries = options.noTries,
                       .noSetPlay = options.noSetPlay,
                       .texts = &SolutionTextsFor(options.language),
-                      .helpTexts = &WorkbenchTextsFor(options.language)};
+                      .ownTexts = &WorkbenchTextsFor(options.language)};
 }
 
 class SolveRun {

@@ -155,14 +155,16 @@ void Form1::dropEvent(QDropEvent* event) {
 }
 
 QString Form1::StartFolder() const {
-    const QString folder = settings_.LastFolder();
+    const QString folder = settings_.Value(settings::kLastFolder);
     return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
 }
 
-void Form1::RememberFolderOf(const QString& path) const { settings_.SetLastFolder(QFileInfo(path).absolutePath()); }
+void Form1::RememberFolderOf(const QString& path) const {
+    settings_.SetValue(settings::kLastFolder, QFileInfo(path).absolutePath());
+}
 
 void Form1::Complain(std::string_view text, const QString& argument) {
-    QMessageBox box(QMessageBox::Warning, UiText(messages().TxtTitle), UiText(text).arg(argument), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Warning, UiText(messages().title), UiText(text).arg(argument), QMessageBox::Ok,
                     this);
     box.setObjectName(QStringLiteral("ComplaintBox"));
     box.setTextFormat(Qt::PlainText);

@@ -12,17 +12,16 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 #include <fstream>
 
+#include "analysis/played_position.h"
 #include "solution_window/analysis_work.h"
 #include "solution_window/figurine_delegate.h"
 #include "solution_window/item_text.h"
-#include "solution_window/played_position.h"
 #include "solution_window/window_role.h"
 #include "texts/stipulation_texts.h"
 #include "widgets/place_beside.h"
@@ -40,7 +39,6 @@ using model::StipulationText;
 
 namespace {
 
-constexpr auto kStipulationKey = "workbench/stipulation";
 // Below this width beside the main window the workbench would be too cramped
 // to be of use, and it takes its own size wherever the screen has room.
 constexpr int kNarrowest = 420;
@@ -61,22 +59,16 @@ QString Bare(std::string_view label) {
     return text;
 }
 
-Stipulation RememberedStipulation(const QString& settingsPath) {
-    if (settingsPath.isEmpty()) return {};
-    const QString text = QSettings(settingsPath, QSettings::IniFormat).value(kStipulationKey).toString();
-    const auto read = ReadStipulation(text.toStdString());
-    return std::holds_alternative<Stipulation>(read) ? std::get<Stipulation>(read) : Stipulation{};
-}
-
 }  // namespace
 
-SolutionWindow::SolutionWindow(Language language, QWidget* parent, QString settingsPath)
+SolutionWindow::SolutionWindow(Language language, document::Document& document, QWidget* parent,
+                               settings::ProgramSettings settings)
     : QWidget(parent, Qt::Window),
       language_(language),
       texts_(SolutionTextsFor(language)),
       own_(WorkbenchTextsFor(language)),
-      settingsPath_(std::move(settingsPath)),
-      stipulation_(RememberedStipulation(settingsPath_)) {
+      document_(document),
+      settings_(std::move(settings)) {
     // Before anything that asks for the window's interface, which Qt keeps.
     SpeakAsWindow(*this);
     setObjectName(QStringLiteral("SolutionWindow"));
@@ -100,18 +92,20 @@ void SolutionWindow::LayOut() {
     menuBar_ = Named(new QMenuBar(this), "menuBar");
     BuildMenu(*menuBar_);
 
-    stipulationField_ = Named(new QLineEdit(QString::fromStdString(StipulationText(stipulation_)), this), "stipulation");
+    stipulationField_ =
+        Named(new QLineEdit(QString::fromStdString(StipulationText(document_.Stipulation())), this), "stipulation");
     stipulationField_->setMaxLength(12);
     stipulationField_->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("h#8.5 ")) * 2);
     auto* stipulationLabel = new QLabel(UiText(own_.stipulationLabel), this);
     stipulationLabel->setBuddy(stipulationField_);
-    genre_ = Named(new QLabel(QString::fromStdString(GenreText(stipulation_, own_)), this), "genre");
+    genre_ = Named(new QLabel(QString::fromStdString(GenreText(document_.Stipulation(), own_)), this), "genre");
     stipulationFault_ = Named(new QLabel(this), "stipulationFault");
     stipulationFault_->setStyleSheet(QStringLiteral("color: #a00000"));
     stipulationFault_->hide();
     rules_ = Named(new QComboBox(this), "rules");
     rules_->addItem(UiText(own_.restrictedRules));
     rules_->addItem(UiText(own_.fullRules));
+    rules_->setCurrentIndex(document_.Rules() == Rules::Full ? 1 : 0);
     auto* rulesLabel = new QLabel(UiText(own_.rulesLabel), this);
     rulesLabel->setBuddy(rules_);
     notation_ = Named(new QComboBox(this), "notation");
@@ -138,7 +132,7 @@ void SolutionWindow::LayOut() {
 
     boardView_ = Named(new BoardView(own_, this), "board");
     sideToMove_ = Named(new QLabel(this), "sideToMove");
-    model_ = new SolutionModel(ItemWords{texts_, own_}, NotationOf(language_), this);
+    model_ = new SolutionModel(ColumnWords{texts_, own_}, NotationOf(language_), this);
     tree_ = Named(new LineTreeView(this), "solution");
     tree_->setModel(model_);
     tree_->setHeaderHidden(true);
@@ -233,14 +227,20 @@ void SolutionWindow::BuildMenu(QMenuBar& bar) {
 void SolutionWindow::Connect() {
     connect(copyAll_, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(AllText()); });
     connect(cancel_, &QPushButton::clicked, this, [this] { Cancel(); });
-    connect(recomputeButton_, &QPushButton::clicked, this, [this] {
-        if (recompute_) recompute_();
-    });
+    connect(recomputeButton_, &QPushButton::clicked, this, [this] { Recompute(); });
     connect(export_, &QPushButton::clicked, this, [this] { Export(); });
-    connect(stipulationField_, &QLineEdit::returnPressed, this, [this] { ReadStipulationField(); });
-    connect(stipulationField_, &QLineEdit::editingFinished, this, [this] { ReadStipulationField(); });
-    connect(rules_, &QComboBox::activated, this,
-            [this](int index) { ChooseRules(index == 1 ? Rules::Full : Rules::Restricted); });
+    // Return, or leaving the field: a new stipulation is solved at once, on the board's position.
+    connect(stipulationField_, &QLineEdit::editingFinished, this, [this] {
+        const Stipulation before = document_.Stipulation();
+        if (ReadStipulationField() && document_.Stipulation() != before && analysed_) Recompute();
+    });
+    connect(rules_, &QComboBox::activated, this, [this](int index) {
+        document_.SetRules(index == 1 ? Rules::Full : Rules::Restricted);
+        if (analysed_) Recompute();
+    });
+    connect(&document_, &document::Document::StipulationChanged, this, [this] { FollowStipulation(); });
+    connect(&document_, &document::Document::RulesChanged, this, [this] { FollowRules(); });
+    connect(&document_, &document::Document::PositionChanged, this, [this] { FollowPosition(); });
     connect(notation_, &QComboBox::currentIndexChanged, this,
             [this](int index) { model_->SetNotation(kNotations[index]); });
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -249,12 +249,14 @@ void SolutionWindow::Connect() {
     tree_->SetLineKeys([this](int key) { return StepAlongLine(key); });
 }
 
-void SolutionWindow::Analyse(const GamePosition& position, Rules rules) {
-    analysed_ = position;
-    analysedRules_ = rules;
-    board_ = position;
-    boardRules_ = rules;
-    rules_->setCurrentIndex(rules == Rules::Full ? 1 : 0);
+void SolutionWindow::Recompute() {
+    if (!ReadStipulationField()) return;
+    const bool same = analysed_ == document_.Position() && analysedRules_ == document_.Rules() &&
+                      analysedStipulation_ == document_.Stipulation();
+    if (running_ && same) return;
+    analysed_ = document_.Position();
+    analysedRules_ = document_.Rules();
+    analysedStipulation_ = document_.Stipulation();
     StartJob();
 }
 
@@ -263,7 +265,7 @@ void SolutionWindow::StartJob() {
     UpdateOlder();
     model_->SetTree(nullptr);
     ChooseItem(QModelIndex());
-    const Problem problem = ProblemFor(*analysed_, analysedRules_, stipulation_);
+    const Problem problem = ProblemFor(*analysed_, analysedRules_, analysedStipulation_);
     if (const std::optional<std::string> refusal = RefusalOf(problem, language_)) {
         SetBusy(false);
         verdict_->setText(QString::fromStdString(*refusal));
@@ -286,16 +288,23 @@ void SolutionWindow::StartJob() {
         jobHold_);
 }
 
-void SolutionWindow::FollowBoard(const GamePosition& position, Rules rules) {
-    board_ = position;
-    boardRules_ = rules;
+void SolutionWindow::FollowRules() {
+    rules_->setCurrentIndex(document_.Rules() == Rules::Full ? 1 : 0);
     UpdateOlder();
 }
 
+void SolutionWindow::FollowPosition() { UpdateOlder(); }
+
+void SolutionWindow::FollowStipulation() {
+    const QString text = QString::fromStdString(StipulationText(document_.Stipulation()));
+    if (stipulationField_->text() != text) stipulationField_->setText(text);
+    genre_->setText(QString::fromStdString(GenreText(document_.Stipulation(), own_)));
+}
+
 void SolutionWindow::UpdateOlder() {
-    if (analysed_ && board_ && *board_ != *analysed_) {
+    if (analysed_ && document_.Position() != *analysed_) {
         older_->setText(UiText(texts_.olderPosition));
-    } else if (analysed_ && boardRules_ != analysedRules_) {
+    } else if (analysed_ && document_.Rules() != analysedRules_) {
         older_->setText(UiText(own_.rulesChanged));
     } else {
         older_->hide();
@@ -304,23 +313,19 @@ void SolutionWindow::UpdateOlder() {
     older_->show();
 }
 
-void SolutionWindow::SetRecomputeEnabled(bool enabled) {
-    recomputeEnabled_ = enabled;
-    recomputeButton_->setEnabled(enabled && !running_);
-}
-
 Column SolutionWindow::ColumnNow() const {
     Column column;
-    column.position = analysed_.value_or(GamePosition{});
+    // The side to move is the stipulation's first mover, as solved.
+    column.position = ProblemFor(analysed_.value_or(GamePosition{}), analysedRules_, analysedStipulation_).game;
     column.language = language_ == Language::Hungarian ? QStringLiteral("hu") : QStringLiteral("sk");
-    column.stipulation = QString::fromStdString(StipulationText(stipulation_));
-    column.genre = QString::fromStdString(GenreText(stipulation_, own_));
+    column.stipulation = QString::fromStdString(StipulationText(analysedStipulation_));
+    column.genre = QString::fromStdString(GenreText(analysedStipulation_, own_));
     column.rules = Bare(own_.rulesLabel) + QStringLiteral(": ") +
                    UiText(analysedRules_ == Rules::Full ? own_.fullRules : own_.restrictedRules);
     column.verdict = verdict_->text();
     if (const SolutionTree* tree = model_->Tree()) {
         column.solution =
-            QString::fromStdString(TreeColumnText(*tree, model_->CurrentNotation(), ItemWords{texts_, own_}));
+            QString::fromStdString(ColumnText(tree->play, model_->CurrentNotation(), ColumnWords{texts_, own_}));
     }
     return column;
 }
@@ -332,7 +337,7 @@ void SolutionWindow::ShowTree(std::shared_ptr<const SolutionTree> tree) {
         SetBusy(false);
         return;
     }
-    verdict_->setText(QString::fromStdString(WindowVerdictLine(*tree, ItemWords{texts_, own_})));
+    verdict_->setText(QString::fromStdString(VerdictLine(tree->play, ColumnWords{texts_, own_})));
     model_->SetTree(std::move(tree));
     SetBusy(false);
     tree_->expandAll();
@@ -349,49 +354,31 @@ void SolutionWindow::Cancel() {
 void SolutionWindow::SetBusy(bool busy) {
     running_ = busy;
     cancel_->setEnabled(busy);
-    recomputeButton_->setEnabled(!busy && recomputeEnabled_);
     copyAll_->setEnabled(!busy);
     export_->setEnabled(!busy && model_->Tree() != nullptr);
     progress_->setVisible(busy);
 }
 
-void SolutionWindow::ReadStipulationField() {
+bool SolutionWindow::ReadStipulationField() {
     const auto read = ReadStipulation(stipulationField_->text().toStdString());
     if (const auto* fault = std::get_if<StipulationFault>(&read)) {
         QString reason = UiText(StipulationFaultText(*fault, language_));
         reason[0] = reason[0].toUpper();
         stipulationFault_->setText(reason + QLatin1Char('.'));
         stipulationFault_->show();
-        return;
+        return false;
     }
     stipulationFault_->hide();
     const Stipulation stipulation = std::get<Stipulation>(read);
     stipulationField_->setText(QString::fromStdString(StipulationText(stipulation)));
-    if (stipulation == stipulation_) return;
-    stipulation_ = stipulation;
-    genre_->setText(QString::fromStdString(GenreText(stipulation_, own_)));
-    if (!settingsPath_.isEmpty()) {
-        QSettings(settingsPath_, QSettings::IniFormat)
-            .setValue(kStipulationKey, QString::fromStdString(StipulationText(stipulation_)));
-    }
-    if (analysed_) StartJob();
-}
-
-void SolutionWindow::ChooseRules(Rules rules) {
-    if (rulesChosen_) {
-        rulesChosen_(rules);
-        return;
-    }
-    if (!analysed_) return;
-    analysedRules_ = rules;
-    boardRules_ = rules;
-    StartJob();
+    document_.SetStipulation(stipulation);
+    return true;
 }
 
 void SolutionWindow::ChooseItem(const QModelIndex& index) {
     const TreeItem* item = SolutionModel::ItemAt(index);
     line_ = item != nullptr ? item->line : std::vector<SolutionMove>{};
-    positions_.assign(1, ProblemFor(analysed_.value_or(GamePosition{}), analysedRules_, stipulation_).game);
+    positions_.assign(1, ProblemFor(analysed_.value_or(GamePosition{}), analysedRules_, analysedStipulation_).game);
     if (!line_.empty()) {
         // Set play starts with Black to move in the diagram.
         const PieceCode first = positions_[0].pieces[line_[0].from];
@@ -417,7 +404,7 @@ bool SolutionWindow::StepAlongLine(int key) {
 void SolutionWindow::ShowPly() {
     const GamePosition shown = positions_.empty() ? analysed_.value_or(GamePosition{}) : positions_[ply_];
     const std::optional<SolutionMove> last = ply_ > 0 ? std::optional(line_[ply_ - 1]) : std::nullopt;
-    boardView_->SetPosition(shown, last, QString::fromStdString(StipulationText(stipulation_)));
+    boardView_->SetPosition(shown, last, QString::fromStdString(StipulationText(analysedStipulation_)));
     sideToMove_->setText(UiText(shown.toMove == Side::White ? own_.whiteToMove : own_.blackToMove));
 }
 
@@ -456,7 +443,9 @@ bool SolutionWindow::OpenCollection(const QString& path) {
     std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
     if (!in) return false;
     const std::string name = QFileInfo(path).fileName().toStdString();
-    collection_ = ReadPages(in, name, analysed_ ? analysedRules_ : Rules::Full, language_);
+    // Castling rights and en passant as the lines give them, as the main
+    // window reads a position; the rules count when a page is solved.
+    collection_ = ReadPages(in, name, Rules::Full, language_);
     QStringList skipped;
     for (const SkippedLine& line : collection_.skipped) {
         skipped << UiText(own_.skippedLine).arg(line.line).arg(QString::fromStdString(line.reason));
@@ -484,8 +473,9 @@ void SolutionWindow::ShowPage(std::size_t page) {
     place_->setText(place);
     next_->setEnabled(page + 1 < collection_.pages.size());
     previous_->setEnabled(page > 0);
-    if (positionChosen_ && positionChosen_(shown.position)) return;
-    Analyse(shown.position, rules_->currentIndex() == 1 ? Rules::Full : Rules::Restricted);
+    // The main window follows the document and sets the page up on its board.
+    document_.SetPosition(shown.position);
+    Recompute();
 }
 
 void SolutionWindow::FitBeside(const QWidget& anchor) {

@@ -3,8 +3,6 @@
 #include <array>
 
 using model::kStipulationFaultCount;
-using model::Opponent;
-using model::Side;
 using model::StipulationFault;
 
 namespace {
@@ -64,8 +62,4 @@ const RefusalTexts& StipulationFaultTexts(StipulationFault fault) {
 std::string_view StipulationFaultText(StipulationFault fault, Language language) {
     const RefusalTexts& texts = StipulationFaultTexts(fault);
     return language == Language::Hungarian ? texts.hungarian : texts.slovak;
-}
-
-const RefusalTexts& WrongFirstMoverTexts(Side firstToMove) {
-    return RefusalTextsFor(RefusalReason::WrongSideToMove, Opponent(firstToMove));
 }

@@ -10,7 +10,3 @@
 // window's languages.
 const RefusalTexts& StipulationFaultTexts(model::StipulationFault fault);
 std::string_view StipulationFaultText(model::StipulationFault fault, Language language);
-
-// Why a position does not fit its stipulation: the side to move is not the
-// one the stipulation lets move first (Stipulation::FirstToMove).
-const RefusalTexts& WrongFirstMoverTexts(model::Side firstToMove);

@@ -21,9 +21,9 @@ namespace {
 
 using genre_corpus::Record;
 
-std::vector<genre_corpus::Line> Lines(const std::vector<HelpLine>& lines) {
+std::vector<genre_corpus::Line> Lines(const std::vector<PlayLine>& lines) {
     std::vector<genre_corpus::Line> texts;
-    for (const HelpLine& line : lines) {
+    for (const PlayLine& line : lines) {
         genre_corpus::Line& moves = texts.emplace_back();
         for (const SolutionMove& move : line) moves.push_back(CoordinateText(move));
     }
@@ -81,7 +81,7 @@ TEST_P(GenreCorpus, EveryRecordIsAnsweredAsTheEstablishedSolverDoes) {
         if (GenreOf(record.stipulation) != GetParam()) continue;
         SCOPED_TRACE(record.id + ' ' + record.stipulation + ' ' + record.fen);
         const GameFenReading reading = ReadGameFen(record.fen);
-        ASSERT_EQ(reading.error, "");
+        ASSERT_EQ(reading.fault, std::nullopt);
         const auto read = ReadStipulation(record.stipulation);
         ASSERT_TRUE(std::holds_alternative<Stipulation>(read));
         const Stipulation stipulation = std::get<Stipulation>(read);
@@ -90,19 +90,19 @@ TEST_P(GenreCorpus, EveryRecordIsAnsweredAsTheEstablishedSolverDoes) {
         ASSERT_TRUE(IsLaterGenre(stipulation));
         EXPECT_EQ(reading.position.toMove, stipulation.FirstToMove());
         if (SolvesInLines(stipulation)) {
-            const std::optional<HelpSolution> solution = SolveLines(reading.position, stipulation, options);
+            const std::optional<PlayTree> solution = SolveLines(reading.position, stipulation, options);
             ASSERT_TRUE(solution);
-            EXPECT_EQ(Lines(solution->solutions), record.solutions);
-            EXPECT_EQ(Lines(solution->shortSolutions), record.shortSolutions);
+            EXPECT_EQ(Lines(solution->lines), record.solutions);
+            EXPECT_EQ(Lines(solution->shortLines), record.shortSolutions);
             EXPECT_EQ(solution->verdict != Verdict::Unsolved, record.hasSolution);
         } else {
-            const std::optional<ForcingSolution> solution = SolveObligation(reading.position, stipulation, options);
+            const std::optional<PlayTree> solution = SolveObligation(reading.position, stipulation, options);
             ASSERT_TRUE(solution);
             std::vector<SolutionMove> keys;
-            for (const ForcingPlay& key : solution->keys) keys.push_back(key.move);
+            for (const FirstMovePlay& key : solution->keys) keys.push_back(key.move);
             EXPECT_EQ(Sorted(keys), record.keys);
             std::map<std::string, std::vector<std::string>> tries;
-            for (const ForcingPlay& play : solution->tries) tries.emplace(CoordinateText(play.move), Sorted(play.refutations));
+            for (const FirstMovePlay& play : solution->tries) tries.emplace(CoordinateText(play.move), Sorted(play.refutations));
             EXPECT_EQ(tries, record.tries);
             EXPECT_EQ(solution->verdict != Verdict::Unsolved, record.hasSolution);
         }

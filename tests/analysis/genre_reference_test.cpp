@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,7 +20,6 @@
 
 using model::GameFenReading;
 using model::Genre;
-using model::Goal;
 using model::ReadGameFen;
 using model::ReadStipulation;
 using model::Rules;
@@ -90,6 +90,8 @@ const Case kCases[] = {
     {"s=2", Drawn::BlockedKing, 200, 10, {"s=2"}},
 };
 
+void PrintTo(const Case& test, std::ostream* out) { *out << test.stipulation; }
+
 Stipulation Read(const char* text) { return std::get<Stipulation>(ReadStipulation(text)); }
 
 // The position with the colours swapped and the ranks turned round.
@@ -138,9 +140,9 @@ std::vector<std::string> Positions(const Case& test, const Stipulation& stipulat
     return fens;
 }
 
-std::vector<ref::GenreLine> Shape(const std::vector<HelpLine>& lines) {
+std::vector<ref::GenreLine> Shape(const std::vector<PlayLine>& lines) {
     std::vector<ref::GenreLine> shaped;
-    for (const HelpLine& line : lines) {
+    for (const PlayLine& line : lines) {
         ref::GenreLine& moves = shaped.emplace_back();
         for (const SolutionMove& move : line) moves.push_back(CoordinateText(move));
     }
@@ -148,10 +150,10 @@ std::vector<ref::GenreLine> Shape(const std::vector<HelpLine>& lines) {
     return shaped;
 }
 
-ref::ForcedAnswer Shape(const ForcingSolution& solution) {
+ref::ForcedAnswer Shape(const PlayTree& solution) {
     ref::ForcedAnswer shaped;
-    for (const ForcingPlay& key : solution.keys) shaped.keys.emplace(CoordinateText(key.move), key.mateIn);
-    for (const ForcingPlay& play : solution.tries) {
+    for (const FirstMovePlay& key : solution.keys) shaped.keys.emplace(CoordinateText(key.move), key.mateIn);
+    for (const FirstMovePlay& play : solution.tries) {
         std::vector<std::string>& refutations = shaped.tries[CoordinateText(play.move)];
         for (const SolutionMove& refutation : play.refutations) refutations.push_back(CoordinateText(refutation));
         std::ranges::sort(refutations);
@@ -160,7 +162,7 @@ ref::ForcedAnswer Shape(const ForcingSolution& solution) {
 }
 
 ref::GenreLines Expected(const ref::Position& position, ref::Rules rules, const Stipulation& stipulation) {
-    const bool stalemate = stipulation.goal == Goal::Stalemate;
+    const bool stalemate = stipulation.goal == model::Goal::Stalemate;
     if (stipulation.series) {
         const ref::Series series = stipulation.genre == Genre::Help   ? ref::Series::Help
                                    : stipulation.genre == Genre::Self ? ref::Series::Self
@@ -192,17 +194,17 @@ TEST_P(GenreReference, EngineAndPlainReferenceAgree) {
         for (const std::string& fen : fens) {
             SCOPED_TRACE(std::string(ruleSet.name) + ' ' + test.stipulation + ' ' + fen);
             const GameFenReading reading = ReadGameFen(fen);
-            ASSERT_EQ(reading.error, "");
+            ASSERT_EQ(reading.fault, std::nullopt);
             const ref::Position position = *ref::ParseFen(fen);
             if (SolvesInLines(stipulation)) {
-                const std::optional<HelpSolution> solution = SolveLines(reading.position, stipulation, options);
+                const std::optional<PlayTree> solution = SolveLines(reading.position, stipulation, options);
                 ASSERT_TRUE(solution);
                 const ref::GenreLines expected = Expected(position, ruleSet.reference, stipulation);
-                EXPECT_EQ(Shape(solution->solutions), expected.solutions);
-                EXPECT_EQ(Shape(solution->shortSolutions), expected.shortSolutions);
+                EXPECT_EQ(Shape(solution->lines), expected.solutions);
+                EXPECT_EQ(Shape(solution->shortLines), expected.shortSolutions);
                 if (!expected.solutions.empty()) ++solved;
             } else {
-                const std::optional<ForcingSolution> solution = SolveObligation(reading.position, stipulation, options);
+                const std::optional<PlayTree> solution = SolveObligation(reading.position, stipulation, options);
                 ASSERT_TRUE(solution);
                 const ref::ForcedAnswer expected =
                     ref::SolveForced(position, ruleSet.reference, ForcedOf(stipulation), stipulation.moves, kMaxRefutations);

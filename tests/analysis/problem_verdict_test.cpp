@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "analysis/problem_solution.h"
+#include "analysis/play_tree.h"
 
 using model::Genre;
 using model::Stipulation;
@@ -30,7 +30,7 @@ const ForcingCase kForcingCases[] = {
 
 TEST(ProblemVerdict, ForcingProblems) {
     for (const ForcingCase& test : kForcingCases) {
-        ForcingSolution solution;
+        PlayTree solution;
         solution.stipulation = Stipulation{Genre::Direct, test.moves, false};
         solution.keys.resize(static_cast<std::size_t>(test.keys));
         solution.shortMates.resize(static_cast<std::size_t>(test.shortMates));
@@ -56,19 +56,25 @@ const HelpCase kHelpCases[] = {
 
 TEST(ProblemVerdict, Helpmates) {
     for (const HelpCase& test : kHelpCases) {
-        HelpSolution solution;
-        solution.solutions.resize(static_cast<std::size_t>(test.solutions));
-        solution.shortSolutions.resize(static_cast<std::size_t>(test.shortSolutions));
+        PlayTree solution;
+        solution.play = PlayKind::Help;
+        solution.lines.resize(static_cast<std::size_t>(test.solutions));
+        solution.shortLines.resize(static_cast<std::size_t>(test.shortSolutions));
         EXPECT_EQ(VerdictOf(solution), test.verdict) << test.what;
     }
 }
 
-TEST(ProblemVerdict, CountsTheKeysVariationsAndDuals) {
-    ForcingSolution solution;
-    ForcingPlay key;
-    key.variations.resize(3);
+// Only a defence counts, and a dual only after one: a reply after which the
+// threat still works is no variation, whatever follows it.
+TEST(ProblemVerdict, CountsTheKeysDefencesAndTheirDuals) {
+    PlayTree solution;
+    FirstMovePlay key;
+    key.variations.resize(4);
+    key.variations[0].continuations.resize(1);
     key.variations[1].continuations.resize(2);
-    key.variations[2].continuations.resize(1);
+    key.variations[2].continuations.resize(2);
+    key.variations[2].defends = false;
+    key.variations[3].mate = true;
     solution.keys = {key, key};
     solution.tries.resize(4);
     const SolutionCounts counts = CountsOf(solution);

@@ -18,6 +18,7 @@ struct ClosedCase {
     int status;
     std::string out;
     std::string err;
+    friend void PrintTo(const ClosedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ClosedDescriptor : public testing::TestWithParam<ClosedCase> {};

@@ -148,16 +148,16 @@ TEST(Stipulations, TheTreeTextIsLaidOutAsProblemColumnsPrintIt) {
         std::string out;
     } cases[] = {
         {{"--fen", kThreeMover, "-s", "#3", "--tree", "--notation", "en", "--no-tries"},
-         "--fen:1: Úloha je korektná. Varianty: 1, Duál: 0, Zvodnenia: 0\nKľúčový ťah:\n1.Qd8+!\n"
+         "--fen:1: Úloha je korektná. Variant: 1, Duály: 0, Zvodnenia: 0\nKľúčový ťah:\n1.Qd8+!\n"
          "    1...Kxd8 2.Bg5+\n        2...Kc7 3.Bd8#\n"
          "        2...Ke8 3.Rd8#\n\n"},
         {{"--fen", kHelpmate, "--stipulation", "H # 2", "--tree", "--lang", "hu"},
-         "--fen:1: A feladat korrekt. Megoldás: 1\nMegoldások:\n1.Fc3 Bf5 2.Bc4 Bd5#\n\n"},
+         "--fen:1: A feladat korrekt. Megoldás: 1\nMegoldás:\n1.Fc3 Bf5 2.Bc4 Bd5#\n\n"},
         {{"--fen", kSelfmate, "-s", "S#2", "--tree"},
-         "--fen:1: Úloha je korektná. Varianty: 1, Duál: 0, Zvodnenia: 3\nZvodnenia:\n1.Vb7+?\n    1...Kxb7!\n"
-         "1.Dd4+?\n    1...Ka5!\n1.Da5+?\n    1...Kxa5!\nKľúčový ťah:\n1.Se3+!\n    1...Dxe3 2.Dc5+ Dxc5#\n\n"},
+         "--fen:1: Úloha je korektná. Variant: 1, Duály: 0, Zvodnenia: 3\nKľúčový ťah:\n1.Se3+!\n    1...Dxe3 2.Dc5+ Dxc5#\n"
+         "Zvodnenia:\n1.Vb7+?\n    1...Kxb7!\n1.Dd4+?\n    1...Ka5!\n1.Da5+?\n    1...Kxa5!\n\n"},
         {{"--fen", kSelfmate, "-s", "S#2", "--tree", "--no-tries", "--lang", "hu"},
-         "--fen:1: A feladat korrekt. Változatok: 1, Duál: 0, Cselek: 3\nKulcslépés:\n1.Fe3+!\n"
+         "--fen:1: A feladat korrekt. Változat: 1, Duálok: 0, Cselek: 3\nKulcslépés:\n1.Fe3+!\n"
          "    1...Vxe3 2.Vc5+ Vxc5#\n\n"},
         {{"--fen", kThreeMover, "-s", "#3"}, "Riešenie úlohy je: 1.Dd8+\n"},
         {{"--fen", kHelpmate, "-s", "h#2"}, "Riešenie úlohy je: 1.Sc3 Vf5 2.Vc4 Vd5#\n"},
@@ -223,9 +223,11 @@ TEST(Stipulations, ALineOfAnotherSideOrAnUnreadableStipulationIsInvalidWithTheRe
         {kHelpmate, "#3", "the stipulation lets White move first, but Black is to move"},
         {kHelpmate, "s#2", "the stipulation lets White move first, but Black is to move"},
         {kHelpmate, "h#2.5", "the stipulation lets White move first, but Black is to move"},
-        {fourFields + " dm 9;", "#3", "dm '9': "},
-        {fourFields + " dm;", "#3", "dm '': "},
-        {fourFields + " dm 2 3;", "#3", "dm '2 3': "},
+        {fourFields + " dm 9;", "#3", "EPD operation dm: '9' is not a number of moves from 1 to 8"},
+        {fourFields + " dm;", "#3", "EPD operation dm needs one operand, not 0"},
+        {fourFields + " dm 2 3;", "#3", "EPD operation dm needs one operand, not 2"},
+        {fourFields + " dm x;", "#3", "EPD operation dm: 'x' is not a number of moves from 1 to 8"},
+        {fourFields + " dm 2; dm 3;", "#3", "EPD operation dm is given more than once"},
     };
     for (const auto& test : cases) {
         const CommandRun run = SolveInProcess({"--fen", test.line, "-s", test.stipulation, "--format", "jsonl", "-q"});

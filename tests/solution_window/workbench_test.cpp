@@ -15,6 +15,7 @@
 
 #include <stdexcept>
 
+#include "document/document.h"
 #include "model/game_fen.h"
 #include "solution_window/column_export.h"
 #include "solution_window/solution_window.h"
@@ -37,7 +38,8 @@ class WorkbenchTest : public testing::Test {
 protected:
     QTemporaryDir folder_;
     QString settings_ = folder_.filePath(QStringLiteral("vorlik.ini"));
-    SolutionWindow window_{Language::Slovak, nullptr, settings_};
+    document::Document document_{settings::ProgramSettings(settings_)};
+    SolutionWindow window_{Language::Slovak, document_, nullptr, settings::ProgramSettings(settings_)};
 
     template <typename Widget>
     Widget& Child(const char* name) {
@@ -59,9 +61,14 @@ protected:
         for (const int row : rows) index = Tree().model()->index(row, 0, index);
         return index;
     }
+    void Analyse(const char* fen, Rules rules) {
+        document_.SetPosition(ReadGameFen(fen).position);
+        document_.SetRules(rules);
+        window_.Recompute();
+    }
     void Solve(const char* fen) {
         window_.show();
-        window_.Analyse(ReadGameFen(fen).position, Rules::Full);
+        Analyse(fen, Rules::Full);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.Running(); }, 5000));
     }
     void Press(Qt::Key key) { QTest::keyClick(&Tree(), key); }
@@ -115,7 +122,7 @@ TEST_F(WorkbenchTest, AHelpmatesSolutionIsPlayedFromBlacksFirstMove) {
 
 TEST_F(WorkbenchTest, AProblemThatCannotBeSolvedSaysWhyAndStartsNoJob) {
     window_.show();
-    window_.Analyse(ReadGameFen("8/8/8/8/8/8/8/K6R w - - 0 1").position, Rules::Full);
+    Analyse("8/8/8/8/8/8/8/K6R w - - 0 1", Rules::Full);
     EXPECT_FALSE(window_.Running());
     EXPECT_EQ(Child<QLabel>("verdict").text(), QStringLiteral("Čierny nemá kráľa"));
     EXPECT_EQ(Tree().model()->rowCount(), 0);
@@ -203,21 +210,20 @@ TEST_F(WorkbenchTest, TheStipulationFieldRefusesWithTheReasonAndRemembersWhatItT
     }
     EXPECT_EQ(Child<QLabel>("genre").text(), QStringLiteral("samomat 3. ťahom"));
     EXPECT_EQ(QSettings(settings_, QSettings::IniFormat).value("workbench/stipulation").toString(), QStringLiteral("s#3"));
-    EXPECT_EQ(SolutionWindow(Language::Slovak, nullptr, settings_).CurrentStipulation(),
+    EXPECT_EQ(document::Document(settings::ProgramSettings(settings_)).Stipulation(),
               (Stipulation{.genre = Genre::Self, .moves = 3}));
 }
 
-TEST_F(WorkbenchTest, TheRulesChosenInTheWindowAreHeardAndShown) {
-    Rules heard = Rules::Full;
-    window_.SetRulesChosen([&](Rules rules) { heard = rules; });
+TEST_F(WorkbenchTest, TheRulesChosenInTheWindowAreTheDocumentsAndSolvedAgain) {
     Solve(kWaiting);
     auto& rules = Child<QComboBox>("rules");
     EXPECT_EQ(rules.currentText(), QStringLiteral("Úplné pravidlá šachu"));
     rules.setFocus();
     QTest::keyClick(&rules, Qt::Key_Up);
-    EXPECT_EQ(heard, Rules::Restricted);
-    EXPECT_TRUE(window_.AllText().contains(QStringLiteral("\nPravidlá: Úplné pravidlá šachu\n")))
-        << "what was analysed until the main window answers";
+    EXPECT_EQ(document_.Rules(), Rules::Restricted);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.Running(); }, 5000));
+    EXPECT_TRUE(window_.AllText().contains(QStringLiteral("\nPravidlá: Obmedzené pravidlá\n"))) << window_.AllText().toStdString();
+    EXPECT_FALSE(Child<QLabel>("older").isVisibleTo(&window_));
 }
 
 TEST_F(WorkbenchTest, PagesThroughACollectionPastABadLine) {
@@ -229,6 +235,7 @@ TEST_F(WorkbenchTest, PagesThroughACollectionPastABadLine) {
                "8/8/8/8/8/8/8/7 w - - 0 1\n"
                "7k/8/6K1/8/8/8/8/1Q6 w - - id \"third\";\n");
     file.close();
+    document_.SetRules(Rules::Full);
     window_.show();
     ASSERT_TRUE(window_.OpenCollection(path));
     const auto place = [&] { return Child<QLabel>("place").text(); };
@@ -256,6 +263,30 @@ TEST_F(WorkbenchTest, PagesThroughACollectionPastABadLine) {
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     EXPECT_FALSE(window_.OpenCollection(pipe)) << "a pipe is never read";
     EXPECT_FALSE(window_.OpenCollection(folder_.filePath(QStringLiteral("missing.epd"))));
+}
+
+// A collection's Black to move keeps its side: under a stipulation that
+// White begins it is refused in the words the command line has, and a line
+// too long is skipped with its reason in the window's language.
+TEST_F(WorkbenchTest, ABlackToMovePageIsRefusedUnderAStipulationThatWhiteBegins) {
+    const QString path = folder_.filePath(QStringLiteral("black.fen"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("7k/8/5K2/8/8/8/8/6R1 b - - 0 1\n" + QByteArray(5000, 'x') + "\n");
+    file.close();
+    document_.SetRules(Rules::Full);
+    document_.SetStipulation(Stipulation{.genre = Genre::Direct, .moves = 3});
+    window_.show();
+    ASSERT_TRUE(window_.OpenCollection(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.Running(); }, 5000));
+    EXPECT_EQ(Child<QLabel>("verdict").text(), Utf8(u8"podľa zadania ťahá prvý biely, ťah má však čierny"));
+    EXPECT_EQ(Tree().model()->rowCount(), 0);
+    EXPECT_EQ(BoardFen(), "7k/8/5K2/8/8/8/8/6R1 b - - 0 1");
+    EXPECT_EQ(Child<QLabel>("skipped").text(), Utf8(u8"Riadok 2 je vynechaný: riadok má 5000 bajtov, viac ako 4096"));
+    document_.SetStipulation(Stipulation{.genre = Genre::Help, .moves = 2});
+    window_.Recompute();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.Running(); }, 5000));
+    EXPECT_EQ(Text(At({0, 0})), QStringLiteral("1) 1.Kh7 Kf7 2.Kh8 Vh1#")) << "the same page as a helpmate, Black to move";
 }
 
 TEST_F(WorkbenchTest, EscapeAndCtrlWCloseTheWindow) {

@@ -4,7 +4,7 @@
 #include "model/game_position.h"
 
 // The position after a legal move of the piece on its start square, whoever
-// was to move: a threat is played as if Black had passed. Castling moves
-// the rook, e.p. takes the pawn that passed, and the rights, the e.p. square
-// and the move counters follow as in a game.
+// was to move: a threat is played as if Black had passed. Played on the
+// core's game state, so that rights, the e.p. square and the move counters
+// follow as in the searches.
 model::GamePosition Played(const model::GamePosition& position, const SolutionMove& move);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/game_fen.h"
-#include "solution_window/played_position.h"
+#include "analysis/played_position.h"
 
 using model::GameFenReading;
 using model::King;
@@ -65,7 +65,7 @@ class PlayedTest : public testing::TestWithParam<PlayedCase> {};
 TEST_P(PlayedTest, GivesTheGamesNextPosition) {
     const PlayedCase& c = GetParam();
     const GameFenReading before = ReadGameFen(c.before);
-    ASSERT_EQ(before.error, "");
+    ASSERT_EQ(before.fault, std::nullopt);
     EXPECT_EQ(WriteGameFen(Played(before.position, c.move)), c.after);
 }
 
