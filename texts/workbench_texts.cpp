@@ -1,6 +1,7 @@
 #include "texts/workbench_texts.h"
 
-using model::Genre;
+#include "texts/genre_texts.h"
+
 using model::Stipulation;
 
 namespace {
@@ -44,9 +45,7 @@ constexpr WorkbenchTexts kSlovak{
     .pieceNames = {{"biely kráľ", "biela dáma", "biela veža", "biely jazdec", "biely strelec", "biely pešiak"},
                    {"čierny kráľ", "čierna dáma", "čierna veža", "čierny jazdec", "čierny strelec",
                     "čierny pešiak"}},
-    .directGenre = "mat %1. ťahom",
-    .helpGenre = "pomocný mat %1. ťahom",
-    .selfGenre = "samomat %1. ťahom",
+    .language = Language::Slovak,
 };
 
 constexpr WorkbenchTexts kHungarian{
@@ -89,9 +88,7 @@ constexpr WorkbenchTexts kHungarian{
                     "világos gyalog"},
                    {"sötét király", "sötét királynő", "sötét bástya", "sötét huszár", "sötét futó",
                     "sötét gyalog"}},
-    .directGenre = "matt %1 lépésben",
-    .helpGenre = "segítőmatt %1 lépésben",
-    .selfGenre = "önmatt %1 lépésben",
+    .language = Language::Hungarian,
 };
 
 }  // namespace
@@ -101,12 +98,5 @@ const WorkbenchTexts& WorkbenchTextsFor(Language language) {
 }
 
 std::string GenreText(const Stipulation& stipulation, const WorkbenchTexts& texts) {
-    const std::string_view pattern = stipulation.genre == Genre::Help   ? texts.helpGenre
-                                     : stipulation.genre == Genre::Self ? texts.selfGenre
-                                                                        : texts.directGenre;
-    std::string count = std::to_string(stipulation.moves);
-    if (stipulation.half) count += ",5";
-    std::string text(pattern);
-    text.replace(text.find("%1"), 2, count);
-    return text;
+    return GenreText(stipulation, texts.language);
 }

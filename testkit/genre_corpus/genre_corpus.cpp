@@ -7,6 +7,7 @@
 #include <QString>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace genre_corpus {
 namespace {
@@ -23,8 +24,9 @@ std::vector<std::string> SortedMoves(const QJsonValue& value) {
 std::vector<Line> SortedLines(const QJsonValue& value) {
     std::vector<Line> lines;
     for (const auto& line : value.toArray()) {
-        Line& moves = lines.emplace_back();
+        Line moves;
         for (const auto& move : line.toArray()) moves.push_back(Text(move));
+        lines.push_back(std::move(moves));
     }
     std::ranges::sort(lines);
     return lines;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <utility>
 #include <vector>
 
 #include "analysis/genre_search.h"
@@ -24,8 +25,10 @@ using genre_corpus::Record;
 std::vector<genre_corpus::Line> Lines(const std::vector<PlayLine>& lines) {
     std::vector<genre_corpus::Line> texts;
     for (const PlayLine& line : lines) {
-        genre_corpus::Line& moves = texts.emplace_back();
+        genre_corpus::Line moves;
+        moves.reserve(line.size());
         for (const SolutionMove& move : line) moves.push_back(CoordinateText(move));
+        texts.push_back(std::move(moves));
     }
     std::ranges::sort(texts);
     return texts;
@@ -33,6 +36,7 @@ std::vector<genre_corpus::Line> Lines(const std::vector<PlayLine>& lines) {
 
 std::vector<std::string> Sorted(const std::vector<SolutionMove>& moves) {
     std::vector<std::string> texts;
+    texts.reserve(moves.size());
     for (const SolutionMove& move : moves) texts.push_back(CoordinateText(move));
     std::ranges::sort(texts);
     return texts;

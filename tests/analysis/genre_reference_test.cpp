@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <utility>
 #include <vector>
 
 #include "analysis/genre_search.h"
@@ -143,8 +144,10 @@ std::vector<std::string> Positions(const Case& test, const Stipulation& stipulat
 std::vector<ref::GenreLine> Shape(const std::vector<PlayLine>& lines) {
     std::vector<ref::GenreLine> shaped;
     for (const PlayLine& line : lines) {
-        ref::GenreLine& moves = shaped.emplace_back();
+        ref::GenreLine moves;
+        moves.reserve(line.size());
         for (const SolutionMove& move : line) moves.push_back(CoordinateText(move));
+        shaped.push_back(std::move(moves));
     }
     std::ranges::sort(shaped);
     return shaped;
