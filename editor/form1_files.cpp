@@ -10,7 +10,7 @@
 #include <QSaveFile>
 
 #include "diagram/diagram_files.h"
-#include "editor/file_choice.h"
+#include "widgets/file_choice.h"
 #include "editor/form1.h"
 #include "model/game_fen.h"
 #include "problem/problem_reader.h"
@@ -24,16 +24,6 @@ using model::Rules;
 using model::WriteGameFen;
 
 namespace {
-
-// A dialog's title from the menu item that opens it: no mnemonic, no ellipsis.
-QString DialogTitle(std::string_view item) {
-    return UiText(item).remove(QLatin1Char('&')).remove(QChar(0x2026)).trimmed();
-}
-
-// The file's name with the suffix of the chosen filter when it has none.
-QString WithSuffix(const QString& path, const QString& suffix) {
-    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
-}
 
 bool HasSuffix(const QString& path, const char* suffix) {
     return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;

@@ -2,16 +2,19 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSaveFile>
 #include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -19,14 +22,21 @@
 #include <fstream>
 
 #include "analysis/played_position.h"
+#include "diagram/diagram_painter.h"
 #include "solution_window/analysis_work.h"
+#include "solution_window/file_faults.h"
 #include "solution_window/figurine_delegate.h"
 #include "solution_window/item_text.h"
 #include "solution_window/window_role.h"
 #include "texts/stipulation_texts.h"
+#include "widgets/file_choice.h"
+#include "widgets/keep_on_screen.h"
 #include "widgets/place_beside.h"
+#include "widgets/shortcut_first.h"
+#include "widgets/title_width.h"
 #include "widgets/ui_text.h"
 
+using model::BoardOf;
 using model::ColourOf;
 using model::GamePosition;
 using model::PieceCode;
@@ -39,10 +49,9 @@ using model::StipulationText;
 
 namespace {
 
-// Below this width beside the main window the workbench would be too cramped
-// to be of use, and it takes its own size wherever the screen has room.
-constexpr int kNarrowest = 420;
 constexpr int kTallest = 900;
+// The skipped lines' list shows this many lines and scrolls through the rest.
+constexpr int kSkippedRows = 4;
 constexpr Notation kNotations[] = {Notation::Slovak, Notation::Hungarian, Notation::English, Notation::Figurine};
 
 template <typename Widget>
@@ -57,6 +66,13 @@ QString Bare(std::string_view label) {
     text.remove(QLatin1Char('&'));
     if (text.endsWith(QLatin1Char(':'))) text.chop(1);
     return text;
+}
+
+// The notation kept from an earlier run, or the language's own.
+int NotationIndex(const settings::ProgramSettings& settings, Language language) {
+    const int stored = settings.Value(settings::kNotation);
+    return stored >= 0 && stored < static_cast<int>(std::size(kNotations)) ? stored
+                                                                            : static_cast<int>(NotationOf(language));
 }
 
 }  // namespace
@@ -95,6 +111,8 @@ void SolutionWindow::LayOut() {
     stipulationField_ =
         Named(new QLineEdit(QString::fromStdString(StipulationText(document_.Stipulation())), this), "stipulation");
     stipulationField_->setMaxLength(12);
+    // The main window's Whole solution recomputes with what the field holds.
+    LeaveKeysToShortcut(*stipulationField_, QKeySequence(Qt::CTRL | Qt::Key_U));
     stipulationField_->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("h#8.5 ")) * 2);
     auto* stipulationLabel = new QLabel(UiText(own_.stipulationLabel), this);
     stipulationLabel->setBuddy(stipulationField_);
@@ -110,15 +128,21 @@ void SolutionWindow::LayOut() {
     rulesLabel->setBuddy(rules_);
     notation_ = Named(new QComboBox(this), "notation");
     for (const Notation notation : kNotations) notation_->addItem(UiText(own_.notationNames[static_cast<int>(notation)]));
-    notation_->setCurrentIndex(static_cast<int>(NotationOf(language_)));
+    notation_->setCurrentIndex(NotationIndex(settings_, language_));
     auto* notationLabel = new QLabel(UiText(own_.notationLabel), this);
     notationLabel->setBuddy(notation_);
 
     place_ = Named(new QLabel(this), "place");
     place_->hide();
-    skipped_ = Named(new QLabel(this), "skipped");
+    // A list of its own height, which scrolls, so that a file of nothing but
+    // bad lines leaves the window's size alone.
+    skipped_ = Named(new QPlainTextEdit(this), "skipped");
+    skipped_->setReadOnly(true);
     skipped_->setStyleSheet(QStringLiteral("color: #a00000"));
-    skipped_->setWordWrap(true);
+    skipped_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    skipped_->setFixedHeight(skipped_->fontMetrics().lineSpacing() * kSkippedRows +
+                             2 * (skipped_->frameWidth() + static_cast<int>(skipped_->document()->documentMargin())));
+    skipped_->setAccessibleName(UiText(own_.skippedName));
     skipped_->hide();
     verdict_ = Named(new QLabel(this), "verdict");
     QFont bold = verdict_->font();
@@ -132,7 +156,7 @@ void SolutionWindow::LayOut() {
 
     boardView_ = Named(new BoardView(own_, this), "board");
     sideToMove_ = Named(new QLabel(this), "sideToMove");
-    model_ = new SolutionModel(ColumnWords{texts_, own_}, NotationOf(language_), this);
+    model_ = new SolutionModel(ColumnWords{texts_, own_}, kNotations[notation_->currentIndex()], this);
     tree_ = Named(new LineTreeView(this), "solution");
     tree_->setModel(model_);
     tree_->setHeaderHidden(true);
@@ -214,8 +238,8 @@ void SolutionWindow::BuildMenu(QMenuBar& bar) {
     next_->setEnabled(false);
     previous_->setEnabled(false);
     file->addSeparator();
-    QAction* exportItem = Named(file->addAction(UiText(own_.exportColumn)), "exportItem");
-    connect(exportItem, &QAction::triggered, this, [this] { Export(); });
+    exportItem_ = Named(file->addAction(UiText(own_.exportColumn)), "exportItem");
+    connect(exportItem_, &QAction::triggered, this, [this] { Export(); });
     file->addSeparator();
     QAction* closeItem = Named(file->addAction(UiText(own_.close)), "closeItem");
     closeItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
@@ -241,8 +265,10 @@ void SolutionWindow::Connect() {
     connect(&document_, &document::Document::StipulationChanged, this, [this] { FollowStipulation(); });
     connect(&document_, &document::Document::RulesChanged, this, [this] { FollowRules(); });
     connect(&document_, &document::Document::PositionChanged, this, [this] { FollowPosition(); });
-    connect(notation_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { model_->SetNotation(kNotations[index]); });
+    connect(notation_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        model_->SetNotation(kNotations[index]);
+        settings_.SetValue(settings::kNotation, index);
+    });
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { ChooseItem(current); });
     connect(tree_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { ChooseItem(index); });
@@ -293,7 +319,14 @@ void SolutionWindow::FollowRules() {
     UpdateOlder();
 }
 
-void SolutionWindow::FollowPosition() { UpdateOlder(); }
+void SolutionWindow::FollowPosition() {
+    // A position from elsewhere, pasted or set up on the main board, is no page of the collection.
+    if (page_ < collection_.pages.size() && collection_.pages[page_].position != document_.Position()) {
+        place_->clear();
+        place_->hide();
+    }
+    UpdateOlder();
+}
 
 void SolutionWindow::FollowStipulation() {
     const QString text = QString::fromStdString(StipulationText(document_.Stipulation()));
@@ -356,11 +389,13 @@ void SolutionWindow::SetBusy(bool busy) {
     cancel_->setEnabled(busy);
     copyAll_->setEnabled(!busy);
     export_->setEnabled(!busy && model_->Tree() != nullptr);
+    exportItem_->setEnabled(export_->isEnabled());
     progress_->setVisible(busy);
 }
 
 bool SolutionWindow::ReadStipulationField() {
-    const auto read = ReadStipulation(stipulationField_->text().toStdString());
+    // "h#2,5" as the window writes the half move in its genre.
+    const auto read = ReadStipulation(stipulationField_->text().replace(QLatin1Char(','), QLatin1Char('.')).toStdString());
     if (const auto* fault = std::get_if<StipulationFault>(&read)) {
         QString reason = UiText(StipulationFaultText(*fault, language_));
         reason[0] = reason[0].toUpper();
@@ -404,25 +439,51 @@ bool SolutionWindow::StepAlongLine(int key) {
 void SolutionWindow::ShowPly() {
     const GamePosition shown = positions_.empty() ? analysed_.value_or(GamePosition{}) : positions_[ply_];
     const std::optional<SolutionMove> last = ply_ > 0 ? std::optional(line_[ply_ - 1]) : std::nullopt;
-    boardView_->SetPosition(shown, last, QString::fromStdString(StipulationText(analysedStipulation_)));
+    // The caption belongs to the problem's diagram, whatever the line has taken.
+    boardView_->SetPosition(shown, last, QString::fromStdString(StipulationText(analysedStipulation_)),
+                            PieceCount(BoardOf(analysed_.value_or(GamePosition{}))));
     sideToMove_->setText(UiText(shown.toMove == Side::White ? own_.whiteToMove : own_.blackToMove));
 }
 
 void SolutionWindow::Export() {
-    if (model_->Tree() == nullptr) return;
-    QString filter;
-    const QString path = QFileDialog::getSaveFileName(this, Bare(own_.exportColumn), QString(),
-                                                      UiText(own_.exportFilter), &filter);
+    if (model_->Tree() == nullptr || running_) return;
+    const QStringList filters = UiText(own_.exportFilter).split(QStringLiteral(";;"));
+    QString filter = filters.constFirst();
+    QString path = AskFileName(*this, FileChoice::Save, DialogTitle(own_.exportColumn), StartFolder(), filters, &filter);
     if (path.isEmpty()) return;
+    // The chosen type decides, whatever the name ends in.
+    const bool pdf = filter == filters.constLast();
+    path = WithSuffix(path, pdf ? QStringLiteral("pdf") : QStringLiteral("html"));
     const Column column = ColumnNow();
     bool written = false;
-    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+    if (pdf) {
         written = WriteColumnPdf(path, column);
     } else {
-        QFile file(path);
-        written = file.open(QIODevice::WriteOnly) && file.write(ColumnHtml(column)) >= 0 && file.flush();
+        QSaveFile file(path);
+        const QByteArray html = ColumnHtml(column);
+        written = file.open(QIODevice::WriteOnly) && file.write(html) == html.size() && file.commit();
     }
-    if (!written) QMessageBox::warning(this, windowTitle(), UiText(own_.exportFailed));
+    if (!written) {
+        Complain(own_.exportFailed, path, WriteFaultOf(path));
+        return;
+    }
+    settings_.SetValue(settings::kLastFolder, QFileInfo(path).absolutePath());
+}
+
+QString SolutionWindow::StartFolder() const {
+    const QString folder = settings_.Value(settings::kLastFolder);
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+void SolutionWindow::Complain(std::string_view text, const QString& path, FileFault fault) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    UiText(text).arg(QDir::toNativeSeparators(path), UiText(own_.fileFaults[static_cast<int>(fault)])),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("ComplaintBox"));
+    box.setTextFormat(Qt::PlainText);
+    KeepTitleUncut(box);
+    KeepOnScreen(box);
+    box.exec();
 }
 
 void SolutionWindow::closeEvent(QCloseEvent* event) {
@@ -431,10 +492,14 @@ void SolutionWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SolutionWindow::ChooseCollection() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, Bare(own_.openCollection), QString(), UiText(own_.collectionFilter));
+    const QString path = AskFileName(*this, FileChoice::Open, DialogTitle(own_.openCollection), StartFolder(),
+                                     UiText(own_.collectionFilter).split(QStringLiteral(";;")));
     if (path.isEmpty()) return;
-    if (!OpenCollection(path)) QMessageBox::warning(this, windowTitle(), UiText(own_.collectionUnread));
+    if (!OpenCollection(path)) {
+        Complain(own_.collectionUnread, path, ReadFaultOf(path));
+        return;
+    }
+    settings_.SetValue(settings::kLastFolder, QFileInfo(path).absolutePath());
 }
 
 bool SolutionWindow::OpenCollection(const QString& path) {
@@ -450,7 +515,7 @@ bool SolutionWindow::OpenCollection(const QString& path) {
     for (const SkippedLine& line : collection_.skipped) {
         skipped << UiText(own_.skippedLine).arg(line.line).arg(QString::fromStdString(line.reason));
     }
-    skipped_->setText(skipped.join(QLatin1Char('\n')));
+    skipped_->setPlainText(skipped.join(QLatin1Char('\n')));
     skipped_->setVisible(!skipped.isEmpty());
     place_->setVisible(true);
     page_ = 0;
@@ -479,15 +544,35 @@ void SolutionWindow::ShowPage(std::size_t page) {
 }
 
 void SolutionWindow::FitBeside(const QWidget& anchor) {
-    if (const QScreen* screen = anchor.screen()) {
-        winId();
-        const QRect area = screen->availableGeometry();
-        const QRect beside = anchor.frameGeometry();
-        const QSize frame = frameGeometry().size() - size();
-        const int room = std::max(area.right() - beside.right(), beside.left() - area.left()) - frame.width();
-        if (room >= kNarrowest && room < width()) resize(room, std::min(kTallest, area.height() - frame.height()));
+    const QScreen* screen = anchor.screen();
+    if (screen == nullptr) return;
+    // The frame is known only once the platform window exists.
+    winId();
+    const QRect area = screen->availableGeometry();
+    const QRect beside = anchor.frameGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    if (const QSize kept = settings_.Value(settings::kWorkbenchSize); kept.isValid()) {
+        resize(kept.boundedTo(area.size() - frame));
+    }
+    const QRect there(beside.topLeft() + settings_.Value(settings::kWorkbenchOffset), size() + frame);
+    if (area.contains(there) && !there.intersects(beside)) {
+        move(there.topLeft());
+        return;
+    }
+    const int room = std::max(area.right() - beside.right(), beside.left() - area.left()) - frame.width();
+    if (room < width()) {
+        resize(std::max(room, minimumSizeHint().width()), std::min(kTallest, area.height() - frame.height()));
     }
     PlaceBeside(*this, anchor);
+}
+
+void SolutionWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) return;
+    settings_.SetValue(settings::kWorkbenchSize, size());
+    if (const QWidget* anchor = parentWidget(); anchor != nullptr) {
+        settings_.SetValue(settings::kWorkbenchOffset, frameGeometry().topLeft() - anchor->frameGeometry().topLeft());
+    }
 }
 
 void SolutionWindow::resizeEvent(QResizeEvent* event) {

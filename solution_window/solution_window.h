@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -54,8 +55,9 @@ public:
     // Runs on the worker thread before each analysis: tests hold a job there.
     void SetJobHold(std::function<void()> hold) { jobHold_ = std::move(hold); }
 
-    // Takes the size that fits the screen beside the anchor, on its side with
-    // more room, and goes there (board above the tree where that is narrow).
+    // Goes beside the anchor where it stood beside it last, at the size it had,
+    // or else on the anchor's side with more room, narrowed to that room
+    // (board above the tree where that is narrow); never over the anchor.
     void FitBeside(const QWidget& anchor);
 
     // The problem and its solution as Copy all copies them.
@@ -65,6 +67,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -86,6 +89,10 @@ private:
     void ShowPly();
     Column ColumnNow() const;
     void Export();
+    // The folder a file dialog starts in: the one a file was chosen in last, in either window.
+    QString StartFolder() const;
+    // A box over the window naming the file and why it failed; %1 in the text is the file, %2 the reason.
+    void Complain(std::string_view text, const QString& path, FileFault fault);
     void ChooseCollection();
     void ShowPage(std::size_t page);
 
@@ -131,5 +138,6 @@ private:
     QAction* next_ = nullptr;
     QAction* previous_ = nullptr;
     QLabel* place_ = nullptr;
-    QLabel* skipped_ = nullptr;
+    QPlainTextEdit* skipped_ = nullptr;
+    QAction* exportItem_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 
 #include "board_driver.h"
@@ -120,6 +121,22 @@ TEST_P(WholeSolution, OpensOnTheBoardUnderTheMainWindowsRules) {
     EXPECT_FALSE(Older(window));
     EXPECT_TRUE(Verdict(window).startsWith(Utf8(GetParam().cooked))) << Verdict(window).toStdString();
     EXPECT_TRUE(Text(window).contains(Utf8(GetParam().keys))) << Text(window).toStdString();
+}
+
+// The field's own Ctrl+U deleted its line.
+TEST_P(WholeSolution, CtrlUInTheStipulationFieldSolvesWithWhatItHolds) {
+    PasteFen(kCastling);
+    driver_.Shortcut(Qt::Key_U);
+    SolutionWindow& window = Shown();
+    auto* field = window.findChild<QLineEdit*>("stipulation");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("#3"));
+    QTest::keyClick(field, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), QStringLiteral("#3"));
+    Shown();
+    EXPECT_TRUE(Text(window).contains(QStringLiteral("\n#3 ("))) << Text(window).toStdString();
 }
 
 TEST_P(WholeSolution, AnEditSaysTheSolutionIsOlderUntilRecomputed) {

@@ -21,12 +21,15 @@ TEST(GenreTexts, NamesEveryGenreAsProblemistsDo) {
     };
     const Case cases[] = {
         {"#3", "mat 3. ťahom", "matt 3 lépésben"},
-        {"h#2.5", "pomocný mat 2,5. ťahom", "segítőmatt 2,5 lépésben"},
+        {"h#2", "pomocný mat 2. ťahom", "segítőmatt 2 lépésben"},
+        {"h#2.5", "pomocný mat v 2,5 ťahu", "segítőmatt 2,5 lépésben"},
         {"s#2", "samomat 2. ťahom", "önmatt 2 lépésben"},
         {"r#3", "reflexný mat 3. ťahom", "reflexmatt 3 lépésben"},
-        {"hs#2.5", "pomocný samomat 2,5. ťahom", "segítő önmatt 2,5 lépésben"},
+        {"hs#2", "pomocný samomat 2. ťahom", "segítő önmatt 2 lépésben"},
+        {"hs#2.5", "pomocný samomat v 2,5 ťahu", "segítő önmatt 2,5 lépésben"},
         {"=2", "pat 2. ťahom", "patt 2 lépésben"},
         {"h=3", "pomocný pat 3. ťahom", "segítőpatt 3 lépésben"},
+        {"h=1.5", "pomocný pat v 1,5 ťahu", "segítőpatt 1,5 lépésben"},
         {"s=3", "samopat 3. ťahom", "önpatt 3 lépésben"},
         {"ser-#5", "sériový mat 5. ťahom", "sorozatmatt 5 lépésben"},
         {"ser-h#7", "sériový pomocný mat 7. ťahom", "sorozat-segítőmatt 7 lépésben"},

@@ -1,8 +1,10 @@
-#include "editor/file_choice.h"
+#include "widgets/file_choice.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "widgets/keep_on_screen.h"
+#include "widgets/ui_text.h"
 
 QString AskFileName(QWidget& window, FileChoice choice, const QString& title, const QString& folder,
                     const QStringList& filters, QString* filter) {
@@ -20,4 +22,12 @@ QString AskFileName(QWidget& window, FileChoice choice, const QString& title, co
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     if (filter != nullptr) *filter = dialog.selectedNameFilter();
     return dialog.selectedFiles().constFirst();
+}
+
+QString DialogTitle(std::string_view item) {
+    return UiText(item).remove(QLatin1Char('&')).remove(QChar(0x2026)).trimmed();
+}
+
+QString WithSuffix(const QString& path, const QString& suffix) {
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <string_view>
+
 enum class FileChoice { Open, Save };
 
 // Asks for a file in Qt's own dialog, modal over the window, without a
@@ -12,3 +14,9 @@ enum class FileChoice { Open, Save };
 // then the one the user chose. The empty text when cancelled.
 QString AskFileName(QWidget& window, FileChoice choice, const QString& title, const QString& folder,
                     const QStringList& filters, QString* filter = nullptr);
+
+// A dialog's title from the menu item that opens it: no mnemonic, no ellipsis.
+QString DialogTitle(std::string_view item);
+
+// The file's name with the suffix of the chosen type when it has none.
+QString WithSuffix(const QString& path, const QString& suffix);
