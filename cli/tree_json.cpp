@@ -283,7 +283,7 @@ void InvalidFields(JsonLine& json, const PositionRecord& record) {
     json.Key("position");
     json.String(record.name);
     json.Key("reason");
-    json.String(record.reason);
+    json.String(ReasonText(record));
     json.Key("status");
     json.String(StatusName(record.status));
     json.Key("stipulation");

@@ -50,3 +50,15 @@ std::string_view StipulationFaultText(StipulationFault fault, Language language)
     const RefusalTexts& texts = StipulationFaultTexts(fault);
     return language == Language::Hungarian ? texts.hungarian : texts.slovak;
 }
+
+const RefusalTexts& StipulationColumnTexts() {
+    static constexpr RefusalTexts kTexts{"stipulation '%s'", "zadanie '%s'", "feltétel '%s'"};
+    return kTexts;
+}
+
+const RefusalTexts& StipulationsDisagreeTexts() {
+    static constexpr RefusalTexts kTexts{"the EPD operation dm %n and the stipulation column '%s' disagree",
+                                         "operácia EPD dm %n a stĺpec zadania '%s' si odporujú",
+                                         "a dm %n EPD-művelet és a(z) '%s' feltételoszlop ellentmond egymásnak"};
+    return kTexts;
+}
