@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const FenPlacement reading = ReadFenPlacement(text);
 
-    const std::string_view placement = text.substr(0, text.find_first_of(" \t"));
+    const std::string_view placement = text.substr(0, text.find_first_of(" \t\r\n"));
     const FenPlacement alone = ReadFenPlacement(placement);
     Require(alone.fault == reading.fault && alone.position.board() == reading.position.board(),
             "what follows the placement changed the reading");
