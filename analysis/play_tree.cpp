@@ -7,8 +7,7 @@ Verdict VerdictOf(const PlayTree& tree) {
     }
     if (!tree.shortest) return Verdict::Unsolved;
     if (*tree.shortest < tree.stipulation.moves) return Verdict::Short;
-    const std::size_t solutions = tree.keys.size() + (tree.stipulation.moves == 1 ? tree.shortMates.size() : 0);
-    return solutions > 1 ? Verdict::Cooked : Verdict::Sound;
+    return tree.keys.size() > 1 ? Verdict::Cooked : Verdict::Sound;
 }
 
 SolutionCounts CountsOf(const PlayTree& tree) {

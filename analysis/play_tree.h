@@ -88,9 +88,10 @@ struct PlayTree {
     Goal goal = Goal::Mate;
     PlayKind play = PlayKind::Forcing;
     // First moves after which the defender has a reply and every reply
-    // allows the goal within the moves left, in the core's candidate order.
+    // allows the goal within the moves left, in the core's candidate order;
+    // in #1 the mates at once.
     std::vector<FirstMovePlay> keys;
-    // First moves that mate at once; in #1 they are its solutions.
+    // #n, n > 1: first moves that mate at once.
     std::vector<SolutionMove> shortMates;
     // s#n: the keys after which every reply mates the forcing side at once.
     std::vector<SolutionMove> shortKeys;
@@ -114,8 +115,7 @@ struct PlayTree {
 };
 
 // Forcing play: unsolved without a forced goal, short when it comes sooner
-// than asked, cooked with two solutions (the keys, and in #1 the mates at
-// once). Help and series play: unsolved without a full-length line and short
+// than asked, cooked with two keys. Help and series play: unsolved without a full-length line and short
 // when a shorter one exists; how many lines it has is the composer's
 // intention, so it is never called cooked.
 Verdict VerdictOf(const PlayTree& tree);

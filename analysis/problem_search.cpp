@@ -345,8 +345,15 @@ std::optional<PlayTree> SolveForcing(const GamePosition& position, const Stipula
         const SolutionMove described = DescribeMove(state, first, firstMoves, options.rules);
         const chess::Undo undo = state.Make(first);
         if (!chess::HasLegalMove(state, options.rules)) {
-            // A mate at once is a short mate in #n and a failure in s#n, as is a stalemate.
-            if (!self && described.mate) solution.shortMates.push_back(described);
+            // A mate at once solves #1, is a short mate in a longer #n and a
+            // failure in s#n, as is a stalemate.
+            if (!self && described.mate && n == 1) {
+                FirstMovePlay& key = solution.keys.emplace_back();
+                key.move = described;
+                key.mateIn = 1;
+            } else if (!self && described.mate) {
+                solution.shortMates.push_back(described);
+            }
             state.Unmake(first, undo);
             continue;
         }

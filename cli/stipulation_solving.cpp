@@ -20,9 +20,13 @@ void SolveStipulation(const Problem& problem, const OutputChoice& choice, LazySt
     record.search.time = std::chrono::steady_clock::now() - start;
     record.search.movesCounted = false;
     if (!tree) return;
-    for (const FirstMovePlay& key : tree->keys) {
-        record.search.keys.push_back(CoordinateText(key.move));
-        record.search.solutions.push_back("1." + MoveText(key.move, choice.notation));
+    std::vector<SolutionMove> answers;
+    for (const FirstMovePlay& key : tree->keys) answers.push_back(key.move);
+    // Without a key the mates at once answer a shorter #n.
+    if (answers.empty()) answers = tree->shortMates;
+    for (const SolutionMove& move : answers) {
+        record.search.keys.push_back(CoordinateText(move));
+        record.search.solutions.push_back("1." + MoveText(move, choice.notation));
     }
     for (const SolutionMove& mate : tree->shortMates) record.shortMates.push_back(CoordinateText(mate));
     for (const PlayLine& line : tree->lines) {
@@ -32,7 +36,7 @@ void SolveStipulation(const Problem& problem, const OutputChoice& choice, LazySt
             coordinates += CoordinateText(move);
         }
         record.search.keys.push_back(std::move(coordinates));
-        record.search.solutions.push_back(HelpLineText(line, choice.notation));
+        record.search.solutions.push_back(TreeLineText(*tree, line, choice.notation));
     }
     if (choice.tree) record.tree = std::move(tree);
 }

@@ -232,4 +232,37 @@ TEST_P(ColumnTextTest, WritesTheKnownSolution) {
 
 INSTANTIATE_TEST_SUITE_P(Positions, ColumnTextTest, testing::ValuesIn(kCases));
 
+// Each word of the verdict line in the number of its count, in both languages.
+struct VerdictCase {
+    Language language;
+    PlayKind play;
+    int count;  // of the variations, duals and tries alike, or of the lines
+    const char8_t* line;
+};
+
+const VerdictCase kVerdictCases[] = {
+    {Language::Slovak, PlayKind::Forcing, 0, u8"Úloha nemá riešenie. Varianty: 0, Duály: 0, Zvodnenia: 0"},
+    {Language::Slovak, PlayKind::Forcing, 1, u8"Úloha nemá riešenie. Variant: 1, Duál: 1, Zvodnenie: 1"},
+    {Language::Slovak, PlayKind::Forcing, 2, u8"Úloha nemá riešenie. Varianty: 2, Duály: 2, Zvodnenia: 2"},
+    {Language::Slovak, PlayKind::Forcing, 5, u8"Úloha nemá riešenie. Varianty: 5, Duály: 5, Zvodnenia: 5"},
+    {Language::Hungarian, PlayKind::Forcing, 0, u8"A feladatnak nincs megoldása. Változatok: 0, Duálok: 0, Cselek: 0"},
+    {Language::Hungarian, PlayKind::Forcing, 1, u8"A feladatnak nincs megoldása. Változat: 1, Duál: 1, Csel: 1"},
+    {Language::Hungarian, PlayKind::Forcing, 2, u8"A feladatnak nincs megoldása. Változatok: 2, Duálok: 2, Cselek: 2"},
+    {Language::Slovak, PlayKind::Help, 1, u8"Úloha nemá riešenie. Riešenie: 1"},
+    {Language::Slovak, PlayKind::Help, 3, u8"Úloha nemá riešenie. Riešenia: 3"},
+    {Language::Hungarian, PlayKind::Help, 1, u8"A feladatnak nincs megoldása. Megoldás: 1"},
+    {Language::Hungarian, PlayKind::Help, 0, u8"A feladatnak nincs megoldása. Megoldások: 0"},
+};
+
+TEST(VerdictLine, EachCountTakesItsWordsNumber) {
+    for (const VerdictCase& c : kVerdictCases) {
+        PlayTree tree;
+        tree.play = c.play;
+        tree.counts = {.variations = c.count, .duals = c.count, .tries = c.count};
+        tree.lines.resize(static_cast<std::size_t>(c.count));
+        const ColumnWords words{.shared = SolutionTextsFor(c.language), .own = WorkbenchTextsFor(c.language)};
+        EXPECT_EQ(VerdictLine(tree, words), reinterpret_cast<const char*>(c.line)) << c.count;
+    }
+}
+
 }  // namespace

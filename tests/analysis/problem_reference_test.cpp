@@ -49,6 +49,7 @@ ref::ProblemVariation Shape(const PlayVariation& variation) {
     ref::ProblemVariation shaped{.defence = CoordinateText(variation.defence),
                                  .check = variation.defence.check,
                                  .mate = variation.mate,
+                                 .defends = std::nullopt,
                                  .continuations = {}};
     for (const PlayContinuation& continuation : variation.continuations) shaped.continuations.push_back(Shape(continuation));
     std::ranges::sort(shaped.continuations, {}, &ref::ProblemContinuation::move);
@@ -75,7 +76,9 @@ std::vector<ref::ProblemKey> Shape(const std::vector<FirstMovePlay>& plays) {
         key.zugzwang = play.zugzwang;
         for (const PlayVariation& variation : play.variations) {
             // The reference lists a try's refutations apart only.
-            if (!variation.Refutes()) key.variations.push_back(Shape(variation));
+            if (variation.Refutes()) continue;
+            ref::ProblemVariation& shaped = key.variations.emplace_back(Shape(variation));
+            if (!play.threat.empty()) shaped.defends = variation.defends;
         }
         std::ranges::sort(key.variations, {}, &ref::ProblemVariation::defence);
         key.refutations = Texts(play.refutations);
@@ -113,7 +116,8 @@ void Write(const ref::ProblemContinuation& continuation, int depth, std::string&
 
 void Write(const ref::ProblemVariation& variation, int depth, std::string& out) {
     out += std::string(static_cast<std::size_t>(2 * depth), ' ') + "..." + variation.defence + (variation.check ? "+" : "") +
-           (variation.mate ? "#" : "") + '\n';
+           (variation.mate ? "#" : "") + (variation.defends ? (*variation.defends ? " defends" : " lets the threat through") : "") +
+           '\n';
     for (const auto& continuation : variation.continuations) Write(continuation, depth + 1, out);
 }
 

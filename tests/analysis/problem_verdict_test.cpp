@@ -24,8 +24,9 @@ const ForcingCase kForcingCases[] = {
     {"two keys", 3, 2, 0, 3, Verdict::Cooked},
     {"a key that mates sooner", 3, 1, 0, 2, Verdict::Short},
     {"a short mate beside a key", 3, 1, 1, 1, Verdict::Short},
-    {"a mate in one as asked", 1, 0, 1, 1, Verdict::Sound},
-    {"two mates in one", 1, 0, 2, 1, Verdict::Cooked},
+    {"a mate in one as asked", 1, 1, 0, 1, Verdict::Sound},
+    {"two mates in one as asked", 1, 2, 0, 1, Verdict::Cooked},
+    {"only mates in one in a three-mover", 3, 0, 2, 1, Verdict::Short},
 };
 
 TEST(ProblemVerdict, ForcingProblems) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "testkit/stipulation_corpus/stipulation_corpus.h"
+#include "cli/solve_command.h"
 #include "tests/cli/cli_fixtures.h"
 
 namespace {
@@ -184,6 +185,44 @@ std::vector<std::pair<std::string, std::string>> KeysAndStipulations(const std::
         answers.emplace_back(record["key"].toString().toStdString(), record["stipulation"].toString().toStdString());
     }
     return answers;
+}
+
+// A #1 is solved by its mates at once, one key each: 1.Ng3# alone, and
+// four queen mates (cooked) beside the king on b6.
+TEST(Stipulations, AMateInOneIsSolvedByItsMates) {
+    const std::string single = "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk w - - 0 1";
+    const std::string four = "k7/2Q5/1K6/8/8/8/8/8 w";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string out;
+    } cases[] = {
+        {{"-s", "#1", "--fen", single}, "Riešenie úlohy je: 1.Jg3#\n"},
+        {{"-s", "#1", "--all", "--fen", four},
+         "Riešenie úlohy je: 1.Db7#\nRiešenie úlohy je: 1.Da7#\nRiešenie úlohy je: 1.Dc8#\nRiešenie úlohy je: 1.Dd8#\n"},
+        {{"-s", "#1", "--tree", "--fen", single},
+         "--fen:1: Úloha je korektná. Varianty: 0, Duály: 0, Zvodnenia: 0\nKľúčový ťah:\n1.Jg3#!\n\n"},
+        {{"-s", "#1", "--tree", "--lang", "hu", "--fen", four},
+         "--fen:1: Mellékmegoldás. Változatok: 0, Duálok: 0, Cselek: 0\nKulcslépések:\n1.Vb7#!\n1.Va7#!\n1.Vc8#!\n"
+         "1.Vd8#!\n\n"},
+    };
+    for (const auto& test : cases) {
+        const CommandRun run = SolveInProcess(test.arguments);
+        EXPECT_EQ(run.status, kExitOk) << run.err;
+        EXPECT_EQ(run.out, test.out) << test.arguments.back();
+        EXPECT_NE(run.err.find(" 1 solved, 0 unsolved"), std::string::npos) << run.err;
+    }
+}
+
+// A longer #n whose forced mates are all mates at once is short, and
+// solved by them: after 1.Rxa8# nothing else forces mate in three, as the
+// back rank is covered only while the rook stays on a1.
+TEST(Stipulations, AMateInNWithOnlyMatesInOneIsShortAndSolved) {
+    const std::string fen = "r5k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1";
+    const CommandRun keys = SolveInProcess({"-s", "#3", "-q", "--fen", fen});
+    EXPECT_EQ(keys.status, kExitOk) << keys.err;
+    EXPECT_EQ(keys.out, "Riešenie úlohy je: 1.Vxa8#\n");
+    const CommandRun tree = SolveInProcess({"-s", "#3", "--tree", "--format", "tsv", "-q", "--fen", fen});
+    EXPECT_NE(tree.out.find("\tsolved\tshort\t\t\t\t\ta1a8\t"), std::string::npos) << tree.out;
 }
 
 TEST(Stipulations, ALineNamesItsOwnStipulationByDmOrByItsColumn) {
