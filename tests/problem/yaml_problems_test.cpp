@@ -89,7 +89,7 @@ const std::string kList = R"(
 - algebraic: {white: [Kd5], black: [Ke8], neutral: [Pe4]}
   stipulation: "#2"
 - algebraic: {white: [Kd5], black: [Ke8]}
-  stipulation: "ser-#2"
+  stipulation: "ser-r#2"
 - algebraic: {white: [Kd5], black: [Ke8]}
   stipulation: "#2"
   twins: {b: Turn 90}
@@ -104,7 +104,7 @@ TEST(YamlProblems, ARefusedEntryNamesItsFaultAndTheOthersAreRead) {
     const std::vector<std::string> refusals = {
         "fairy piece 'g' in 'Gd4'; only orthodox problems are read",
         "algebraic 'neutral': only orthodox problems are read",
-        "stipulation 'ser-#2': a stipulation is written #n, h#n, h#n.5 or s#n",
+        "stipulation 'ser-r#2': a reflexmate and a help-selfmate have no stalemate and no series form (r#n, hs#n only)",
         "a twin without a change",
         "an entry is a map of fields",
         "",
