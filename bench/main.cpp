@@ -4,6 +4,7 @@
 //     taskset -c 7 build-release/bench/vorlik-bench
 //     build-release/bench/vorlik-bench perft "FEN" DEPTH [--divide]
 //     build-release/bench/vorlik-bench stipulations
+//     build-release/bench/vorlik-bench genres
 #include <algorithm>
 #include <cstdio>
 #include <span>
@@ -12,10 +13,12 @@
 #include <vector>
 
 #include "bench/core_rows.h"
+#include "bench/genre_rows.h"
 #include "bench/perft_command.h"
 #include "bench/perft_rows.h"
 #include "bench/solution_rows.h"
 #include "bench/solver_rows.h"
+#include "bench/standard_output.h"
 #include "bench/stipulation_rows.h"
 #include "model/fen_placement.h"
 #include "model/game_fen.h"
@@ -108,14 +111,21 @@ int main(int argc, char** argv) {
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
         std::printf("%.*s%.*s", static_cast<int>(kUsage.size()), kUsage.data(), static_cast<int>(kHelp.size()),
                     kHelp.data());
-        return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 2;
+        return CheckedExit(0);
     }
     if (!arguments.empty() && arguments[0] == "stipulations") {
         if (arguments.size() > 1) return Refuse("unknown argument '" + std::string(arguments[1]) + "'");
         PrintStipulationRows();
-        return 0;
+        return CheckedExit(0);
     }
-    if (!arguments.empty() && arguments[0] == "perft") return RunPerftCommand(std::span(arguments).subspan(1));
+    if (!arguments.empty() && arguments[0] == "genres") {
+        if (arguments.size() > 1) return Refuse("unknown argument '" + std::string(arguments[1]) + "'");
+        PrintGenreRows();
+        return CheckedExit(0);
+    }
+    if (!arguments.empty() && arguments[0] == "perft") {
+        return CheckedExit(RunPerftCommand(std::span(arguments).subspan(1)));
+    }
     if (!arguments.empty()) return Refuse("unknown argument '" + std::string(arguments[0]) + "'");
     const std::vector<CollectionRow> rows = ReadGameCollection();
     const std::vector<Board> collection = CollectionBoards(rows);
@@ -143,5 +153,5 @@ int main(int argc, char** argv) {
     PrintStipulationRows();
     std::printf("\n");
     PrintPerftRows();
-    return 0;
+    return CheckedExit(0);
 }

@@ -88,7 +88,7 @@ private:
 };
 
 template <bool Keyed>
-void GameState::Put(Square square, std::uint8_t code) {
+[[gnu::always_inline]] inline void GameState::Put(Square square, std::uint8_t code) {
     const Bitboard bit = SquareBit(square);
     sides_[detail::SideIndex(code)] |= bit;
     kinds_[detail::KindIndex(code)] |= bit;
@@ -97,7 +97,7 @@ void GameState::Put(Square square, std::uint8_t code) {
 }
 
 template <bool Keyed>
-void GameState::Lift(Square square) {
+[[gnu::always_inline]] inline void GameState::Lift(Square square) {
     const std::uint8_t code = squares_[square];
     const Bitboard bit = SquareBit(square);
     sides_[detail::SideIndex(code)] ^= bit;
@@ -107,7 +107,7 @@ void GameState::Lift(Square square) {
 }
 
 template <bool Keyed>
-void GameState::Shift(Square from, Square to, std::uint8_t code) {
+[[gnu::always_inline]] inline void GameState::Shift(Square from, Square to, std::uint8_t code) {
     const Bitboard bits = SquareBit(from) | SquareBit(to);
     sides_[detail::SideIndex(code)] ^= bits;
     kinds_[detail::KindIndex(code)] ^= bits;
@@ -148,8 +148,10 @@ inline Undo GameState::Make(const Move& move) {
     }
     castling_ &= detail::kRightsKept[from] & detail::kRightsKept[to];
     enPassant_ = move.Is(kDoubleStep) ? detail::SquareBetween(from, to) : kNoSquare;
-    key_ ^= detail::kZobrist.blackToMove ^ detail::CastlingKey(castling) ^ detail::CastlingKey(castling_) ^
-            detail::EnPassantKey(enPassant) ^ detail::EnPassantKey(enPassant_);
+    key_ ^= detail::kZobrist.blackToMove;
+    // Rights and e.p. squares seldom change: their keys are read only then.
+    if (castling_ != castling) key_ ^= detail::CastlingKey(castling) ^ detail::CastlingKey(castling_);
+    if (enPassant != enPassant_) key_ ^= detail::EnPassantKey(enPassant) ^ detail::EnPassantKey(enPassant_);
     halfmoveClock_ = detail::KindIndex(code) == Pawn || captured != 0 ? 0 : halfmoveClock_ + 1;
     if (toMove_ == Side::Black) ++fullmoveNumber_;
     toMove_ = Opponent(toMove_);

@@ -65,19 +65,23 @@ Bitboard PawnAttackSet(Bitboard pawns) {
     return ((ahead & ~kFileA) >> 1) | ((ahead & ~kFileH) << 1);
 }
 
-// Every square that a piece of `By` attacks, with the given occupied squares.
+// The squares of the zone that a man of `By` attacks, with the given
+// occupied squares: a slider none of whose lines runs through the zone is
+// not looked up.
 template <Side By>
-Bitboard AttackedBy(const GameState& state, Bitboard occupied) {
+Bitboard AttackedIn(const GameState& state, Bitboard occupied, Bitboard zone) {
     Bitboard attacked = PawnAttackSet<By>(state.Pieces(By, Pawn));
     for (Bitboard set = state.Pieces(By, Knight); set != 0;) attacked |= kKnightAttacks[PopLowest(set)];
     for (Bitboard set = state.Pieces(By) & (state.Pieces(Bishop) | state.Pieces(Queen)); set != 0;) {
-        attacked |= BishopAttacks(PopLowest(set), occupied);
+        const Square from = PopLowest(set);
+        if ((kOpenLines[from].diagonal & zone) != 0) attacked |= BishopAttacks(from, occupied);
     }
     for (Bitboard set = state.Pieces(By) & (state.Pieces(Rook) | state.Pieces(Queen)); set != 0;) {
-        attacked |= RookAttacks(PopLowest(set), occupied);
+        const Square from = PopLowest(set);
+        if ((kOpenLines[from].straight & zone) != 0) attacked |= RookAttacks(from, occupied);
     }
     for (Bitboard set = state.Pieces(By, King); set != 0;) attacked |= kKingAttacks[PopLowest(set)];
-    return attacked;
+    return attacked & zone;
 }
 
 // The side's men that stand alone between its king and an opposing slider.
@@ -112,11 +116,21 @@ inline constexpr std::array<std::array<CastlingPath, 2>, 2> kCastlingPaths = {{
       {kBlackLong, MakeSquare(4, 7), MakeSquare(2, 7), MakeSquare(0, 7), 0x0eull << 56, 0x0cull << 56}}},
 }};
 
+// Where the side's king may step or castle to: the squares whose attackers
+// the generator asks for.
+template <Rules R, Side Us>
+Bitboard KingZone(const GameState& state, Square king) {
+    constexpr std::uint8_t kRights = Us == Side::White ? kWhiteShort | kWhiteLong : kBlackShort | kBlackLong;
+    const bool castles = R == Rules::Full && (state.Castling() & kRights) != 0;
+    const auto& paths = kCastlingPaths[static_cast<int>(Us)];
+    return kKingAttacks[king] | (castles ? paths[0].safe | paths[1].safe : 0);
+}
+
 // Whether the side out of check may castle along the path: the right, king
 // and rook at home, the squares between them empty, and none the king
 // crosses or lands on attacked.
 template <Side Us>
-bool CastlingOpen(const GameState& state, const CastlingPath& path, Square king, Bitboard danger) {
+[[gnu::always_inline]] inline bool CastlingOpen(const GameState& state, const CastlingPath& path, Square king, Bitboard danger) {
     return (state.Castling() & path.right) != 0 && king == path.kingFrom &&
            Holds(state.Pieces(Us, Rook), path.rookFrom) && (state.Occupied() & path.empty) == 0 &&
            (danger & path.safe) == 0;
@@ -207,7 +221,7 @@ void Generate(const GameState& state, Sink& sink) {
         }
     }
     const Square king = LowestSquare(kingBit);
-    const Bitboard danger = AttackedBy<Them>(state, occupied ^ kingBit);
+    const Bitboard danger = AttackedIn<Them>(state, occupied ^ kingBit, KingZone<R, Us>(state, king));
     if (sink.AddTargets(king, kKingAttacks[king] & ~own & ~danger, state.Pieces(Them))) return;
     const Bitboard checkers = state.AttackersBy(Them, king, occupied);
     if (MoreThanOne(checkers)) return;

@@ -98,6 +98,7 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
         case Option::Lang:
             if (const auto language = Lookup(kLanguages, value)) {
                 options.language = *language;
+                options.languageGiven = true;
                 return {};
             }
             return "--lang needs sk or hu, not '" + EscapedText(value) + "'";
@@ -192,9 +193,11 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
 // Why the options would not all take effect together; empty when they would.
 std::string Conflict(const CommandOptions& options) {
     const bool text = options.format == OutputFormat::Text;
+    const bool help = options.stipulation.genre == model::Genre::Help;
+    const std::string helpmate = StipulationText(options.stipulation);
     const struct {
         bool given;
-        std::string_view reason;
+        std::string reason;
     } conflicts[] = {
         {options.quiet && options.progress, "--quiet and --progress exclude each other"},
         {options.notation && !options.tree, "--notation needs --tree"},
@@ -211,6 +214,11 @@ std::string Conflict(const CommandOptions& options) {
         {options.noSetPlay && options.stipulation != Stipulation{}, "--no-set-play needs #2: only a two-mover has set play"},
         {options.stats && options.stipulation != Stipulation{},
          "--stats needs #2: its figures are the two-mover's search's"},
+        {options.noThreat && help, "--no-threat changes nothing for " + helpmate + ": a helpmate has no threat"},
+        {options.noTries && help, "--no-tries changes nothing for " + helpmate + ": a helpmate has no tries"},
+        {options.refutations && help, "--refutations changes nothing for " + helpmate + ": a helpmate has no tries"},
+        {options.languageGiven && !text && options.tree && options.notation,
+         "--lang changes nothing in TSV or JSON with --tree --notation: every move is in the notation given"},
     };
     for (const auto& conflict : conflicts) {
         if (conflict.given) return std::string(conflict.reason);
@@ -227,21 +235,31 @@ const std::string_view kUsageText =
 
 const std::string_view kHelpText =
     R"(Solves chess problems "White to move, mate in two", and mate in n,
-helpmates and selfmates with --stipulation.
+helpmates, selfmates, reflexmates, help-selfmates, stalemates and series
+movers with --stipulation.
 
 Positions are FEN or EPD lines, one per line, from the files named (- is
 standard input; standard input is read when neither a file nor --fen is
 given). Blank lines and lines starting with # are skipped. A file whose first
 line is a tab-separated header with a column named fen (in any case) is read
 by that column, and by its id column when there is one; a header without a
-fen column ends that file. Only White to move is solved, except in a
-helpmate in whole moves (h#n), where Black moves first: a FEN with b or the
+fen column ends that file. Only White to move is solved, except where
+Black moves first (h#n, h=n, hs#n.5, ser-h#n, ser-h=n): a FEN with b or the
 placement alone. An EPD id operation names the position in the output.
 
-Stipulations, written as problemists write them (blanks allowed, H and S
+Stipulations, written as problemists write them (blanks allowed, letters
 in either case): #n (n = 1 to 8, White mates in n), h#n and h#n.5 (1 to 6,
 helpmate: Black, or for .5 White, moves first, both cooperate, White's last
-move mates), s#n (1 to 5, selfmate: White forces Black to mate). #2 is the
+move mates), s#n (1 to 5, selfmate: White forces Black to mate), r#n (1 to
+5, reflexmate: a selfmate in which either side that can mate at once must),
+hs#n and hs#n.5 (1 to 4, help-selfmate: White, or for .5 Black, moves
+first, both cooperate up to White's last move, after which Black must
+mate), =n, h=n, h=n.5 and s=n (stalemate in place of mate; =n and s=n 1 to
+5, h=n 1 to 8; a mate on the way fails), and the series ser-#n, ser-h#n,
+ser-s#n, ser-=n, ser-h=n and ser-s=n (1 to 20: one side plays n moves in a
+row, none but the last giving check; White for ser-#, ser-s#, ser-=,
+ser-s=, Black for ser-h# and ser-h=, then White's mating or stalemating
+move, and after ser-s# and ser-s= Black forced to mate or stalemate). #2 is the
 default and answers exactly as the two-mover always has. A line may name
 its own: an EPD operation dm N (direct mate in N, #N) or a TSV column
 named stipulation; an empty column takes the run's. A position whose side
@@ -265,7 +283,9 @@ Options:
                      thread (see -j), taken when a thread first needs it
   --rules RULES      full (default): every rule of chess;
                      restricted: the program's own move set
-  --lang sk|hu       language of the text output (default sk)
+  --lang sk|hu       language of the text output (default sk); given, also
+                     of its reasons for invalid lines (else English, as
+                     on standard error, TSV and JSON)
   --format FORMAT    text (default), tsv or jsonl: one record per position,
                      in input order
   --all              every key, in the search's order, not only the first
@@ -298,7 +318,10 @@ An option that would change nothing is refused with the reason: --notation,
 --refutations and the --no- options without --tree, --all and --stats with
 --tree (which has every key, and no figures), the --no- options and --board
 in TSV or JSON, -q with --progress, --stats and --no-set-play with a
-stipulation other than #2.
+stipulation other than #2, --no-threat, --no-tries and --refutations with a
+helpmate (which has neither threats nor tries), --lang in TSV or JSON with
+--tree --notation (every move is then in the notation). In TSV and JSON
+without those, --lang gives the words and letters of the solutions.
 
 Beyond #2, the key mode gives the keys of #n and s#n (key and solution as
 for #2, solution in the --lang letters) and the full-length solutions of a
@@ -318,17 +341,21 @@ short_solutions, each a list of move lists. Every move is in coordinates
 record, of #2 too, has the stipulation field.
 
 Each answer is written as soon as it and all before it are solved, so a
-pipe or a terminal gets them as the lines come. When more than one position
-is read, each text answer begins with the position's name (FILE:LINE: or its
-id), and each invalid line gives its reason there too; one --fen alone gets
-the bare answer. TSV has a short_mates column and JSON a short_mates field
+pipe or a terminal gets them as the lines come, also while a later line is
+still searched. SIGINT or SIGTERM (Ctrl+C) ends a run after the answers
+done so far, each whole; the program then ends by that signal, and a second
+one ends it at once. Unless the only input is one --fen, each text answer
+begins with the position's name (FILE:LINE: or its id), a one-line file's
+too, and each invalid line gives its reason in its place; one --fen alone
+gets the bare answer, and its reason only on standard error. TSV has a short_mates column and JSON a short_mates field
 (White's mates in one, which are no keys); the summary counts the positions
 that have one. Lines longer than 4096 bytes are invalid; after a hundred
 invalid lines of one file, one line says how many more there were. A file
 that cannot be read is named on standard error and the others are still
 solved. An output that cannot be written stops the run at once, with the
 reason; so does a lack of memory ("out of memory"), after the answers that
-are complete.
+are complete. Standard error that cannot be written loses only the
+messages: the run goes on and ends as it would have.
 
 Exit status: 0 when every position was solved or found unsolved, 1 when some
 line was invalid (each named on standard error as FILE:LINE: reason), 2 for a

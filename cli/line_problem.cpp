@@ -3,11 +3,6 @@
 #include <variant>
 
 #include "problem/admission.h"
-#include "problem/escaped_text.h"
-#include "texts/collection_fault_texts.h"
-#include "texts/read_fault_texts.h"
-#include "texts/refusal_texts.h"
-#include "texts/stipulation_texts.h"
 
 using model::Genre;
 using model::ReadStipulation;
@@ -17,10 +12,10 @@ using model::StipulationFault;
 
 namespace {
 
-std::string Reason(const ProblemReading& reading) {
-    if (!reading.problem) return EnglishText(reading.fault);
-    const std::optional<model::Refusal> refusal = Admit(*reading.problem);
-    return refusal ? EnglishText(*refusal) : std::string();
+std::optional<LineFault> Fault(const ProblemReading& reading) {
+    if (!reading.problem) return reading.fault;
+    if (const std::optional<model::Refusal> refusal = Admit(*reading.problem)) return *refusal;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -28,31 +23,29 @@ std::string Reason(const ProblemReading& reading) {
 LineProblem ReadLineProblem(const CollectionLine& line, Rules rules, const Stipulation& runStipulation) {
     LineProblem result;
     if (line.fault) {
-        result.reason = EnglishText(*line.fault);
+        result.fault = *line.fault;
         return result;
     }
     result.stipulation = runStipulation;
-    std::string columnFault;
+    std::optional<LineFault> columnFault;
     if (!line.stipulation.empty()) {
         const auto read = ReadStipulation(line.stipulation);
         if (const auto* fault = std::get_if<StipulationFault>(&read)) {
-            columnFault = "stipulation '" + EscapedText(line.stipulation) +
-                          "': " + std::string(StipulationFaultTexts(*fault).english);
+            columnFault = BadStipulationColumn{.text = std::string(line.stipulation), .fault = *fault};
         } else {
             result.stipulation = std::get<Stipulation>(read);
         }
     }
     // Read even under a bad stipulation column, so that the answer shows the line's FEN.
     result.reading = ReadProblem(line.text, rules, result.stipulation);
-    if (!columnFault.empty()) {
-        result.reason = std::move(columnFault);
+    if (columnFault) {
+        result.fault = std::move(columnFault);
         return result;
     }
     if (result.reading.problem && result.reading.directMate) {
         const Stipulation direct{.genre = Genre::Direct, .moves = *result.reading.directMate, .half = false};
         if (!line.stipulation.empty() && direct != result.stipulation) {
-            result.reason = "the EPD operation dm " + std::to_string(direct.moves) + " and the stipulation column '" +
-                            EscapedText(line.stipulation) + "' disagree";
+            result.fault = DisagreeingStipulations{.directMate = direct.moves, .column = std::string(line.stipulation)};
             return result;
         }
         // Read again: the stipulation decides who moves first.
@@ -61,6 +54,6 @@ LineProblem ReadLineProblem(const CollectionLine& line, Rules rules, const Stipu
             result.reading = ReadProblem(line.text, rules, direct);
         }
     }
-    result.reason = Reason(result.reading);
+    result.fault = Fault(result.reading);
     return result;
 }

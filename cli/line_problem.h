@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
+#include <optional>
 
+#include "cli/line_fault.h"
 #include "model/rules.h"
 #include "model/stipulation.h"
 #include "problem/collection.h"
@@ -13,7 +14,7 @@
 struct LineProblem {
     ProblemReading reading;
     model::Stipulation stipulation;  // the one the line is read and solved under
-    std::string reason;       // why it is not solved, in English; empty when it is
+    std::optional<LineFault> fault;  // why it is not solved; nothing when it is
 };
 
 LineProblem ReadLineProblem(const CollectionLine& line, model::Rules rules, const model::Stipulation& runStipulation);

@@ -53,7 +53,7 @@ std::string TsvRecord(const PositionRecord& record, const OutputChoice& choice) 
                        '\t' + Joined(record.search.keys, shown) + '\t' +
                        EscapedText(Joined(record.search.solutions, shown)) + '\t' +
                        Joined(record.shortMates, record.shortMates.size()) + '\t' +
-                       EscapedText(record.reason);
+                       EscapedText(ReasonText(record));
     if (choice.stats) {
         const bool searched = record.status != PositionStatus::Invalid;
         const bool counted = searched && record.search.movesCounted;
@@ -92,7 +92,7 @@ std::string JsonRecord(const PositionRecord& record, const OutputChoice& choice)
     json.String(record.name);
     if (invalid) {
         json.Key("reason");
-        json.String(record.reason);
+        json.String(ReasonText(record));
     } else {
         Array(json, "short_mates", record.shortMates);
     }
@@ -119,7 +119,8 @@ std::string TextRecord(const PositionRecord& record, const OutputChoice& choice)
     std::string lines;
     switch (record.status) {
         case PositionStatus::Invalid:
-            return choice.named ? EscapedText(record.where) + ": " + record.reason + '\n' : std::string();
+            return choice.named ? EscapedText(record.where) + ": " + ReasonText(record, choice.reasonLanguage) + '\n'
+                                : std::string();
         case PositionStatus::Unsolved:
             lines = name + std::string(choice.texts->unsolved) + '\n';
             break;
@@ -138,6 +139,10 @@ std::string TextRecord(const PositionRecord& record, const OutputChoice& choice)
 }  // namespace
 
 std::string_view StatusName(PositionStatus status) { return kStatusNames[static_cast<int>(status)]; }
+
+std::string ReasonText(const PositionRecord& record, std::optional<Language> language) {
+    return record.fault ? FaultText(*record.fault, language) : std::string();
+}
 
 std::string OutputHeader(const OutputChoice& choice) {
     if (choice.format != OutputFormat::Tsv) return {};

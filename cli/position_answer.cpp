@@ -31,8 +31,8 @@ Answer AnswerFor(const ReadItem& item, SolveSpace& space, const std::stop_token&
     record.name = input.id.empty() ? record.where : input.id;
     record.fen = reading.fen;
     record.stipulation = line.stipulation;
-    record.reason = line.reason;
-    if (record.reason.empty()) {
+    record.fault = line.fault;
+    if (!record.fault) {
         const Problem& problem = *reading.problem;
         if (!problem.name.empty()) record.name = problem.name;
         const Request request{.wanted = choice.tree ? Wanted::Whole : choice.allKeys ? Wanted::AllKeys : Wanted::FirstKey,
@@ -49,7 +49,7 @@ Answer AnswerFor(const ReadItem& item, SolveSpace& space, const std::stop_token&
         record.status = record.search.keys.empty() ? PositionStatus::Unsolved : PositionStatus::Solved;
         answer.ignoredRights = reading.ignoredRights;
     } else {
-        answer.message = MessageLine(EscapedText(record.where) + ": " + record.reason);
+        answer.message = MessageLine(EscapedText(record.where) + ": " + ReasonText(record));
     }
     answer.status = record.status;
     // A helpmate's several solutions are the composer's intention, no cook.

@@ -43,7 +43,7 @@ std::string LineFields(const PlayTree& tree, const TreeChoice& choice) {
             if (n > 0) lines += ' ';
             lines += CoordinateText(line[n]);
         }
-        texts += HelpLineText(line, choice.notation);
+        texts += TreeLineText(tree, line, choice.notation);
     }
     return lines + '\t' + EscapedText(texts) + "\t\t\t\t\t\t\t";
 }
@@ -55,13 +55,15 @@ std::string TsvRecord(const PositionRecord& record, const TreeChoice& choice) {
         line += '\t' + std::string(VerdictName(tree.verdict)) + '\t' +
                 (tree.play == PlayKind::Forcing ? ForcingFields(tree, choice) : LineFields(tree, choice));
     } else {
-        line += std::string(kTreeFields + 1, '\t') + EscapedText(record.reason);
+        line += std::string(kTreeFields + 1, '\t') + EscapedText(ReasonText(record));
     }
     return line + '\n';
 }
 
 std::string TextRecord(const PositionRecord& record, const TreeChoice& choice, bool named) {
-    if (!record.tree) return named ? EscapedText(record.where) + ": " + record.reason + '\n' : std::string();
+    if (!record.tree) {
+        return named ? EscapedText(record.where) + ": " + ReasonText(record, choice.reasonLanguage) + '\n' : std::string();
+    }
     PlayTree shown = *record.tree;
     if (choice.noThreat) {
         for (std::vector<FirstMovePlay>* plays : {&shown.keys, &shown.tries}) {

@@ -6,6 +6,7 @@
 # the fortified functions need optimisation and get in the way of the
 # sanitizers' own checks.
 find_program(VORLIK_DPKG_BUILDFLAGS dpkg-buildflags)
+set(VORLIK_HARDENED OFF)
 if(VORLIK_DPKG_BUILDFLAGS AND NOT (VORLIK_SANITIZE OR VORLIK_THREAD_SANITIZE OR VORLIK_FUZZ)
    AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   foreach(kind IN ITEMS CPPFLAGS CXXFLAGS LDFLAGS)
@@ -22,4 +23,5 @@ if(VORLIK_DPKG_BUILDFLAGS AND NOT (VORLIK_SANITIZE OR VORLIK_THREAD_SANITIZE OR 
       add_compile_options(${flags})
     endif()
   endforeach()
+  set(VORLIK_HARDENED ON)
 endif()

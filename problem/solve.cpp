@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "analysis/column_text.h"
+#include "analysis/genre_search.h"
 #include "analysis/problem_search.h"
 #include "analysis/solution_search.h"
 #include "chess/game_state.h"
@@ -141,7 +142,7 @@ KeySearch TreeKeys(const PlayTree& tree, Notation notation) {
             coordinates += CoordinateText(move);
         }
         search.keys.push_back(std::move(coordinates));
-        search.solutions.push_back(HelpLineText(line, notation));
+        search.solutions.push_back(TreeLineText(tree, line, notation));
     }
     return search;
 }
@@ -173,6 +174,10 @@ std::optional<PlayTree> SearchTree(const Problem& problem, const Request& reques
     options.table = &engines.Table();
     options.onProgress = goOn;
     options.cancel = &stopped;
+    if (IsLaterGenre(problem.stipulation)) {
+        return SolvesInLines(problem.stipulation) ? SolveLines(problem.game, problem.stipulation, options)
+                                                  : SolveObligation(problem.game, problem.stipulation, options);
+    }
     if (problem.stipulation.genre == Genre::Help) return SolveHelp(problem.game, problem.stipulation, options);
     return SolveForcing(problem.game, problem.stipulation, options);
 }

@@ -147,8 +147,8 @@ TEST(JsonString, RandomBytesReadBackThroughAJsonReader) {
     }
 }
 
-// Every string field of a record, in key mode and in the tree, is escaped
-// once: what was read comes back as it was.
+// The name and the fen of a record, in key mode and in the tree, are
+// escaped once: what was read comes back as it was.
 TEST(JsonString, RecordsOfEveryModeReadBackTheirFields) {
     std::mt19937 random(31);
     for (const bool tree : {false, true}) {
@@ -158,19 +158,18 @@ TEST(JsonString, RecordsOfEveryModeReadBackTheirFields) {
         for (int n = 0; n < kSamples / 10; ++n) {
             const Sample name = DrawSample(random);
             const Sample fen = DrawSample(random);
-            const Sample reason = DrawSample(random);
             PositionRecord record;
             record.name = name.bytes;
             record.where = "list.epd:1";
             record.fen = fen.bytes;
-            record.reason = reason.bytes;
+            record.fault = model::ReadFault{};
             const std::string line = FormatRecord(record, choice);
             ExpectShowable(line);
             ASSERT_EQ(line.back(), '\n');
             const rapidjson::Document object = Parsed(line);
             EXPECT_EQ(StringField(object, "position"), name.readBack) << line;
             EXPECT_EQ(StringField(object, "fen"), fen.readBack) << line;
-            EXPECT_EQ(StringField(object, "reason"), reason.readBack) << line;
+            EXPECT_EQ(StringField(object, "reason"), FaultText(model::ReadFault{})) << line;
             EXPECT_EQ(StringField(object, "status"), "invalid") << line;
         }
     }
