@@ -94,11 +94,11 @@ QRect Form2::Placed(int left, int top, int width, int height) const {
 
 void Form2::FormLoad() {
     setWindowTitle(UiText(texts_.caption));
-    Label1_->setText(UiText(texts_.Label1));
-    Label2_->setText(UiText(texts_.Label2));
-    Label6_->setText(UiText(texts_.Label6));
-    Label4_->setText(UiText(texts_.Label4));
-    Label3_->setText(UiText(texts_.Label3));
+    Label1_->setText(UiText(texts_.name));
+    Label2_->setText(UiText(texts_.purpose));
+    Label6_->setText(UiText(texts_.purposeEnd));
+    Label4_->setText(UiText(texts_.instruction));
+    Label3_->setText(UiText(texts_.whiteToMove));
     // The title and the first line stand on the window's centre line, within the panel.
     CentreOnBox(*Label1_, Placed(240, 360, 3375, 435));
     CentreOnBox(*Label2_, Placed(240, 840, 3375, 195));

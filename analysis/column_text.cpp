@@ -1,49 +1,108 @@
 #include "analysis/column_text.h"
 
-#include <string_view>
+#include <algorithm>
 
 namespace {
 
 constexpr std::string_view kIndent = "    ";
 
-std::string Heading(std::string_view word) { return std::string(word) + ":\n"; }
-
-std::string Counted(std::string_view word, int count) { return std::string(word) + ": " + std::to_string(count); }
-
-std::string Mates(const std::vector<SolutionMove>& mates, Notation notation) {
+std::string Indent(int depth) {
     std::string text;
-    for (const SolutionMove& mate : mates) {
-        if (!text.empty()) text += ", ";
-        text += "2." + MoveText(mate, notation);
-    }
+    for (int n = 0; n < depth; ++n) text += kIndent;
     return text;
 }
 
-std::string ReplyLine(const Reply& reply, Notation notation, const SolutionTexts& texts) {
-    std::string line = std::string(kIndent) + "1..." + MoveText(reply.defence, notation);
-    if (reply.mates.empty()) return line + "!\n";
-    line += ' ' + Mates(reply.mates, notation);
-    if (reply.Dual()) line += " (" + std::string(texts.dual) + ')';
-    return line + '\n';
+std::string Heading(std::string_view word) { return std::string(word) + ":\n"; }
+
+std::string Counted(const CountedWord& word, int count) {
+    return std::string(word.For(count)) + ": " + std::to_string(count);
 }
 
-// "1.Dd8! (2.Dxf8#)" with its shown replies below it.
-std::string FirstMoveLines(const FirstMovePlay& play, char mark, Notation notation, const SolutionTexts& texts) {
-    std::string lines = "1." + MoveText(play.move, notation) + mark;
-    if (play.zugzwang) {
-        lines += " (" + std::string(texts.zugzwang) + ')';
-    } else if (!play.threat.empty()) {
-        lines += " (" + Mates(play.threat, notation) + ')';
+int CountOf(const auto& items) { return static_cast<int>(items.size()); }
+
+bool Ends(const PlayContinuation& continuation) { return continuation.variations.empty(); }
+
+struct Writer {
+    Notation notation;
+    const ColumnWords& words;
+    std::string out;
+
+    std::string DualMark(const PlayVariation& variation) const {
+        return variation.Dual() ? " (" + std::string(words.shared.dual) + ')' : std::string();
     }
-    lines += '\n';
-    for (const Reply& reply : play.variations) {
-        if (reply.defends && !reply.mates.empty()) lines += ReplyLine(reply, notation, texts);
+
+    // A defence played as the answer to the forcing side's `number`-th move,
+    // starting with `head`; numbered when it begins its own line.
+    void Variation(const PlayVariation& variation, int number, const std::string& head, int depth, bool numbered) {
+        const std::string text =
+            head + (numbered ? std::to_string(number) + "..." : std::string()) + MoveText(variation.defence, notation);
+        const std::string next = ' ' + std::to_string(number + 1) + '.';
+        if (variation.continuations.empty()) {
+            out += text + (variation.mate ? "" : "!") + '\n';
+            return;
+        }
+        if (std::ranges::all_of(variation.continuations, Ends)) {
+            std::string line = text;
+            for (const PlayContinuation& continuation : variation.continuations) {
+                line += (line.size() == text.size() ? next : ',' + next) + MoveText(continuation.move, notation);
+            }
+            out += line + DualMark(variation) + '\n';
+            return;
+        }
+        for (const PlayContinuation& continuation : variation.continuations) {
+            const std::string line = text + next + MoveText(continuation.move, notation) + DualMark(variation);
+            if (continuation.variations.size() == 1) {
+                Variation(continuation.variations.front(), number + 1, line + ' ', depth, false);
+                continue;
+            }
+            out += line + '\n';
+            for (const PlayVariation& reply : continuation.variations) {
+                Variation(reply, number + 1, Indent(depth + 1), depth + 1, true);
+            }
+        }
     }
-    for (const SolutionMove& refutation : play.refutations) {
-        lines += ReplyLine(Reply{.defence = refutation, .mates = {}}, notation, texts);
+
+    std::string Threat(const FirstMovePlay& play) const {
+        if (play.zugzwang) return " (" + std::string(words.shared.zugzwang) + ')';
+        if (play.threat.empty()) return {};
+        std::string text;
+        for (std::size_t n = 0; n < play.threat.size(); ++n) {
+            if (n > 0) text += ", ";
+            if (n >= play.threatLines.size()) {
+                text += "2." + MoveText(play.threat[n], notation);
+                continue;
+            }
+            int number = 2;
+            for (const SolutionMove& move : play.threatLines[n]) {
+                if (number > 2) text += " ~ ";
+                text += std::to_string(number++) + '.' + MoveText(move, notation);
+            }
+        }
+        return " (" + text + ')';
     }
-    return lines;
-}
+
+    void FirstMove(const FirstMovePlay& play, char mark) {
+        out += "1." + MoveText(play.move, notation) + mark + Threat(play) + '\n';
+        for (const PlayVariation& variation : play.variations) {
+            if (variation.Shown()) Variation(variation, 1, Indent(1), 1, true);
+        }
+        for (const SolutionMove& refutation : play.refutations) {
+            out += Indent(1) + "1..." + MoveText(refutation, notation) + "!\n";
+        }
+    }
+
+    void FirstMoves(const std::vector<FirstMovePlay>& plays, const CountedWord& heading, char mark) {
+        if (plays.empty()) return;
+        out += Heading(heading.For(CountOf(plays)));
+        for (const FirstMovePlay& play : plays) FirstMove(play, mark);
+    }
+
+    void Lines(const PlayTree& tree, const std::vector<PlayLine>& lines, const CountedWord& heading) {
+        if (lines.empty()) return;
+        out += Heading(heading.For(CountOf(lines)));
+        for (const PlayLine& line : lines) out += TreeLineText(tree, line, notation) + '\n';
+    }
+};
 
 }  // namespace
 
@@ -53,24 +112,62 @@ std::string_view VerdictWords(Verdict verdict, const SolutionTexts& texts) {
     return texts.*kVerdictWords[static_cast<int>(verdict)];
 }
 
-std::string VerdictLine(Verdict verdict, const SolutionCounts& counts, const SolutionTexts& texts) {
-    return std::string(VerdictWords(verdict, texts)) + ". " +
-           Counted(texts.variations, counts.variations) + ", " + Counted(texts.dual, counts.duals) + ", " +
-           Counted(texts.tries, counts.tries);
+std::string VerdictLine(const PlayTree& tree, const ColumnWords& words) {
+    const std::string verdict = std::string(VerdictWords(tree.verdict, words.shared)) + ". ";
+    if (tree.play != PlayKind::Forcing) return verdict + Counted(words.own.solutions, CountOf(tree.lines));
+    const SolutionCounts& counts = tree.counts;
+    return verdict + Counted(words.own.variations, counts.variations) + ", " +
+           Counted(words.own.duals, counts.duals) + ", " + Counted(words.own.tries, counts.tries);
 }
 
-std::string ColumnText(const WholeSolution& solution, Notation notation, const SolutionTexts& texts) {
-    std::string text;
-    std::string setPlay;
-    for (const Reply& reply : solution.setPlay) {
-        if (!reply.mates.empty()) setPlay += ReplyLine(reply, notation, texts);
+std::string ColumnText(const PlayTree& tree, Notation notation, const ColumnWords& words) {
+    Writer writer{.notation = notation, .words = words, .out = {}};
+    if (tree.play != PlayKind::Forcing) {
+        writer.Lines(tree, tree.lines, words.own.solutions);
+        writer.Lines(tree, tree.shortLines, words.own.shortSolutions);
+        return writer.out;
     }
-    if (!setPlay.empty()) text += Heading(texts.setPlay) + setPlay;
-    if (!solution.tries.empty()) text += Heading(texts.tries);
-    for (const FirstMovePlay& play : solution.tries) text += FirstMoveLines(play, '?', notation, texts);
-    if (!solution.keys.empty()) text += Heading(texts.key);
-    for (const FirstMovePlay& play : solution.keys) text += FirstMoveLines(play, '!', notation, texts);
-    if (!solution.shortMates.empty()) text += Heading(texts.shortMate);
-    for (const SolutionMove& mate : solution.shortMates) text += "1." + MoveText(mate, notation) + '\n';
+    writer.FirstMoves(tree.keys, words.own.keys, '!');
+    if (!tree.shortMates.empty()) {
+        writer.out += Heading(words.own.shortMates.For(CountOf(tree.shortMates)));
+        for (const SolutionMove& mate : tree.shortMates) writer.out += "1." + MoveText(mate, notation) + '\n';
+    }
+    writer.FirstMoves(tree.tries, words.own.tries, '?');
+    Writer setPlay{.notation = notation, .words = words, .out = {}};
+    for (const PlayVariation& variation : tree.setPlay) {
+        if (!variation.continuations.empty()) setPlay.Variation(variation, 1, Indent(1), 1, true);
+    }
+    if (!setPlay.out.empty()) writer.out += Heading(words.own.setPlay) + setPlay.out;
+    return writer.out;
+}
+
+std::string HelpLineText(const PlayLine& line, Notation notation) {
+    if (line.empty()) return {};
+    // Black's moves open the pairs; a line White starts has its first pair half empty.
+    const std::size_t offset = line.size() % 2;
+    std::string text;
+    for (std::size_t n = 0; n < line.size(); ++n) {
+        const std::size_t place = n + offset;
+        if (place % 2 == 0) {
+            if (!text.empty()) text += ' ';
+            text += std::to_string(place / 2 + 1) + '.';
+        } else if (n == 0) {
+            text += "1...";
+        } else {
+            text += ' ';
+        }
+        text += MoveText(line[n], notation);
+    }
+    return text;
+}
+
+std::string TreeLineText(const PlayTree& tree, const PlayLine& line, Notation notation) {
+    if (tree.play != PlayKind::Series) return HelpLineText(line, notation);
+    std::string text;
+    for (std::size_t n = 0; n < line.size(); ++n) {
+        if (n > 0) text += ' ';
+        if (static_cast<int>(n) < tree.stipulation.moves) text += std::to_string(n + 1) + '.';
+        text += MoveText(line[n], notation);
+    }
     return text;
 }

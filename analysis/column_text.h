@@ -1,25 +1,46 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "analysis/move_writer.h"
-#include "analysis/whole_solution.h"
+#include "analysis/play_tree.h"
 #include "texts/solution_texts.h"
+#include "texts/workbench_texts.h"
+
+// The words a solution is written in: those of the command line and the
+// window, and the forms that follow a count.
+struct ColumnWords {
+    const SolutionTexts& shared;
+    const WorkbenchTexts& own;
+};
 
 // "Úloha je korektná", "Skorší mat", ...
 std::string_view VerdictWords(Verdict verdict, const SolutionTexts& texts);
-// The verdict with the counts that go with it, in one line:
-// "Úloha je korektná. Varianty: 3, Duál: 1, Zvodnenia: 2".
-std::string VerdictLine(Verdict verdict, const SolutionCounts& counts, const SolutionTexts& texts);
+
+// The verdict with the counts that go with it, each word in the number of
+// its count: "Úloha je korektná. Variant: 1, Duály: 0, Zvodnenia: 2"; for
+// help and series play the number of full-length lines: "… Riešenia: 2".
+std::string VerdictLine(const PlayTree& tree, const ColumnWords& words);
 
 // The solution laid out as a problem column prints it, each line ending in
-// '\n': the set play, the tries (marked ?, their refutations !), the keys
-// (marked !) with their threats and defences, and the short mates, each
-// part under its heading. A reply after which every threat mate still mates
-// is left out; after a checking or waiting first move every reply is shown.
+// '\n', each part under its heading: the keys (marked !) with their threats
+// written whole and their defences down to the goal, the short mates, the
+// tries (marked ?, their refutations !), the set play; or the help lines,
+// then the shorter ones. A reply after which the threat still works is
+// left out. A reply answered by mates has them on its line, joined; a reply
+// answered by one move that goes on continues on the same line, by several
+// each on a line of its own; their replies go below, indented, numbered.
 //
 //     Kľúčový ťah:
-//     1.Dd8! (2.Dxf8#)
-//         1...Vxd8 2.Jf6#
+//     1.De2! (2.De4 ~ 3.Dxf5#)
+//         1...Vd3 2.Sc4+ Kd4 3.De5#
 //         1...Kh8 2.Dxf8#, 2.Dg7# (Duál)
-std::string ColumnText(const WholeSolution& solution, Notation notation, const SolutionTexts& texts);
+std::string ColumnText(const PlayTree& tree, Notation notation, const ColumnWords& words);
+
+// One help line numbered in Black-White pairs; a line that White starts
+// (h#n.5) begins "1...": "1.Kf2 Jg7 2.Ke3+ J3f5#", "1...Sc8 2.Vh7 Va8 3.Ve7 Se6#".
+std::string HelpLineText(const PlayLine& line, Notation notation);
+// A line of the tree: a series has its series side's moves numbered and
+// then the single reply, "1.Kb3 2.Ka4 3.Rh5 Rh4#"; other lines as HelpLineText.
+std::string TreeLineText(const PlayTree& tree, const PlayLine& line, Notation notation);

@@ -111,9 +111,9 @@ std::string AnswerText(const SolutionMove& key, const MessageTexts& texts) {
         text += " e.p.";
     }
     text += "  (";
-    text += texts.TxtFromBefore;
+    text += texts.fromBefore;
     text += SquareName(key.from);
-    text += texts.TxtFromAfter;
+    text += texts.fromAfter;
     text += ')';
     return text;
 }

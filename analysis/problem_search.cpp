@@ -21,9 +21,7 @@
 
 using model::GamePosition;
 using model::Genre;
-using model::kNoSquare;
 using model::Rules;
-using model::Side;
 using model::Stipulation;
 
 namespace {
@@ -101,12 +99,8 @@ public:
         return forcing;
     }
 
-    // White to move after Black's move: whether the goal stays forced.
-    bool StillLost(GameState& state, int left) { return SelfMated(state) || (left > 0 && search_.Forces(state, left)); }
-
     PlayVariation Variation(GameState& state, const SolutionMove& defence, int left) {
-        PlayVariation variation;
-        variation.defence = defence;
+        PlayVariation variation{.defence = defence, .mate = false, .defends = true, .continuations = {}};
         if (SelfMated(state)) {
             variation.mate = true;
             return variation;
@@ -138,20 +132,59 @@ public:
         return replies;
     }
 
-    // White to move, after a quiet first move and Black's pass: the threat.
-    void Threat(const GameState& state, int mateIn, ForcingPlay& play) {
-        GamePosition passed = state.ToGamePosition();
-        passed.toMove = Side::White;
-        passed.enPassant = kNoSquare;
-        GameState afterPass(passed);
-        const int quickest = mateIn > 1 ? search_.Least(afterPass, mateIn - 1) : 0;
-        if (quickest == 0) return;
-        play.threatIn = quickest;
-        const MoveList legal = Legal(afterPass);
-        for (const Move& move : Forcing(afterPass, legal, quickest)) {
-            play.threat.push_back(DescribeMove(afterPass, move, legal, rules_));
-            if (goal_ == chess::Goal::Mate) play.threatLines.push_back(PassingLine(afterPass, move, legal, quickest));
+    // White to move after Black's reply to a first move with a threat: whether
+    // the reply defends, that is whether some threat move is no longer legal
+    // or no longer forces the goal in the threat's length. A threat move that
+    // now captures a man the reply put in its way still counts.
+    bool Defends(GameState& state, const std::vector<Move>& threat, int threatIn) {
+        if (SelfMated(state)) return true;
+        const MoveList legal = Legal(state);
+        for (const Move& threatMove : threat) {
+            const auto same = std::ranges::find_if(legal, [&](const Move& move) {
+                return move.from == threatMove.from && move.to == threatMove.to && move.promotion == threatMove.promotion;
+            });
+            if (same == legal.end()) return true;
+            const chess::Undo undo = state.Make(*same);
+            const bool forces = search_.Loses(state, threatIn - 1);
+            state.Unmake(*same, undo);
+            if (!forces) return true;
         }
+        return false;
+    }
+
+    // Black to move after the first move: every reply with its play, each
+    // marked whether it defends against the threat; a refuting reply has no
+    // continuations.
+    std::vector<PlayVariation> FirstReplies(GameState& state, const FirstMovePlay& play, const std::vector<Move>& threat,
+                                            int left) {
+        std::vector<PlayVariation> replies;
+        const MoveList legal = Legal(state);
+        for (const Move& reply : legal) {
+            const SolutionMove defence = DescribeMove(state, reply, legal, rules_);
+            const chess::Undo undo = state.Make(reply);
+            PlayVariation& variation = replies.emplace_back(Variation(state, defence, left));
+            // A refutation defends: no threat of the threat's length goes on.
+            if (!threat.empty() && !variation.Refutes()) variation.defends = Defends(state, threat, play.threatIn);
+            state.Unmake(reply, undo);
+        }
+        return replies;
+    }
+
+    // White to move, after a quiet first move and Black's pass: the threat,
+    // its moves also as the search's moves.
+    void Threat(GameState& state, int mateIn, FirstMovePlay& play, std::vector<Move>& threatMoves) {
+        const chess::Undo pass = state.MakeNull();
+        const int quickest = mateIn > 1 ? search_.Least(state, mateIn - 1) : 0;
+        if (quickest != 0) {
+            play.threatIn = quickest;
+            const MoveList legal = Legal(state);
+            for (const Move& move : Forcing(state, legal, quickest)) {
+                threatMoves.push_back(move);
+                play.threat.push_back(DescribeMove(state, move, legal, rules_));
+                if (goal_ == chess::Goal::Mate) play.threatLines.push_back(PassingLine(state, move, legal, quickest));
+            }
+        }
+        state.UnmakeNull(pass);
     }
 
     // White to move: the move, which forces mate in `moves`, and then, Black
@@ -159,32 +192,28 @@ public:
     // A check ends the line: Black cannot pass it.
     std::vector<SolutionMove> PassingLine(GameState& state, const Move& first, const MoveList& legal, int moves) {
         std::vector<SolutionMove> line{DescribeMove(state, first, legal, rules_)};
-        GamePosition position = state.ToGamePosition();
-        GameState played(position);
+        GameState played = state;
         played.Make(first);
         for (int left = moves - 1; left > 0 && !line.back().check; --left) {
-            position = played.ToGamePosition();
-            position.toMove = Side::White;
-            position.enPassant = kNoSquare;
-            GameState passed(position);
-            const MoveList next = Legal(passed);
-            const std::vector<Move> forcing = Forcing(passed, next, left);
+            played.MakeNull();
+            const MoveList next = Legal(played);
+            const std::vector<Move> forcing = Forcing(played, next, left);
             if (forcing.empty()) break;
-            line.push_back(DescribeMove(passed, forcing.front(), next, rules_));
-            passed.Make(forcing.front());
-            played = passed;
+            line.push_back(DescribeMove(played, forcing.front(), next, rules_));
+            played.Make(forcing.front());
         }
         return line;
     }
 
     // The state stands after the first move, Black to move.
-    ForcingPlay KeyPlay(GameState& state, const SolutionMove& first, int mateIn, int left) {
-        ForcingPlay play;
+    FirstMovePlay KeyPlay(GameState& state, const SolutionMove& first, int mateIn, int left) {
+        FirstMovePlay play;
         play.move = first;
         play.mateIn = mateIn;
-        if (!first.check) Threat(state, mateIn, play);
+        std::vector<Move> threat;
+        if (!first.check) Threat(state, mateIn, play, threat);
         play.zugzwang = !first.check && play.threat.empty();
-        play.variations = Replies(state, left);
+        play.variations = FirstReplies(state, play, threat, left);
         return play;
     }
 
@@ -192,21 +221,15 @@ public:
     // one more than the limit.
     int Refutations(GameState& state, int left, int limit) { return search_.Escapes(state, left, limit); }
 
-    ForcingPlay TryPlay(GameState& state, const SolutionMove& first, int left) {
-        ForcingPlay play;
+    FirstMovePlay TryPlay(GameState& state, const SolutionMove& first, int left) {
+        FirstMovePlay play;
         play.move = first;
-        if (!first.check) Threat(state, left + 1, play);
+        std::vector<Move> threat;
+        if (!first.check) Threat(state, left + 1, play, threat);
         play.zugzwang = !first.check && play.threat.empty();
-        const MoveList legal = Legal(state);
-        for (const Move& reply : legal) {
-            const SolutionMove defence = DescribeMove(state, reply, legal, rules_);
-            const chess::Undo undo = state.Make(reply);
-            if (StillLost(state, left)) {
-                play.variations.push_back(Variation(state, defence, left));
-            } else {
-                play.refutations.push_back(defence);
-            }
-            state.Unmake(reply, undo);
+        play.variations = FirstReplies(state, play, threat, left);
+        for (const PlayVariation& variation : play.variations) {
+            if (variation.Refutes()) play.refutations.push_back(variation.defence);
         }
         return play;
     }
@@ -272,7 +295,7 @@ class LineDescriber {
 public:
     LineDescriber(const GamePosition& position, Rules rules) : rules_(rules), states_{GameState(position)} {}
 
-    HelpLine Describe(std::span<const Move> moves) {
+    PlayLine Describe(std::span<const Move> moves) {
         std::size_t same = 0;
         while (same < moves.size() && same < previous_.size() && moves[same] == previous_[same]) ++same;
         states_.resize(same + 1, states_.front());
@@ -293,12 +316,12 @@ private:
     Rules rules_;
     std::vector<GameState> states_;  // before each move of the line described last
     std::vector<Move> previous_;
-    HelpLine described_;
+    PlayLine described_;
 };
 
 }  // namespace
 
-std::optional<ForcingSolution> SolveForcing(const GamePosition& position, const Stipulation& stipulation,
+std::optional<PlayTree> SolveForcing(const GamePosition& position, const Stipulation& stipulation,
                                             const ProblemOptions& options) {
     const TableFor table(options);
     const bool self = stipulation.genre == Genre::Self;
@@ -314,7 +337,7 @@ std::optional<ForcingSolution> SolveForcing(const GamePosition& position, const 
         return !search.Cancelled() && (!options.onProgress || options.onProgress(judged, total));
     };
 
-    ForcingSolution solution;
+    PlayTree solution;
     solution.stipulation = stipulation;
     int judged = 0;
     for (const Move& first : firstMoves) {
@@ -322,8 +345,15 @@ std::optional<ForcingSolution> SolveForcing(const GamePosition& position, const 
         const SolutionMove described = DescribeMove(state, first, firstMoves, options.rules);
         const chess::Undo undo = state.Make(first);
         if (!chess::HasLegalMove(state, options.rules)) {
-            // A mate at once is a short mate in #n and a failure in s#n, as is a stalemate.
-            if (!self && described.mate) solution.shortMates.push_back(described);
+            // A mate at once solves #1, is a short mate in a longer #n and a
+            // failure in s#n, as is a stalemate.
+            if (!self && described.mate && n == 1) {
+                FirstMovePlay& key = solution.keys.emplace_back();
+                key.move = described;
+                key.mateIn = 1;
+            } else if (!self && described.mate) {
+                solution.shortMates.push_back(described);
+            }
             state.Unmake(first, undo);
             continue;
         }
@@ -331,7 +361,7 @@ std::optional<ForcingSolution> SolveForcing(const GamePosition& position, const 
         if (loss >= 0) {
             if (self && loss == 0) solution.shortKeys.push_back(described);
             if (options.keysOnly) {
-                ForcingPlay& key = solution.keys.emplace_back();
+                FirstMovePlay& key = solution.keys.emplace_back();
                 key.move = described;
                 key.mateIn = loss + 1;
             } else {
@@ -349,7 +379,7 @@ std::optional<ForcingSolution> SolveForcing(const GamePosition& position, const 
     if (!solution.shortMates.empty()) {
         solution.shortest = 1;
     } else if (!solution.keys.empty()) {
-        solution.shortest = std::ranges::min(solution.keys, {}, &ForcingPlay::mateIn).mateIn;
+        solution.shortest = std::ranges::min(solution.keys, {}, &FirstMovePlay::mateIn).mateIn;
     }
     solution.verdict = VerdictOf(solution);
     solution.counts = CountsOf(solution);
@@ -357,14 +387,15 @@ std::optional<ForcingSolution> SolveForcing(const GamePosition& position, const 
     return solution;
 }
 
-std::optional<HelpSolution> SolveHelp(const GamePosition& position, const Stipulation& stipulation,
+std::optional<PlayTree> SolveHelp(const GamePosition& position, const Stipulation& stipulation,
                                       const ProblemOptions& options) {
     const TableFor table(options);
     chess::HelpSearch search(options.rules, *table, options.cancel);
     const int half = stipulation.half ? 1 : 0;
     const int total = stipulation.moves + half;
-    HelpSolution solution;
+    PlayTree solution;
     solution.stipulation = stipulation;
+    solution.play = PlayKind::Help;
     int judged = 0;
     // The full length last, after the shorter ones: h#n.5 counts h#0.5, a mate at once.
     for (int moves = half != 0 ? 0 : 1; moves <= stipulation.moves; ++moves) {
@@ -384,7 +415,7 @@ std::optional<HelpSolution> SolveHelp(const GamePosition& position, const Stipul
         std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
             return std::ranges::lexicographical_compare(collector[a], collector[b], {}, name, name);
         });
-        std::vector<HelpLine>& into = moves == stipulation.moves ? solution.solutions : solution.shortSolutions;
+        std::vector<PlayLine>& into = moves == stipulation.moves ? solution.lines : solution.shortLines;
         into.reserve(into.size() + order.size());
         LineDescriber describer(position, options.rules);
         for (const std::size_t line : order) into.push_back(describer.Describe(collector[line]));

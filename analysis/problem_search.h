@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "analysis/problem_solution.h"
+#include "analysis/play_tree.h"
 #include "model/rules.h"
 #include "chess/search_table.h"
 #include "model/game_position.h"
@@ -32,9 +32,9 @@ struct ProblemOptions {
 
 // The whole solution of a #n or s#n; the position must have White to move
 // and be playable. Nothing when stopped.
-std::optional<ForcingSolution> SolveForcing(const model::GamePosition& position, const model::Stipulation& stipulation,
-                                            const ProblemOptions& options);
+std::optional<PlayTree> SolveForcing(const model::GamePosition& position, const model::Stipulation& stipulation,
+                                     const ProblemOptions& options);
 // Every solution of an h#n (Black to move) or h#n.5 (White to move), and
 // the short ones. Nothing when stopped.
-std::optional<HelpSolution> SolveHelp(const model::GamePosition& position, const model::Stipulation& stipulation,
-                                      const ProblemOptions& options);
+std::optional<PlayTree> SolveHelp(const model::GamePosition& position, const model::Stipulation& stipulation,
+                                  const ProblemOptions& options);

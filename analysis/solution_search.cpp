@@ -81,12 +81,10 @@ void DescribeMates(GameState& state, Rules rules, std::vector<SolutionMove>& des
 }
 
 // White's mates if Black, to move in the state, could pass.
-void ThreatOf(const GameState& state, Rules rules, std::vector<SolutionMove>& threat, MoveList& threatMoves) {
-    GamePosition passed = state.ToGamePosition();
-    passed.toMove = Side::White;
-    passed.enPassant = kNoSquare;
-    GameState afterPass(passed);
-    DescribeMates(afterPass, rules, threat, threatMoves);
+void ThreatOf(GameState& state, Rules rules, std::vector<SolutionMove>& threat, MoveList& threatMoves) {
+    const chess::Undo pass = state.MakeNull();
+    DescribeMates(state, rules, threat, threatMoves);
+    state.UnmakeNull(pass);
 }
 
 // The same squares and promotion: a threat mate still mates when it now
@@ -95,17 +93,20 @@ bool SameMove(const Move& a, const Move& b) { return a.from == b.from && a.to ==
 
 // Every Black reply of the state with White's mates after it; a reply
 // defends when some threat mate no longer mates.
-std::vector<Reply> Replies(GameState& state, Rules rules, const MoveList& threat) {
-    std::vector<Reply> replies;
+std::vector<PlayVariation> Replies(GameState& state, Rules rules, const MoveList& threat) {
+    std::vector<PlayVariation> replies;
     MoveList legal;
     chess::GenerateLegalMoves(state, rules, legal);
     MoveList mates;
+    std::vector<SolutionMove> described;
     for (const Move& move : legal) {
-        Reply& reply = replies.emplace_back();
+        PlayVariation& reply = replies.emplace_back();
         reply.defence = DescribeMove(state, move, legal, rules);
         const chess::Undo undo = state.Make(move);
-        DescribeMates(state, rules, reply.mates, mates);
+        described.clear();
+        DescribeMates(state, rules, described, mates);
         state.Unmake(move, undo);
+        for (const SolutionMove& mate : described) reply.continuations.push_back(PlayContinuation{.move = mate, .variations = {}});
         const auto stillMates = [&](const Move& threatMate) {
             return std::ranges::any_of(mates, [&](const Move& mate) { return SameMove(mate, threatMate); });
         };
@@ -114,34 +115,36 @@ std::vector<Reply> Replies(GameState& state, Rules rules, const MoveList& threat
     return replies;
 }
 
-FirstMovePlay PlayOf(GameState& state, const Move& first, const MoveList& firstMoves, Rules rules) {
+FirstMovePlay PlayOf(GameState& state, const Move& first, const MoveList& firstMoves, Rules rules, int mateIn) {
     FirstMovePlay play;
     play.move = DescribeMove(state, first, firstMoves, rules);
+    play.mateIn = mateIn;
     const chess::Undo undo = state.Make(first);
     MoveList threat;
     if (!play.move.check) ThreatOf(state, rules, play.threat, threat);
+    if (!play.threat.empty()) play.threatIn = 1;
     play.zugzwang = !play.move.check && play.threat.empty();
     play.variations = Replies(state, rules, threat);
-    for (const Reply& reply : play.variations) {
-        if (reply.mates.empty()) play.refutations.push_back(reply.defence);
+    for (const PlayVariation& reply : play.variations) {
+        if (reply.Refutes()) play.refutations.push_back(reply.defence);
     }
     state.Unmake(first, undo);
     return play;
 }
 
 // Black to move in the diagram, where White does not stand in check.
-void AddSetPlay(const GamePosition& position, Rules rules, WholeSolution& solution) {
+void AddSetPlay(const GamePosition& position, Rules rules, PlayTree& tree) {
     GamePosition blackToMove = position;
     blackToMove.toMove = Side::Black;
     blackToMove.enPassant = kNoSquare;
     GameState state(blackToMove);
-    solution.setPlayLegal = !state.KingAttacked(Side::White);
-    if (solution.setPlayLegal) solution.setPlay = Replies(state, rules, MoveList{});
+    tree.setPlayLegal = !state.KingAttacked(Side::White);
+    if (tree.setPlayLegal) tree.setPlay = Replies(state, rules, MoveList{});
 }
 
 }  // namespace
 
-std::optional<WholeSolution> AnalyseSolution(const GamePosition& position, const AnalysisOptions& options) {
+std::optional<PlayTree> AnalyseSolution(const GamePosition& position, const AnalysisOptions& options) {
     const Rules rules = options.rules;
     GameState state(position);
     MoveList firstMoves;
@@ -150,7 +153,7 @@ std::optional<WholeSolution> AnalyseSolution(const GamePosition& position, const
     const int total = static_cast<int>(firstMoves.size());
     const auto goOn = [&](int judged) { return !options.onProgress || options.onProgress(judged, total); };
 
-    WholeSolution solution;
+    PlayTree solution;
     Judge judge{.rules = rules, .maxRefutations = options.maxRefutations, .refuters = {}};
     int judged = 0;
     for (const Move& first : firstMoves) {
@@ -163,10 +166,10 @@ std::optional<WholeSolution> AnalyseSolution(const GamePosition& position, const
                 solution.shortMates.push_back(DescribeMove(state, first, firstMoves, rules));
                 break;
             case FirstMoveKind::Key:
-                solution.keys.push_back(PlayOf(state, first, firstMoves, rules));
+                solution.keys.push_back(PlayOf(state, first, firstMoves, rules, 2));
                 break;
             case FirstMoveKind::Try:
-                solution.tries.push_back(PlayOf(state, first, firstMoves, rules));
+                solution.tries.push_back(PlayOf(state, first, firstMoves, rules, 0));
                 break;
             case FirstMoveKind::Stalemate:
             case FirstMoveKind::Refuted:
@@ -175,6 +178,11 @@ std::optional<WholeSolution> AnalyseSolution(const GamePosition& position, const
     }
     AddSetPlay(position, rules, solution);
     if (!goOn(total)) return std::nullopt;
+    if (!solution.shortMates.empty()) {
+        solution.shortest = 1;
+    } else if (!solution.keys.empty()) {
+        solution.shortest = 2;
+    }
     solution.verdict = VerdictOf(solution);
     solution.counts = CountsOf(solution);
     return solution;

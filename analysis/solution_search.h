@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "analysis/whole_solution.h"
+#include "analysis/play_tree.h"
 #include "model/rules.h"
 #include "model/game_position.h"
 
@@ -17,7 +17,8 @@ struct AnalysisOptions {
     std::function<bool(int judged, int total)> onProgress;
 };
 
-// The whole solution of the position, which must have White to move, or
+// The whole solution of the position as a mate in two, which must have
+// White to move, or
 // nothing when onProgress stopped it. The search itself allocates nothing;
 // only the solution it writes does.
-std::optional<WholeSolution> AnalyseSolution(const model::GamePosition& position, const AnalysisOptions& options);
+std::optional<PlayTree> AnalyseSolution(const model::GamePosition& position, const AnalysisOptions& options);

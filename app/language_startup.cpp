@@ -1,12 +1,12 @@
 #include "app/language_startup.h"
 
-LangCode SettleLanguage(const LanguageSetting& setting, const std::function<LangCode()>& askUser,
+LangCode SettleLanguage(const settings::ProgramSettings& setting, const std::function<LangCode()>& askUser,
                         std::ostream& errors) {
-    LangCode code = LangCode::FromText(setting.Read().toStdU32String());
+    LangCode code = LangCode::FromText(setting.Value(settings::kLanguage).toStdU32String());
     if (!code.IsUnchosen()) return code;
     code = askUser();
-    if (!setting.Write(QString::fromStdU32String(code.text()))) {
-        errors << "vorlik: the language choice could not be saved in " << setting.path().toStdString()
+    if (!setting.SetValue(settings::kLanguage, QString::fromStdU32String(code.text()))) {
+        errors << "vorlik: the language choice could not be saved in " << setting.Path().toStdString()
                << "; it will be asked for again at the next start.\n";
     }
     return code;

@@ -4,7 +4,7 @@
 #include "app/language_startup.h"
 #include "app/qt_translation.h"
 
-std::unique_ptr<Form1> Main(const LanguageSetting& setting, std::ostream& errors) {
+std::unique_ptr<Form1> Main(const settings::ProgramSettings& setting, std::ostream& errors) {
     const LangCode langCode = SettleLanguage(
         setting,
         [] {
@@ -14,7 +14,7 @@ std::unique_ptr<Form1> Main(const LanguageSetting& setting, std::ostream& errors
         },
         errors);
     LoadQtTranslation(langCode.language());
-    auto mainWindow = std::make_unique<Form1>(langCode, EditorSettings(setting.path()));
+    auto mainWindow = std::make_unique<Form1>(langCode, setting);
     mainWindow->show();
     // The board takes the keys and shortcuts at once, also where no window
     // manager activates a new window.

@@ -3,9 +3,9 @@
 #include <memory>
 #include <ostream>
 
-#include "app/language_setting.h"
 #include "editor/form1.h"
+#include "settings/program_settings.h"
 
 // Start-up: settles the language, asking in the first-run dialog when none
 // has been chosen, then shows the main window without waiting for it.
-std::unique_ptr<Form1> Main(const LanguageSetting& setting, std::ostream& errors);
+std::unique_ptr<Form1> Main(const settings::ProgramSettings& setting, std::ostream& errors);

@@ -16,9 +16,11 @@
 #include "bench/perft_rows.h"
 #include "bench/solution_rows.h"
 #include "bench/solver_rows.h"
+#include "bench/standard_output.h"
 #include "bench/stipulation_rows.h"
 #include "model/fen_placement.h"
 #include "model/game_fen.h"
+#include "texts/read_fault_texts.h"
 #include "testkit/collection/game_collection.h"
 #include "testkit/reference/no_key_positions.h"
 #include "testkit/solution_corpus/solution_corpus.h"
@@ -37,10 +39,11 @@ std::vector<Board> CollectionBoards(const std::vector<CollectionRow>& rows) {
     std::vector<Board> boards;
     for (const CollectionRow& row : rows) {
         const FenPlacement reading = ReadFenPlacement(row.fen);
-        if (reading.error.empty() && reading.position.CheckPosition() == 1) {
+        if (!reading.fault && reading.position.CheckPosition() == 1) {
             boards.push_back(reading.position.board());
         } else {
-            std::fprintf(stderr, "vorlik-bench: %s not read: %s\n", row.id.c_str(), reading.error.c_str());
+            const std::string reason = reading.fault ? EnglishText(*reading.fault) : "not a position to solve";
+            std::fprintf(stderr, "vorlik-bench: %s not read: %s\n", row.id.c_str(), reason.c_str());
         }
     }
     return boards;
@@ -106,14 +109,16 @@ int main(int argc, char** argv) {
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
         std::printf("%.*s%.*s", static_cast<int>(kUsage.size()), kUsage.data(), static_cast<int>(kHelp.size()),
                     kHelp.data());
-        return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 2;
+        return CheckedExit(0);
     }
     if (!arguments.empty() && arguments[0] == "stipulations") {
         if (arguments.size() > 1) return Refuse("unknown argument '" + std::string(arguments[1]) + "'");
         PrintStipulationRows();
-        return 0;
+        return CheckedExit(0);
     }
-    if (!arguments.empty() && arguments[0] == "perft") return RunPerftCommand(std::span(arguments).subspan(1));
+    if (!arguments.empty() && arguments[0] == "perft") {
+        return CheckedExit(RunPerftCommand(std::span(arguments).subspan(1)));
+    }
     if (!arguments.empty()) return Refuse("unknown argument '" + std::string(arguments[0]) + "'");
     const std::vector<CollectionRow> rows = ReadGameCollection();
     const std::vector<Board> collection = CollectionBoards(rows);
@@ -141,5 +146,5 @@ int main(int argc, char** argv) {
     PrintStipulationRows();
     std::printf("\n");
     PrintPerftRows();
-    return 0;
+    return CheckedExit(0);
 }

@@ -7,6 +7,7 @@
 #include "analysis/move_writer.h"
 #include "chess/perft.h"
 #include "model/game_fen.h"
+#include "texts/read_fault_texts.h"
 
 using model::GameFenReading;
 using model::ReadGameFen;
@@ -34,8 +35,8 @@ int RunPerftCommand(std::span<const std::string_view> arguments) {
         return 2;
     }
     const GameFenReading reading = ReadGameFen(arguments[0]);
-    if (!reading.error.empty()) {
-        std::fprintf(stderr, "vorlik-bench: %s\n", reading.error.c_str());
+    if (reading.fault) {
+        std::fprintf(stderr, "vorlik-bench: %s\n", EnglishText(*reading.fault).c_str());
         return 2;
     }
     const chess::GameState state(reading.position);

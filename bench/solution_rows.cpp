@@ -15,7 +15,7 @@ void PrintSolutionRow(std::string_view set, const std::vector<GamePosition>& pos
     std::size_t keys = 0;
     std::size_t tries = 0;
     for (const GamePosition& position : positions) {
-        std::optional<WholeSolution> solution;
+        std::optional<PlayTree> solution;
         seconds.push_back(SecondsOfOne([&] { solution = AnalyseSolution(position, options); }));
         keys += solution->keys.size();
         tries += solution->tries.size();

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "chess/vocabulary.h"
-#include "texts/refusal_texts.h"
+#include "model/refusal.h"
 
 namespace chess {
 

@@ -26,7 +26,7 @@ struct CheckSink {
         return false;
     }
     bool AddPromotions(Square from, Square to, std::uint8_t flags) {
-        for (const PieceKindCode piece : {Queen, Rook, Bishop, Knight}) {
+        for (const PieceKindCode piece : kPromotionKinds) {
             Add(Move{from, to, static_cast<std::uint8_t>(piece),
                      flags});
         }
@@ -46,7 +46,7 @@ struct QuietSink {
         return found = (targets & ~lines.CheckingTargets(state, from, targets)) != 0;
     }
     bool AddPromotions(Square from, Square to, std::uint8_t flags) {
-        for (const PieceKindCode piece : {Queen, Rook, Bishop, Knight}) {
+        for (const PieceKindCode piece : kPromotionKinds) {
             if (Add(Move{from, to, static_cast<std::uint8_t>(piece),
                          flags})) {
                 return true;

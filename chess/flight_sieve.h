@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "chess/attacks.h"
 #include "chess/legal_moves.h"
 
 // Before the helping side's last move of a helpmate: the moves of its men
@@ -13,24 +14,6 @@
 // lets the helping man stand on one square more by the king.
 namespace chess::legal {
 
-template <Side By>
-Bitboard ManAttacks(int kind, Square from, Bitboard occupied) {
-    switch (kind) {
-    case King:
-        return kKingAttacks[from];
-    case Queen:
-        return BishopAttacks(from, occupied) | RookAttacks(from, occupied);
-    case Rook:
-        return RookAttacks(from, occupied);
-    case Bishop:
-        return BishopAttacks(from, occupied);
-    case Knight:
-        return kKnightAttacks[from];
-    default:
-        return PawnAttacks(By, from);
-    }
-}
-
 template <Rules R, Side Helper>
 class FlightSieve {
 public:
@@ -41,7 +24,7 @@ public:
         for (; set != 0 && count_ < kMostMen; ++count_) {
             squares_[count_] = PopLowest(set);
             kinds_[count_] = KindOf(state.PieceOn(squares_[count_]));
-            attacks_[count_] = ManAttacks<Mater>(kinds_[count_], squares_[count_], occupied);
+            attacks_[count_] = Attacks(kinds_[count_], Mater, squares_[count_], occupied);
         }
         crowded_ = set != 0;
     }
@@ -92,7 +75,7 @@ public:
         for (Bitboard men = helping & ~SquareBit(king_); men != 0;) {
             const Square from = PopLowest(men);
             const int kind = KindOf(state_.PieceOn(from));
-            Bitboard reach = ManAttacks<Helper>(kind, from, occupied) & ~helping;
+            Bitboard reach = Attacks(kind, Helper, from, occupied) & ~helping;
             if (kind == Pawn) {
                 const Bitboard single = Forward<Helper>(SquareBit(from)) & ~occupied;
                 reach = single | (reach & state_.Pieces(Mater));
@@ -108,21 +91,12 @@ private:
     static constexpr int kMostMen = 16;
     static constexpr Bitboard kEvery = ~Bitboard{0};
 
-    static constexpr bool Slides(int kind) { return kind == Queen || kind == Rook || kind == Bishop; }
-
     // The squares from which a man of the kind checks the king once the
     // man on `at` has left it, from the lines through the king as it stands.
     static Bitboard Checking(int kind, Square king, Square at, Bitboard left, Bitboard diagonal, Bitboard straight) {
-        switch (kind) {
-        case Knight:
-            return kKnightAttacks[king];
-        case Pawn:
-            return PawnAttacks(Helper, king);
-        case King:
-            return 0;
-        default:
-            break;
-        }
+        if (kind == King) return 0;
+        // A leaper checks from where a helping man of its kind on the king's square would attack.
+        if (!Slides(kind)) return Attacks(kind, Helper, king, left);
         if (kind != Rook) diagonal = Holds(diagonal, at) ? BishopAttacks(king, left) : diagonal;
         if (kind != Bishop) straight = Holds(straight, at) ? RookAttacks(king, left) : straight;
         return (kind != Rook ? diagonal : 0) | (kind != Bishop ? straight : 0);
@@ -159,7 +133,7 @@ private:
         Bitboard seenBySliders = 0;
         for (int man = 0; man < count; ++man) {
             const bool slides = Slides(kinds[man]);
-            attacks[man] = slides && Holds(attacks_[man], gone) ? ManAttacks<Mater>(kinds[man], squares[man], occupied)
+            attacks[man] = slides && Holds(attacks_[man], gone) ? Attacks(kinds[man], Mater, squares[man], occupied)
                                                                 : attacks_[man];
             if (slides) {
                 sliders[sliderCount++] = man;
@@ -181,7 +155,7 @@ private:
                 for (int slider = 0; slider < sliderCount; ++slider) {
                     const int other = sliders[slider];
                     if (other != mover && Holds(attacks[other], at)) {
-                        others |= ManAttacks<Mater>(kinds[other], squares[other], left);
+                        others |= Attacks(kinds[other], Mater, squares[other], left);
                     }
                 }
             }
@@ -191,7 +165,7 @@ private:
                 if (!uncovers) to &= Checking(kind, king, at, left, diagonal, straight);
                 const Bitboard open = need & ~others;
                 for (; to != 0;) {
-                    const Bitboard rest = open & ~ManAttacks<Mater>(kind, PopLowest(to), left);
+                    const Bitboard rest = open & ~Attacks(kind, Mater, PopLowest(to), left);
                     if (rest == 0) return true;
                     if (!MoreThanOne(rest)) targets |= rest;
                 }
@@ -225,7 +199,7 @@ private:
                 for (int other = 0; other < count; ++other) {
                     if (Holds(moved, squares[other])) continue;
                     cover |= Slides(kinds[other]) && (attacks[other] & moved) != 0
-                                 ? ManAttacks<Mater>(kinds[other], squares[other], left)
+                                 ? Attacks(kinds[other], Mater, squares[other], left)
                                  : attacks[other];
                 }
                 if (!Holds(cover, king)) continue;

@@ -7,7 +7,6 @@
 #include "chess/mate_finder.h"
 #include "chess/move_list.h"
 #include "chess/move_reach.h"
-#include "chess/zobrist.h"
 
 namespace chess {
 namespace {
@@ -122,7 +121,7 @@ bool ForcingSearch::ForcesBy(GameState& state, int moves, std::uint64_t position
     for (const Move& move : candidates) {
         if (!Poll()) return false;
         const Undo undo = state.Make(move);
-        forced = LosesBy<R, G, Them>(state, moves - 1, moves > 1 ? ZobristKeyAfter(position, state, move, undo) : 0);
+        forced = LosesBy<R, G, Them>(state, moves - 1, moves > 1 ? state.Key() : 0);
         state.Unmake(move, undo);
         if (forced) {
             first = move;
@@ -149,9 +148,9 @@ namespace {
 // The key after the defender's reply, when the attacker's search then asks
 // the table: at more than one move left, or at any in a selfmate.
 template <Goal G>
-std::uint64_t KeyAfter(std::uint64_t position, int moves, const GameState& after, const Move& reply, const Undo& undo) {
+std::uint64_t KeyAfter(int moves, const GameState& after) {
     const bool asked = G == Goal::SelfMate ? moves > 0 : moves > 1;
-    return asked ? ZobristKeyAfter(position, after, reply, undo) : 0;
+    return asked ? after.Key() : 0;
 }
 
 // The defender's positions before the attacker's last move are the most
@@ -194,7 +193,7 @@ bool ForcingSearch::LosesBy(GameState& state, int moves, std::uint64_t position)
         const Undo undo = state.Make(tried);
         triedLegal = !state.KingAttacked(Us);
         const bool escaped =
-            triedLegal && !ReplyLoses<R, G, Them>(state, moves, KeyAfter<G>(position, moves, state, tried, undo));
+            triedLegal && !ReplyLoses<R, G, Them>(state, moves, KeyAfter<G>(moves, state));
         state.Unmake(tried, undo);
         if (cancelled_) return false;
         if (escaped) {
@@ -215,7 +214,7 @@ bool ForcingSearch::LosesBy(GameState& state, int moves, std::uint64_t position)
         if (triedLegal && reply == tried) continue;
         if (!Poll()) return false;
         const Undo undo = state.Make(reply);
-        lost = ReplyLoses<R, G, Them>(state, moves, KeyAfter<G>(position, moves, state, reply, undo));
+        lost = ReplyLoses<R, G, Them>(state, moves, KeyAfter<G>(moves, state));
         state.Unmake(reply, undo);
         if (!lost) {
             defenderFirst_[static_cast<std::size_t>(moves)] = reply;
@@ -229,7 +228,7 @@ bool ForcingSearch::LosesBy(GameState& state, int moves, std::uint64_t position)
 
 template <Rules R, Goal G>
 bool ForcingSearch::Dispatch(GameState& state, int moves, bool attacker) {
-    const std::uint64_t position = ZobristKey(state);
+    const std::uint64_t position = state.Key();
     if (state.ToMove() == Side::White) {
         return attacker ? ForcesBy<R, G, Side::White>(state, moves, position)
                         : LosesBy<R, G, Side::White>(state, moves, position);
@@ -265,12 +264,11 @@ int ForcingSearch::EscapesBy(GameState& state, int moves, int limit) {
     legal::ListSink sink{replies};
     legal::Generate<R, Us>(state, sink);
     PutFirst(replies, defenderFirst_[static_cast<std::size_t>(moves)]);
-    const std::uint64_t position = ZobristKey(state);
     int escapes = 0;
     for (const Move& reply : replies) {
         const Undo undo = state.Make(reply);
         const bool lost =
-            ReplyLoses<R, G, Opponent(Us)>(state, moves, KeyAfter<G>(position, moves, state, reply, undo));
+            ReplyLoses<R, G, Opponent(Us)>(state, moves, KeyAfter<G>(moves, state));
         state.Unmake(reply, undo);
         if (cancelled_) return 0;
         if (!lost && ++escapes > limit) break;

@@ -2,6 +2,7 @@
 
 #include "chess/line_attacks.h"
 #include "chess/step_attacks.h"
+#include "chess/zobrist.h"
 
 namespace chess {
 GameState::GameState(const GamePosition& position)
@@ -14,6 +15,7 @@ GameState::GameState(const GamePosition& position)
         const PieceCode code = position.pieces[square];
         if (code >= 1 && code <= 12) Put(square, static_cast<std::uint8_t>(code));
     }
+    key_ = ZobristKey(*this);
 }
 
 GamePosition GameState::ToGamePosition() const {

@@ -7,11 +7,13 @@
 #include "chess/move.h"
 #include "chess/move_effects.h"
 #include "chess/vocabulary.h"
+#include "chess/zobrist_keys.h"
 
 namespace chess {
 
 // What Make needs to take a move back.
 struct Undo {
+    std::uint64_t key;
     std::uint8_t captured;  // the piece code taken, 0 for none
     std::uint8_t castling;
     Square enPassant;
@@ -21,7 +23,8 @@ struct Undo {
 // The position the core plays on: a set of squares per side and per piece
 // kind, and the piece code of every square, kept in step by Make and Unmake.
 // Rights and the en-passant square are kept as given; the move generator
-// decides under which rules they count.
+// decides under which rules they count. The position's key (ZobristKey) is
+// kept in step as well.
 //
 //     GameState state(position);
 //     const Undo undo = state.Make(move);
@@ -40,6 +43,7 @@ public:
     Side ToMove() const { return toMove_; }
     std::uint8_t Castling() const { return castling_; }
     Square EnPassant() const { return enPassant_; }
+    std::uint64_t Key() const { return key_; }
 
     // The side's king, kNoSquare when it has none (a Restricted line may take one).
     Square KingSquare(Side side) const;
@@ -53,12 +57,23 @@ public:
     // Inline: the searches spend much of their time here.
     Undo Make(const Move& move);
     void Unmake(const Move& move, const Undo& undo);
+    // The side to move passes: the other side is to move, with no capture en
+    // passant open. No move of the game, so the clocks stay, and
+    // MovesMadeOnThisThread does not count it.
+    Undo MakeNull();
+    void UnmakeNull(const Undo& undo);
 
     friend bool operator==(const GameState&, const GameState&) = default;
 
 private:
+    // Keyed: the key follows the change. Unmake takes the key from its record.
+    template <bool Keyed = true>
     void Put(Square square, std::uint8_t code);
+    template <bool Keyed = true>
     void Lift(Square square);
+    // The man on `from`, of the code, goes to the empty `to`.
+    template <bool Keyed = true>
+    void Shift(Square from, Square to, std::uint8_t code);
 
     std::array<Bitboard, 2> sides_{};
     std::array<Bitboard, 6> kinds_{};
@@ -69,21 +84,36 @@ private:
     // Unsigned, so that counting on from the largest number a FEN may give is defined.
     std::uint32_t halfmoveClock_ = 0;
     std::uint32_t fullmoveNumber_ = 1;
+    std::uint64_t key_ = 0;
 };
 
-inline void GameState::Put(Square square, std::uint8_t code) {
+template <bool Keyed>
+[[gnu::always_inline]] inline void GameState::Put(Square square, std::uint8_t code) {
     const Bitboard bit = SquareBit(square);
     sides_[detail::SideIndex(code)] |= bit;
     kinds_[detail::KindIndex(code)] |= bit;
     squares_[square] = code;
+    if constexpr (Keyed) key_ ^= detail::PieceKey(code, square);
 }
 
-inline void GameState::Lift(Square square) {
+template <bool Keyed>
+[[gnu::always_inline]] inline void GameState::Lift(Square square) {
     const std::uint8_t code = squares_[square];
     const Bitboard bit = SquareBit(square);
     sides_[detail::SideIndex(code)] ^= bit;
     kinds_[detail::KindIndex(code)] ^= bit;
     squares_[square] = 0;
+    if constexpr (Keyed) key_ ^= detail::PieceKey(code, square);
+}
+
+template <bool Keyed>
+[[gnu::always_inline]] inline void GameState::Shift(Square from, Square to, std::uint8_t code) {
+    const Bitboard bits = SquareBit(from) | SquareBit(to);
+    sides_[detail::SideIndex(code)] ^= bits;
+    kinds_[detail::KindIndex(code)] ^= bits;
+    squares_[from] = 0;
+    squares_[to] = code;
+    if constexpr (Keyed) key_ ^= detail::PieceKey(code, from) ^ detail::PieceKey(code, to);
 }
 
 inline Undo GameState::Make(const Move& move) {
@@ -96,6 +126,7 @@ inline Undo GameState::Make(const Move& move) {
     const std::uint8_t castling = castling_;
     const Square enPassant = enPassant_;
     const std::uint32_t halfmoveClock = halfmoveClock_;
+    const std::uint64_t key = key_;
     std::uint8_t captured = 0;
     if (move.Is(kEnPassant)) {
         const Square taken = detail::EnPassantTaken(to);
@@ -105,20 +136,26 @@ inline Undo GameState::Make(const Move& move) {
         captured = squares_[to];
         Lift(to);
     }
-    Lift(from);
-    Put(to, move.promotion != 0 ? static_cast<std::uint8_t>(MakePieceCode(ColourOf(code), move.promotion)) : code);
+    if (move.promotion != 0) {
+        Lift(from);
+        Put(to, static_cast<std::uint8_t>(MakePieceCode(ColourOf(code), move.promotion)));
+    } else {
+        Shift(from, to, code);
+    }
     if (move.Is(kCastling)) {
         const detail::RookHop hop = detail::RookHopFor(to);
-        const std::uint8_t rook = squares_[hop.from];
-        Lift(hop.from);
-        Put(hop.to, rook);
+        Shift(hop.from, hop.to, squares_[hop.from]);
     }
     castling_ &= detail::kRightsKept[from] & detail::kRightsKept[to];
     enPassant_ = move.Is(kDoubleStep) ? detail::SquareBetween(from, to) : kNoSquare;
+    key_ ^= detail::kZobrist.blackToMove;
+    // Rights and e.p. squares seldom change: their keys are read only then.
+    if (castling_ != castling) key_ ^= detail::CastlingKey(castling) ^ detail::CastlingKey(castling_);
+    if (enPassant != enPassant_) key_ ^= detail::EnPassantKey(enPassant) ^ detail::EnPassantKey(enPassant_);
     halfmoveClock_ = detail::KindIndex(code) == Pawn || captured != 0 ? 0 : halfmoveClock_ + 1;
     if (toMove_ == Side::Black) ++fullmoveNumber_;
     toMove_ = Opponent(toMove_);
-    return Undo{captured, castling, enPassant, halfmoveClock};
+    return Undo{key, captured, castling, enPassant, halfmoveClock};
 }
 
 inline void GameState::Unmake(const Move& move, const Undo& undo) {
@@ -127,16 +164,34 @@ inline void GameState::Unmake(const Move& move, const Undo& undo) {
     castling_ = undo.castling;
     enPassant_ = undo.enPassant;
     halfmoveClock_ = undo.halfmoveClock;
+    // The key is taken from the record, not worked back.
     if (move.Is(kCastling)) {
         const detail::RookHop hop = detail::RookHopFor(move.to);
-        const std::uint8_t rook = squares_[hop.to];
-        Lift(hop.to);
-        Put(hop.from, rook);
+        Shift<false>(hop.to, hop.from, squares_[hop.to]);
     }
     const std::uint8_t moved = squares_[move.to];
-    Lift(move.to);
-    Put(move.from, move.promotion != 0 ? static_cast<std::uint8_t>(MakePieceCode(ColourOf(moved), Pawn)) : moved);
-    if (undo.captured != 0) Put(move.Is(kEnPassant) ? detail::EnPassantTaken(move.to) : move.to, undo.captured);
+    if (move.promotion != 0) {
+        Lift<false>(move.to);
+        Put<false>(move.from, static_cast<std::uint8_t>(MakePieceCode(ColourOf(moved), Pawn)));
+    } else {
+        Shift<false>(move.to, move.from, moved);
+    }
+    if (undo.captured != 0) Put<false>(move.Is(kEnPassant) ? detail::EnPassantTaken(move.to) : move.to, undo.captured);
+    key_ = undo.key;
+}
+
+inline Undo GameState::MakeNull() {
+    const Undo undo{key_, 0, castling_, enPassant_, halfmoveClock_};
+    key_ ^= detail::kZobrist.blackToMove ^ detail::EnPassantKey(enPassant_);
+    enPassant_ = kNoSquare;
+    toMove_ = Opponent(toMove_);
+    return undo;
+}
+
+inline void GameState::UnmakeNull(const Undo& undo) {
+    toMove_ = Opponent(toMove_);
+    enPassant_ = undo.enPassant;
+    key_ = undo.key;
 }
 
 // Whether the rules give the position's moves a meaning: one king a side and

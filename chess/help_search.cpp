@@ -8,7 +8,6 @@
 #include "chess/legal_moves.h"
 #include "chess/mate_finder.h"
 #include "chess/move_list.h"
-#include "chess/zobrist.h"
 
 namespace chess {
 namespace {
@@ -77,7 +76,7 @@ bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t positi
     if (fetch) {
         for (std::size_t n = 0; n < moves.size(); ++n) {
             const Undo undo = state.Make(moves[n]);
-            keys[n] = ZobristKeyAfter(position, state, moves[n], undo);
+            keys[n] = state.Key();
             state.Unmake(moves[n], undo);
             table_.Prefetch(keys[n] ^ Salt(R, left - 1),
                             left == 3 ? SearchTable::Reach::Near : SearchTable::Reach::Anywhere);
@@ -93,7 +92,7 @@ bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t positi
         if (cancelled_) return false;
         line_[static_cast<std::size_t>(ply)] = move;
         const Undo undo = state.Make(move);
-        const std::uint64_t next = fetch ? keys[n] : left > 2 ? ZobristKeyAfter(position, state, move, undo) : 0;
+        const std::uint64_t next = fetch ? keys[n] : left > 2 ? state.Key() : 0;
         found = Visit<R, Opponent(Us)>(state, ply + 1, left - 1, next) || found;
         state.Unmake(move, undo);
     }
@@ -105,7 +104,7 @@ bool HelpSearch::Lines(GameState& state, int plies, LineSink& sink) {
     if (plies < 1 || plies > kMaxPlies) return false;
     sink_ = &sink;
     const bool white = state.ToMove() == Side::White;
-    const std::uint64_t key = ZobristKey(state);
+    const std::uint64_t key = state.Key();
     if (rules_ == Rules::Full) {
         return white ? Visit<Rules::Full, Side::White>(state, 0, plies, key)
                      : Visit<Rules::Full, Side::Black>(state, 0, plies, key);

@@ -10,8 +10,9 @@
 #include "chess/vocabulary.h"
 
 // The legal move generator as a template over the rules, the side to move
-// and what becomes of the moves (a list, a count, or only whether there is
-// one), for the core's own hot loops; others use chess/move_generation.h.
+// and what becomes of the moves (a list, or only whether there is one), for
+// the core's own hot loops; others use chess/move_generation.h, and
+// chess/move_count.h counts them.
 namespace chess::legal {
 
 struct ListSink {
@@ -30,27 +31,10 @@ struct ListSink {
         return false;
     }
     bool AddPromotions(Square from, Square to, std::uint8_t flags) {
-        for (const PieceKindCode piece : {Queen, Rook, Bishop, Knight}) {
+        for (const PieceKindCode piece : kPromotionKinds) {
             moves.Add(Move{from, to,
                            static_cast<std::uint8_t>(piece), flags});
         }
-        return false;
-    }
-};
-
-struct CountSink {
-    int count = 0;
-
-    bool Add(const Move&) {
-        ++count;
-        return false;
-    }
-    bool AddTargets(Square, Bitboard targets, Bitboard) {
-        count += CountSquares(targets);
-        return false;
-    }
-    bool AddPromotions(Square, Square, std::uint8_t) {
-        count += 4;
         return false;
     }
 };
@@ -81,19 +65,23 @@ Bitboard PawnAttackSet(Bitboard pawns) {
     return ((ahead & ~kFileA) >> 1) | ((ahead & ~kFileH) << 1);
 }
 
-// Every square that a piece of `By` attacks, with the given occupied squares.
+// The squares of the zone that a man of `By` attacks, with the given
+// occupied squares: a slider none of whose lines runs through the zone is
+// not looked up.
 template <Side By>
-Bitboard AttackedBy(const GameState& state, Bitboard occupied) {
+Bitboard AttackedIn(const GameState& state, Bitboard occupied, Bitboard zone) {
     Bitboard attacked = PawnAttackSet<By>(state.Pieces(By, Pawn));
     for (Bitboard set = state.Pieces(By, Knight); set != 0;) attacked |= kKnightAttacks[PopLowest(set)];
     for (Bitboard set = state.Pieces(By) & (state.Pieces(Bishop) | state.Pieces(Queen)); set != 0;) {
-        attacked |= BishopAttacks(PopLowest(set), occupied);
+        const Square from = PopLowest(set);
+        if ((kOpenLines[from].diagonal & zone) != 0) attacked |= BishopAttacks(from, occupied);
     }
     for (Bitboard set = state.Pieces(By) & (state.Pieces(Rook) | state.Pieces(Queen)); set != 0;) {
-        attacked |= RookAttacks(PopLowest(set), occupied);
+        const Square from = PopLowest(set);
+        if ((kOpenLines[from].straight & zone) != 0) attacked |= RookAttacks(from, occupied);
     }
     for (Bitboard set = state.Pieces(By, King); set != 0;) attacked |= kKingAttacks[PopLowest(set)];
-    return attacked;
+    return attacked & zone;
 }
 
 // The side's men that stand alone between its king and an opposing slider.
@@ -127,6 +115,26 @@ inline constexpr std::array<std::array<CastlingPath, 2>, 2> kCastlingPaths = {{
     {{{kBlackShort, MakeSquare(4, 7), MakeSquare(6, 7), MakeSquare(7, 7), 0x60ull << 56, 0x60ull << 56},
       {kBlackLong, MakeSquare(4, 7), MakeSquare(2, 7), MakeSquare(0, 7), 0x0eull << 56, 0x0cull << 56}}},
 }};
+
+// Where the side's king may step or castle to: the squares whose attackers
+// the generator asks for.
+template <Rules R, Side Us>
+Bitboard KingZone(const GameState& state, Square king) {
+    constexpr std::uint8_t kRights = Us == Side::White ? kWhiteShort | kWhiteLong : kBlackShort | kBlackLong;
+    const bool castles = R == Rules::Full && (state.Castling() & kRights) != 0;
+    const auto& paths = kCastlingPaths[static_cast<int>(Us)];
+    return kKingAttacks[king] | (castles ? paths[0].safe | paths[1].safe : 0);
+}
+
+// Whether the side out of check may castle along the path: the right, king
+// and rook at home, the squares between them empty, and none the king
+// crosses or lands on attacked.
+template <Side Us>
+[[gnu::always_inline]] inline bool CastlingOpen(const GameState& state, const CastlingPath& path, Square king, Bitboard danger) {
+    return (state.Castling() & path.right) != 0 && king == path.kingFrom &&
+           Holds(state.Pieces(Us, Rook), path.rookFrom) && (state.Occupied() & path.empty) == 0 &&
+           (danger & path.safe) == 0;
+}
 
 // The moves of everything but the king. `allowed` holds the targets that
 // answer a check (all but the side's own men when there is none).
@@ -213,7 +221,7 @@ void Generate(const GameState& state, Sink& sink) {
         }
     }
     const Square king = LowestSquare(kingBit);
-    const Bitboard danger = AttackedBy<Them>(state, occupied ^ kingBit);
+    const Bitboard danger = AttackedIn<Them>(state, occupied ^ kingBit, KingZone<R, Us>(state, king));
     if (sink.AddTargets(king, kKingAttacks[king] & ~own & ~danger, state.Pieces(Them))) return;
     const Bitboard checkers = state.AttackersBy(Them, king, occupied);
     if (MoreThanOne(checkers)) return;
@@ -222,11 +230,8 @@ void Generate(const GameState& state, Sink& sink) {
         allowed = checkers | Between(king, LowestSquare(checkers));
     } else if constexpr (R == Rules::Full) {
         for (const CastlingPath& path : kCastlingPaths[static_cast<int>(Us)]) {
-            if ((state.Castling() & path.right) != 0 && king == path.kingFrom &&
-                Holds(state.Pieces(Us, Rook), path.rookFrom) && (occupied & path.empty) == 0 &&
-                (danger & path.safe) == 0 &&
-                sink.Add(Move{path.kingFrom, path.kingTo, 0,
-                              kCastling})) {
+            if (CastlingOpen<Us>(state, path, king, danger) &&
+                sink.Add(Move{path.kingFrom, path.kingTo, 0, kCastling})) {
                 return;
             }
         }

@@ -49,20 +49,20 @@ constexpr Bitboard Reached(const SquareTable<std::array<Bitboard, 4>>& rays, Squ
     return reached;
 }
 
-constexpr void FillSlides(std::array<Bitboard, kSliderTableSize>& slides, const SquareTable<SliderHash>& hashes,
+void FillSlides(std::array<Bitboard, kSliderTableSize>& slides, const SquareTable<SliderHash>& hashes,
                           const SquareTable<std::array<Bitboard, 4>>& rays) {
     for (const Square square : kAllSquares) {
         const SliderHash& hash = hashes[square];
         // Every subset of the blockers, by the carry-rippler walk.
         Bitboard subset = 0;
         do {
-            slides[hash.offset + ((subset * hash.factor) >> hash.shift)] = Reached(rays, square, subset);
+            slides[hash.offset + SlideSlot(hash, subset)] = Reached(rays, square, subset);
             subset = (subset - hash.blockers) & hash.blockers;
         } while (subset != 0);
     }
 }
 
-constexpr LineTables MakeLineTables() {
+LineTables MakeLineTables() {
     LineTables tables{};
     constexpr Rays kRays = MakeRays();
     FillSlides(tables.slides, kRookHashes, kRays.straight);

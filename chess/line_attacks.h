@@ -3,6 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#ifdef __BMI2__
+#include <immintrin.h>
+#endif
+
 #include "chess/bitboard.h"
 
 // What bishops, rooks and queens attack, and the squares on and between
@@ -73,6 +77,21 @@ constexpr Bitboard RayWalk(Square from, Bitboard occupied, bool straight, bool e
     return reached;
 }
 
+// The lines through a square on an empty board, for telling cheaply that no
+// slider stands on one.
+struct OpenLines {
+    Bitboard straight = 0;
+    Bitboard diagonal = 0;
+};
+
+inline constexpr SquareTable<OpenLines> kOpenLines = [] {
+    SquareTable<OpenLines> lines{};
+    for (const Square square : kAllSquares) {
+        lines[square] = {RayWalk(square, 0, true, true), RayWalk(square, 0, false, true)};
+    }
+    return lines;
+}();
+
 struct SliderHash {
     Bitboard blockers;  // the squares that can block the slider
     Bitboard factor;
@@ -115,8 +134,19 @@ inline const LineTables& Lines() {
     return tables;
 }
 
+// The slot of a set of blockers in the square's part of the table. With
+// BMI2, PEXT packs the blockers' bits into the index, the hash's factor
+// unused.
+inline std::uint32_t SlideSlot(const SliderHash& hash, Bitboard occupied) {
+#ifdef __BMI2__
+    return static_cast<std::uint32_t>(_pext_u64(occupied, hash.blockers));
+#else
+    return static_cast<std::uint32_t>(((occupied & hash.blockers) * hash.factor) >> hash.shift);
+#endif
+}
+
 inline Bitboard SlideTargets(const SliderHash& hash, Bitboard occupied) {
-    return Lines().slides[hash.offset + (((occupied & hash.blockers) * hash.factor) >> hash.shift)];
+    return Lines().slides[hash.offset + SlideSlot(hash, occupied)];
 }
 
 inline Bitboard RookAttacks(Square from, Bitboard occupied) { return SlideTargets(kRookHashes[from], occupied); }

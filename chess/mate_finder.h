@@ -133,26 +133,11 @@ inline Attackers AfterMove(Attackers men, Square from, Square to, int kind) {
     return men;
 }
 
-// The lines through a square on an empty board, for telling cheaply that no
-// slider stands on one.
-struct OpenLines {
-    Bitboard straight = 0;
-    Bitboard diagonal = 0;
-};
-
-inline constexpr SquareTable<OpenLines> kOpenLines = [] {
-    SquareTable<OpenLines> lines{};
-    for (const Square square : kAllSquares) {
-        lines[square] = {RayWalk(square, 0, true, true), RayWalk(square, 0, false, true)};
-    }
-    return lines;
-}();
-
 // Whether one of the men attacks the square, with the given occupied squares
 // and `By` the men's side. The sliders' tables are read only when a slider
 // stands on a line through the square.
 template <Side By>
-bool Attacks(const Attackers& men, Square square, Bitboard occupied) {
+bool Covers(const Attackers& men, Square square, Bitboard occupied) {
     if (((PawnAttacks(Opponent(By), square) & men.pawns) | (kKnightAttacks[square] & men.knights) |
          (kKingAttacks[square] & men.king)) != 0) {
         return true;
@@ -173,7 +158,7 @@ bool KingFleesAfter(const GameState& state, const Attackers& men, const Move& mo
     const Attackers after = AfterMove(men, move.from, move.to, KindOf(state.PieceOn(move.from)));
     const Bitboard occupied = ((state.Occupied() & ~SquareBit(move.from)) | SquareBit(move.to)) ^ SquareBit(king);
     for (Bitboard flights = kKingAttacks[king] & ~(state.Pieces(Them) & ~SquareBit(move.to)); flights != 0;) {
-        if (!Attacks<Us>(after, PopLowest(flights), occupied)) return true;
+        if (!Covers<Us>(after, PopLowest(flights), occupied)) return true;
     }
     return false;
 }
@@ -203,7 +188,7 @@ bool AnswersCheck(const GameState& state) {
     const Bitboard occupied = state.Occupied() ^ kingBit;
     const Attackers men = AttackersOf<Them>(state);
     for (Bitboard flights = kKingAttacks[king] & ~state.Pieces(Us); flights != 0;) {
-        if (!Attacks<Them>(men, PopLowest(flights), occupied)) return true;
+        if (!Covers<Them>(men, PopLowest(flights), occupied)) return true;
     }
     return AnswersCheckWithoutTheKing<R, Us>(state);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "chess/vocabulary.h"
@@ -17,6 +18,9 @@ enum MoveFlag : std::uint8_t {
 // Knight or Bishop of PieceKindCode, 0 for none; King is never one) and
 // MoveFlag bits. Castling is the king's move, e1g1. A plain aggregate, so
 // that a move list is not cleared when it is made; write Move{} for zeros.
+// What a pawn may become, in the order the generator gives the promotions.
+inline constexpr std::array<PieceKindCode, 4> kPromotionKinds = {Queen, Rook, Bishop, Knight};
+
 struct Move {
     Square from;
     Square to;

@@ -1,6 +1,7 @@
 #include "chess/move_generation.h"
 
 #include "chess/legal_moves.h"
+#include "chess/move_count.h"
 
 namespace chess {
 namespace {
@@ -29,9 +30,7 @@ bool HasLegalMove(const GameState& state, Rules rules) {
 }
 
 int CountLegalMoves(const GameState& state, Rules rules) {
-    legal::CountSink sink;
-    GenerateUnder(state, rules, sink);
-    return sink.count;
+    return rules == Rules::Full ? legal::CountMoves<Rules::Full>(state) : legal::CountMoves<Rules::Restricted>(state);
 }
 
 bool IsCheckmate(const GameState& state, Rules rules) { return state.InCheck() && !HasLegalMove(state, rules); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chess/attacks.h"
 #include "chess/legal_moves.h"
 
 namespace chess::legal {
@@ -25,14 +26,7 @@ bool Reaches(const GameState& state, const Move& move) {
             move.Is(kCapture) ? PawnAttacks(Us, move.from) : Forward<Us>(SquareBit(move.from)) & ~occupied;
         return Holds(reach, move.to);
     }
-    if (move.promotion != 0) return false;
-    switch (kind) {
-        case King: return Holds(kKingAttacks[move.from], move.to);
-        case Knight: return Holds(kKnightAttacks[move.from], move.to);
-        case Bishop: return Holds(BishopAttacks(move.from, occupied), move.to);
-        case Rook: return Holds(RookAttacks(move.from, occupied), move.to);
-        default: return Holds(QueenAttacks(move.from, occupied), move.to);
-    }
+    return move.promotion == 0 && Holds(Attacks(kind, Us, move.from, occupied), move.to);
 }
 
 }  // namespace chess::legal

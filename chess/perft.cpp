@@ -1,6 +1,7 @@
 #include "chess/perft.h"
 
 #include "chess/legal_moves.h"
+#include "chess/move_count.h"
 
 namespace chess {
 namespace {
@@ -9,9 +10,7 @@ namespace {
 template <Rules R>
 std::uint64_t Leaves(GameState& state, int depth) {
     if (depth == 1) {
-        legal::CountSink count;
-        legal::Generate<R>(state, count);
-        return static_cast<std::uint64_t>(count.count);
+        return static_cast<std::uint64_t>(legal::CountMoves<R>(state));
     }
     MoveList moves;
     legal::ListSink sink{moves};

@@ -7,11 +7,9 @@
 #include "chess/game_state.h"
 #include "model/position.h"
 
-using model::Board;
-using model::BoardOf;
 using model::FirstBrokenLimit;
 using model::PieceTallies;
-using model::Position;
+using model::TalliesOf;
 using model::TallyLimit;
 
 namespace chess {
@@ -78,15 +76,6 @@ constexpr std::array<SideTallies, 2> kSideTallies = {{
 
 constexpr std::array<Side, 2> kSides = {Side::White, Side::Black};
 
-PieceTallies TalliesOf(const GamePosition& position) {
-    Position counted;
-    const Board board = BoardOf(position);
-    for (const Square square : kAllSquares) {
-        if (board[square] != 0) counted.PlaceCode(square, board[square]);
-    }
-    return counted.tallies();
-}
-
 std::optional<Refusal> RestrictedRefusal(const PieceTallies& tallies) {
     const TallyLimit* limit = FirstBrokenLimit(tallies);
     if (limit == nullptr) return std::nullopt;
@@ -152,14 +141,6 @@ std::optional<Refusal> FullRefusal(const GamePosition& position, const PieceTall
 std::optional<Refusal> FirstRefusal(const GamePosition& position, Rules rules) {
     const PieceTallies tallies = TalliesOf(position);
     return rules == Rules::Restricted ? RestrictedRefusal(tallies) : FullRefusal(position, tallies);
-}
-
-std::string_view EnglishText(const Refusal& refusal) {
-    return RefusalTextsFor(refusal.reason, refusal.side).english;
-}
-
-std::string_view WindowText(const Refusal& refusal, Language language) {
-    return RefusalText(refusal.reason, refusal.side, language);
 }
 
 }  // namespace chess

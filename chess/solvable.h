@@ -1,11 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "chess/vocabulary.h"
-#include "texts/language_texts.h"
-#include "texts/refusal_texts.h"
+#include "model/refusal.h"
 
 namespace chess {
 
@@ -28,10 +26,5 @@ struct Refusal {
 // one move can have given (CheckOriginFault), at most 8 pawns a side, and no
 // more pieces beyond a side's initial set than it has pawns missing.
 std::optional<Refusal> FirstRefusal(const GamePosition& position, Rules rules);
-
-// The refusal in one line, in English for the command line and in the
-// window's language for its tooltip.
-std::string_view EnglishText(const Refusal& refusal);
-std::string_view WindowText(const Refusal& refusal, Language language);
 
 }  // namespace chess

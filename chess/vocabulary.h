@@ -2,6 +2,7 @@
 
 #include "model/board.h"
 #include "model/game_position.h"
+#include "model/refusal.h"
 #include "model/rules.h"
 #include "model/square.h"
 
@@ -27,6 +28,7 @@ using model::Pawn;
 using model::PieceCode;
 using model::PieceKindCode;
 using model::Queen;
+using model::RefusalReason;
 using model::Rook;
 using model::Rules;
 using model::Side;

@@ -98,6 +98,7 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
         case Option::Lang:
             if (const auto language = Lookup(kLanguages, value)) {
                 options.language = *language;
+                options.languageGiven = true;
                 return {};
             }
             return "--lang needs sk or hu, not '" + EscapedText(value) + "'";
@@ -192,9 +193,11 @@ std::string Apply(Option option, std::string_view value, CommandOptions& options
 // Why the options would not all take effect together; empty when they would.
 std::string Conflict(const CommandOptions& options) {
     const bool text = options.format == OutputFormat::Text;
+    const bool help = options.stipulation.genre == model::Genre::Help;
+    const std::string helpmate = StipulationText(options.stipulation);
     const struct {
         bool given;
-        std::string_view reason;
+        std::string reason;
     } conflicts[] = {
         {options.quiet && options.progress, "--quiet and --progress exclude each other"},
         {options.notation && !options.tree, "--notation needs --tree"},
@@ -211,6 +214,11 @@ std::string Conflict(const CommandOptions& options) {
         {options.noSetPlay && options.stipulation != Stipulation{}, "--no-set-play needs #2: only a two-mover has set play"},
         {options.stats && options.stipulation != Stipulation{},
          "--stats needs #2: its figures are the two-mover's search's"},
+        {options.noThreat && help, "--no-threat changes nothing for " + helpmate + ": a helpmate has no threat"},
+        {options.noTries && help, "--no-tries changes nothing for " + helpmate + ": a helpmate has no tries"},
+        {options.refutations && help, "--refutations changes nothing for " + helpmate + ": a helpmate has no tries"},
+        {options.languageGiven && !text && options.tree && options.notation,
+         "--lang changes nothing in TSV or JSON with --tree --notation: every move is in the notation given"},
     };
     for (const auto& conflict : conflicts) {
         if (conflict.given) return std::string(conflict.reason);
@@ -265,7 +273,9 @@ Options:
                      thread (see -j), taken when a thread first needs it
   --rules RULES      full (default): every rule of chess;
                      restricted: the program's own move set
-  --lang sk|hu       language of the text output (default sk)
+  --lang sk|hu       language of the text output (default sk); given, also
+                     of its reasons for invalid lines (else English, as
+                     on standard error, TSV and JSON)
   --format FORMAT    text (default), tsv or jsonl: one record per position,
                      in input order
   --all              every key, in the search's order, not only the first
@@ -298,7 +308,10 @@ An option that would change nothing is refused with the reason: --notation,
 --refutations and the --no- options without --tree, --all and --stats with
 --tree (which has every key, and no figures), the --no- options and --board
 in TSV or JSON, -q with --progress, --stats and --no-set-play with a
-stipulation other than #2.
+stipulation other than #2, --no-threat, --no-tries and --refutations with a
+helpmate (which has neither threats nor tries), --lang in TSV or JSON with
+--tree --notation (every move is then in the notation). In TSV and JSON
+without those, --lang gives the words and letters of the solutions.
 
 Beyond #2, the key mode gives the keys of #n and s#n (key and solution as
 for #2, solution in the --lang letters) and the full-length solutions of a
@@ -318,17 +331,21 @@ short_solutions, each a list of move lists. Every move is in coordinates
 record, of #2 too, has the stipulation field.
 
 Each answer is written as soon as it and all before it are solved, so a
-pipe or a terminal gets them as the lines come. When more than one position
-is read, each text answer begins with the position's name (FILE:LINE: or its
-id), and each invalid line gives its reason there too; one --fen alone gets
-the bare answer. TSV has a short_mates column and JSON a short_mates field
+pipe or a terminal gets them as the lines come, also while a later line is
+still searched. SIGINT or SIGTERM (Ctrl+C) ends a run after the answers
+done so far, each whole; the program then ends by that signal, and a second
+one ends it at once. Unless the only input is one --fen, each text answer
+begins with the position's name (FILE:LINE: or its id), a one-line file's
+too, and each invalid line gives its reason in its place; one --fen alone
+gets the bare answer, and its reason only on standard error. TSV has a short_mates column and JSON a short_mates field
 (White's mates in one, which are no keys); the summary counts the positions
 that have one. Lines longer than 4096 bytes are invalid; after a hundred
 invalid lines of one file, one line says how many more there were. A file
 that cannot be read is named on standard error and the others are still
 solved. An output that cannot be written stops the run at once, with the
 reason; so does a lack of memory ("out of memory"), after the answers that
-are complete.
+are complete. Standard error that cannot be written loses only the
+messages: the run goes on and ends as it would have.
 
 Exit status: 0 when every position was solved or found unsolved, 1 when some
 line was invalid (each named on standard error as FILE:LINE: reason), 2 for a

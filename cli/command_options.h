@@ -22,6 +22,7 @@ struct InputSource {
 
 struct CommandOptions {
     Language language = Language::Slovak;
+    bool languageGiven = false;
     OutputFormat format = OutputFormat::Text;
     model::Rules rules = model::Rules::Full;
     // Of every line that names none of its own ("dm N", a stipulation column).

@@ -1,18 +1,20 @@
 #pragma once
 
-#include <string>
+#include <optional>
 
+#include "cli/line_fault.h"
 #include "model/rules.h"
 #include "model/stipulation.h"
 #include "problem/collection.h"
 #include "problem/problem_reader.h"
 
 // One input line read as a problem, under the stipulation the line names
-// (an EPD "dm N", else a TSV stipulation column) or, without one, the run's.
+// (an EPD "dm N" or a TSV stipulation column, which must agree when both
+// are given) or, without one, the run's.
 struct LineProblem {
     ProblemReading reading;
     model::Stipulation stipulation;  // the one the line is read and solved under
-    std::string reason;       // why it is not solved, in English; empty when it is
+    std::optional<LineFault> fault;  // why it is not solved; nothing when it is
 };
 
 LineProblem ReadLineProblem(const CollectionLine& line, model::Rules rules, const model::Stipulation& runStipulation);

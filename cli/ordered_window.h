@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -11,19 +12,23 @@
 #include <vector>
 
 // The jobs between one reader, the workers and one writer. The reader puts
-// jobs in, the workers turn each into its result, and the writer takes the
-// results out in the order the jobs went in. At most `capacity` jobs are
+// jobs in, the workers turn each into its items, and the writer takes the
+// items out in the order the jobs went in, each as soon as it and every one
+// before it are done, also while the rest of its job is still being worked
+// on (one slow item holds back none before it). At most `capacity` jobs are
 // in the window at once, from the oldest result not yet taken to the
 // newest job put in, so that its memory stays bounded whatever the input;
 // and once the results waiting for the writer weigh `byteCapacity` bytes,
 // the workers take no job but the one the writer waits for, so that large
-// results stay bounded too.
+// results stay bounded too (a job's weight counts once it is finished).
 //
 // Waking a thread costs more than a short job, so the reader and the
 // writer are woken for a batch of jobs, not for each one; the writer also
 // as soon as every job put in is done, so that an answer to a line that a
-// slow producer has just written is not held back.
-template <typename Job, typename Result>
+// slow producer has just written is not held back. Items published before
+// their job is finished wake nobody: the writer finds them when it next
+// looks, which it does at least as often as its patience.
+template <typename Job, typename Item>
 class OrderedWindow {
 public:
     explicit OrderedWindow(std::size_t capacity, std::size_t byteCapacity = std::numeric_limits<std::size_t>::max())
@@ -68,13 +73,30 @@ public:
         return taken;
     }
 
-    // A worker: the result of job `number`, weighing `bytes`.
-    void Finish(std::uint64_t number, Result result, std::size_t bytes = 0) {
+    // A worker: job `number` gives `count` items, each handed on by Publish
+    // in their order, then Finish.
+    void Open(std::uint64_t number, std::size_t count) {
+        std::vector<Item> items(count);
+        const std::lock_guard lock(mutex_);
+        slots_[number % slots_.size()].items = std::move(items);
+    }
+
+    void Publish(std::uint64_t number, Item item) {
+        Slot& slot = slots_[number % slots_.size()];
+        // Only this worker writes the items from `published` on; the writer
+        // reads those before it.
+        const std::size_t at = slot.published.load(std::memory_order_relaxed);
+        slot.items[at] = std::move(item);
+        slot.published.store(at + 1, std::memory_order_release);
+    }
+
+    // A worker: every item of job `number` is published; they weigh `bytes`.
+    void Finish(std::uint64_t number, std::size_t bytes = 0) {
         bool awaited = false;
         {
             const std::lock_guard lock(mutex_);
             Slot& slot = slots_[number % slots_.size()];
-            slot.result = std::move(result);
+            slot.finished = true;
             slot.bytes = bytes;
             waitingBytes_ += bytes;
             ++finished_;
@@ -84,12 +106,12 @@ public:
     }
 
     struct Next {
-        std::optional<Result> result;  // the next result in job order
-        bool ended = false;            // no result will come any more
-        bool drained = false;          // every job put in has had its result taken
+        std::vector<Item> items;  // the next items in job order; maybe empty
+        bool ended = false;       // no item will come any more
+        bool drained = false;     // every job put in has had all its items taken
     };
 
-    // The writer: the next result, waiting for it at most `patience`.
+    // The writer: the next items, waiting for them at most `patience`.
     Next TakeResult(std::chrono::milliseconds patience) {
         Next next;
         bool roomMade = false;
@@ -99,13 +121,8 @@ public:
             result_.wait_for(lock, patience,
                              [&] { return stopped_ || ResultReady() || (closed_ && written_ == put_); });
             if (!stopped_ && ResultReady()) {
-                Slot& slot = slots_[written_ % slots_.size()];
-                next.result = std::move(slot.result);
-                slot.result.reset();
                 const bool mayTakeBefore = MayTake();
-                waitingBytes_ -= slot.bytes;
-                ++written_;
-                roomMade = readerWaits_ && put_ - written_ + batch_ <= slots_.size();
+                roomMade = TakeReady(next.items) && readerWaits_ && put_ - written_ + batch_ <= slots_.size();
                 workFreed = !mayTakeBefore && MayTake();
             } else {
                 next.ended = stopped_ || (closed_ && written_ == put_);
@@ -116,6 +133,16 @@ public:
         if (roomMade) room_.notify_one();
         if (workFreed) work_.notify_all();
         return next;
+    }
+
+    // The writer, at the end of a run cut short: every item done, in order,
+    // up to the first that is not, also once the window is stopped.
+    std::vector<Item> TakeDone() {
+        std::vector<Item> items;
+        const std::lock_guard lock(mutex_);
+        while (ResultReady() && TakeReady(items)) {
+        }
+        return items;
     }
 
     // Ends the run for everyone: the reader's Put and the workers' Take
@@ -133,7 +160,10 @@ public:
 private:
     struct Slot {
         std::optional<Job> job;
-        std::optional<Result> result;
+        std::vector<Item> items;
+        std::atomic<std::size_t> published = 0;
+        std::size_t taken = 0;
+        bool finished = false;
         std::size_t bytes = 0;
     };
 
@@ -141,7 +171,27 @@ private:
     // light, and always when it is the one the writer waits for.
     bool MayTake() const { return waitingBytes_ < byteCapacity_ || taken_ == written_; }
 
-    bool ResultReady() const { return written_ < put_ && slots_[written_ % slots_.size()].result.has_value(); }
+    bool ResultReady() const {
+        if (written_ == put_) return false;
+        const Slot& slot = slots_[written_ % slots_.size()];
+        return slot.finished || slot.published.load(std::memory_order_acquire) > slot.taken;
+    }
+
+    // Moves the oldest job's published items on to `items`, and passes on
+    // to the next job once it is finished; whether it did.
+    bool TakeReady(std::vector<Item>& items) {
+        Slot& slot = slots_[written_ % slots_.size()];
+        const std::size_t published = slot.published.load(std::memory_order_acquire);
+        for (; slot.taken < published; ++slot.taken) items.push_back(std::move(slot.items[slot.taken]));
+        if (!slot.finished) return false;
+        slot.items.clear();
+        slot.published.store(0, std::memory_order_relaxed);
+        slot.taken = 0;
+        slot.finished = false;
+        waitingBytes_ -= slot.bytes;
+        ++written_;
+        return true;
+    }
 
     std::mutex mutex_;
     std::condition_variable room_;

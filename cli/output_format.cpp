@@ -1,9 +1,5 @@
 #include "cli/output_format.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QJsonValue>
-#include <QString>
 #include <cstdio>
 
 #include "cli/board_diagram.h"
@@ -35,26 +31,29 @@ std::string Milliseconds(const KeySearch& search) {
     return text;
 }
 
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QJsonValue FirstOrNull(const std::vector<std::string>& values) {
-    return values.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(Utf8(values.front()));
+void FirstOrNull(JsonLine& json, std::string_view key, const std::vector<std::string>& values) {
+    json.Key(key);
+    if (values.empty()) {
+        json.Null();
+    } else {
+        json.String(values.front());
+    }
 }
 
-QJsonArray Array(const std::vector<std::string>& values) {
-    QJsonArray array;
-    for (const std::string& value : values) array.append(Utf8(value));
-    return array;
+void Array(JsonLine& json, std::string_view key, const std::vector<std::string>& values) {
+    json.Key(key);
+    json.StartArray();
+    for (const std::string& value : values) json.String(value);
+    json.EndArray();
 }
 
 std::string TsvRecord(const PositionRecord& record, const OutputChoice& choice) {
     const std::size_t shown = choice.allKeys ? record.search.keys.size() : 1;
-    // The fen is escaped already, with the escapes of a TSV field.
-    std::string line = EscapedText(record.name) + '\t' + record.fen + '\t' + std::string(StatusName(record.status)) +
+    std::string line = EscapedText(record.name) + '\t' + EscapedText(record.fen) + '\t' + std::string(StatusName(record.status)) +
                        '\t' + Joined(record.search.keys, shown) + '\t' +
                        EscapedText(Joined(record.search.solutions, shown)) + '\t' +
                        Joined(record.shortMates, record.shortMates.size()) + '\t' +
-                       EscapedText(record.reason);
+                       EscapedText(ReasonText(record));
     if (choice.stats) {
         const bool searched = record.status != PositionStatus::Invalid;
         const bool counted = searched && record.search.movesCounted;
@@ -65,31 +64,46 @@ std::string TsvRecord(const PositionRecord& record, const OutputChoice& choice) 
     return line + '\n';
 }
 
+// The keys in the order of their names.
 std::string JsonRecord(const PositionRecord& record, const OutputChoice& choice) {
-    QJsonObject object{
-        {"position", Utf8(JsonSafeText(record.name))},
-        {"fen", Utf8(record.fen)},
-        {"status", Utf8(StatusName(record.status))},
-        {"stipulation", Utf8(StipulationText(record.stipulation))},
-        {"key", FirstOrNull(record.search.keys)},
-        {"solution", FirstOrNull(record.search.solutions)},
-    };
-    if (record.status == PositionStatus::Invalid) {
-        object.insert("reason", Utf8(record.reason));
+    const bool invalid = record.status == PositionStatus::Invalid;
+    const bool stats = choice.stats && !invalid;
+    JsonLine json;
+    json.StartObject();
+    if (stats) {
+        json.Key("candidates");
+        json.Int64(record.search.candidates);
+    }
+    json.Key("fen");
+    json.String(record.fen);
+    FirstOrNull(json, "key", record.search.keys);
+    if (choice.allKeys) Array(json, "keys", record.search.keys);
+    if (stats) {
+        json.Key("moves");
+        if (record.search.movesCounted) {
+            json.Int64(record.search.moves);
+        } else {
+            json.Null();
+        }
+        json.Key("ms");
+        json.Double(record.search.time.count());
+    }
+    json.Key("position");
+    json.String(record.name);
+    if (invalid) {
+        json.Key("reason");
+        json.String(ReasonText(record));
     } else {
-        object.insert("short_mates", Array(record.shortMates));
+        Array(json, "short_mates", record.shortMates);
     }
-    if (choice.allKeys) {
-        object.insert("keys", Array(record.search.keys));
-        object.insert("solutions", Array(record.search.solutions));
-    }
-    if (choice.stats && record.status != PositionStatus::Invalid) {
-        object.insert("moves", record.search.movesCounted ? QJsonValue(static_cast<qint64>(record.search.moves))
-                                                          : QJsonValue(QJsonValue::Null));
-        object.insert("candidates", static_cast<qint64>(record.search.candidates));
-        object.insert("ms", record.search.time.count());
-    }
-    return JsonLine(object);
+    FirstOrNull(json, "solution", record.search.solutions);
+    if (choice.allKeys) Array(json, "solutions", record.search.solutions);
+    json.Key("status");
+    json.String(StatusName(record.status));
+    json.Key("stipulation");
+    json.String(StipulationText(record.stipulation));
+    json.EndObject();
+    return json.Line();
 }
 
 std::string StatsLine(const PositionRecord& record, const OutputChoice& choice) {
@@ -105,14 +119,15 @@ std::string TextRecord(const PositionRecord& record, const OutputChoice& choice)
     std::string lines;
     switch (record.status) {
         case PositionStatus::Invalid:
-            return choice.named ? EscapedText(record.where) + ": " + record.reason + '\n' : std::string();
+            return choice.named ? EscapedText(record.where) + ": " + ReasonText(record, choice.reasonLanguage) + '\n'
+                                : std::string();
         case PositionStatus::Unsolved:
-            lines = name + std::string(choice.texts->TxtUnsolved) + '\n';
+            lines = name + std::string(choice.texts->unsolved) + '\n';
             break;
         case PositionStatus::Solved: {
             const std::size_t shown = choice.allKeys ? record.search.solutions.size() : 1;
             for (std::size_t n = 0; n < shown; ++n) {
-                lines += name + std::string(choice.texts->TxtSolved) + record.search.solutions[n] + '\n';
+                lines += name + std::string(choice.texts->solved) + record.search.solutions[n] + '\n';
             }
             break;
         }
@@ -124,6 +139,10 @@ std::string TextRecord(const PositionRecord& record, const OutputChoice& choice)
 }  // namespace
 
 std::string_view StatusName(PositionStatus status) { return kStatusNames[static_cast<int>(status)]; }
+
+std::string ReasonText(const PositionRecord& record, std::optional<Language> language) {
+    return record.fault ? FaultText(*record.fault, language) : std::string();
+}
 
 std::string OutputHeader(const OutputChoice& choice) {
     if (choice.format != OutputFormat::Tsv) return {};

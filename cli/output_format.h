@@ -4,13 +4,13 @@
 #include <string>
 
 #include "analysis/move_writer.h"
-#include "analysis/problem_solution.h"
-#include "analysis/whole_solution.h"
+#include "analysis/play_tree.h"
 #include "texts/language_texts.h"
 #include "texts/solution_texts.h"
 #include "texts/stats_texts.h"
 #include "texts/workbench_texts.h"
 #include "cli/command_options.h"
+#include "cli/line_fault.h"
 #include "problem/key_search.h"
 
 enum class PositionStatus { Solved, Unsolved, Invalid };
@@ -19,16 +19,13 @@ enum class PositionStatus { Solved, Unsolved, Invalid };
 struct PositionRecord {
     std::string name;   // the id, or FILE:LINE without one, as read (not escaped)
     std::string where;  // FILE:LINE, as read (not escaped)
-    std::string fen;   // as given, escaped (EscapedText)
+    std::string fen;    // as given (not escaped)
     PositionStatus status = PositionStatus::Invalid;
     KeySearch search;    // empty unless solved
     std::vector<std::string> shortMates;  // White's mates in one, coordinate form; not with --tree
-    std::string reason;  // why it is invalid; UTF-8 in one line
-    std::optional<WholeSolution> solution;  // with --tree, unless invalid
-    model::Stipulation stipulation;                // the one the line was read under
-    // With --tree, for the stipulations beyond #2: the one that applies.
-    std::optional<ForcingSolution> forcing;
-    std::optional<HelpSolution> help;
+    std::optional<LineFault> fault;  // why it is invalid
+    std::optional<PlayTree> tree;  // with --tree, unless invalid
+    model::Stipulation stipulation;  // the one the line was read under
 };
 
 // How --tree writes the whole solution.
@@ -39,8 +36,11 @@ struct TreeChoice {
     bool noThreat = false;
     bool noTries = false;
     bool noSetPlay = false;
-    const SolutionTexts* texts = nullptr;  // for the text format
-    const WorkbenchTexts* helpTexts = nullptr;  // the helpmates' headings in text
+    // For the text format: the language of an invalid line's reason (English
+    // without one), the words, and their forms by count.
+    std::optional<Language> reasonLanguage;
+    const SolutionTexts* texts = nullptr;
+    const WorkbenchTexts* ownTexts = nullptr;
 };
 
 struct OutputChoice {
@@ -49,7 +49,10 @@ struct OutputChoice {
     model::Stipulation stipulation;  // of the lines that name none
     bool allKeys = false;
     bool stats = false;
-    const MessageTexts* texts = nullptr;  // for the text format
+    // For the text format: the language of an invalid line's reason (English
+    // without one), and the words.
+    std::optional<Language> reasonLanguage;
+    const MessageTexts* texts = nullptr;
     const StatsTexts* statsTexts = nullptr;
     // Text answers begin with the position's name ("FILE:LINE: ", the id),
     // and an invalid line gives its reason there too.
@@ -72,3 +75,7 @@ std::string OutputHeader(const OutputChoice& choice);
 std::string FormatRecord(const PositionRecord& record, const OutputChoice& choice);
 
 std::string_view StatusName(PositionStatus status);
+
+// Why the record's line is invalid, in English without a language (standard
+// error, TSV, JSON); empty for a valid line.
+std::string ReasonText(const PositionRecord& record, std::optional<Language> language = std::nullopt);

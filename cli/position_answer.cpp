@@ -15,8 +15,8 @@ std::string Where(const CollectionLine& input) { return std::string(input.source
 // The whole solution, and its keys as the other modes name them.
 void SolveTree(const Problem& problem, const OutputChoice& choice, PositionRecord& record) {
     const AnalysisOptions options{.rules = problem.rules, .maxRefutations = choice.tree->refutations, .onProgress = {}};
-    record.solution = Analyse(problem, options);
-    for (const FirstMovePlay& key : record.solution->keys) record.search.keys.push_back(CoordinateText(key.move));
+    record.tree = Analyse(problem, options);
+    for (const FirstMovePlay& key : record.tree->keys) record.search.keys.push_back(CoordinateText(key.move));
 }
 
 std::string MessageLine(std::string_view text) { return std::string(kProgram) + ": " + std::string(text) + '\n'; }
@@ -39,10 +39,10 @@ Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, LazyStipulationSol
     PositionRecord record;
     record.where = Where(input);
     record.name = input.id.empty() ? record.where : input.id;
-    record.fen = EscapedText(reading.fen);
+    record.fen = reading.fen;
     record.stipulation = line.stipulation;
-    record.reason = line.reason;
-    if (record.reason.empty()) {
+    record.fault = line.fault;
+    if (!record.fault) {
         const Problem& problem = *reading.problem;
         if (!problem.name.empty()) record.name = problem.name;
         if (line.stipulation != Stipulation{}) {
@@ -56,14 +56,12 @@ Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, LazyStipulationSol
         record.status = record.search.keys.empty() ? PositionStatus::Unsolved : PositionStatus::Solved;
         answer.ignoredRights = reading.ignoredRights;
     } else {
-        answer.message = MessageLine(EscapedText(record.where) + ": " + record.reason);
+        answer.message = MessageLine(EscapedText(record.where) + ": " + ReasonText(record));
     }
     answer.status = record.status;
     // A helpmate's several solutions are the composer's intention, no cook.
     answer.severalKeys = record.stipulation.genre != Genre::Help && record.search.keys.size() > 1;
-    answer.mateInOne = record.solution   ? !record.solution->shortMates.empty()
-                       : record.forcing ? !record.forcing->shortMates.empty()
-                                        : !record.shortMates.empty();
+    answer.mateInOne = record.tree ? !record.tree->shortMates.empty() : !record.shortMates.empty();
     answer.out = FormatRecord(record, choice);
     return answer;
 }

@@ -58,24 +58,22 @@ void ProgressDisplay::Update(std::size_t done, std::optional<double> share) {
     const auto now = std::chrono::steady_clock::now();
     if (now - lastDrawn_ < kRedrawInterval || (done < 2 && now - start_ < kFirstDrawn)) return;
     lastDrawn_ = now;
-    // The terminal's last column is left free so that no terminal wraps the line.
-    const std::string line = ProgressLine(done, share, now - start_, width_ - 1);
+    const std::string line = ProgressLine(done, share, now - start_, width_ - 2);
     std::string drawn = '\r' + line;
     if (line.size() < shownLength_) drawn.append(shownLength_ - line.size(), ' ');
     terminal_.Append(drawn);
     terminal_.Flush();
     shownLength_ = std::max(shownLength_, line.size());
-    longest_ = std::max(longest_, shownLength_);
 }
 
 void ProgressDisplay::SetWidth(int width) {
     width_ = width;
     // Padding past the new width would wrap.
-    shownLength_ = std::min(shownLength_, static_cast<std::size_t>(std::max(width - 1, 0)));
+    shownLength_ = std::min(shownLength_, static_cast<std::size_t>(std::max(width - 2, 0)));
 }
 
 void ProgressDisplay::Clear() {
     if (!enabled_ || shownLength_ == 0) return;
-    terminal_.Append('\r' + std::string(shownLength_, ' ') + '\r');
+    terminal_.Append('\r' + std::string(static_cast<std::size_t>(std::max(width_, 0)), ' ') + '\r');
     shownLength_ = 0;
 }

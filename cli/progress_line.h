@@ -16,7 +16,10 @@ std::string ProgressLine(std::size_t done, std::optional<double> share, std::chr
                          int width);
 
 // The progress line on a terminal, redrawn in place over itself and wiped
-// before anything else is written there. Does nothing unless enabled.
+// before anything else is written there. The line leaves the terminal's last
+// two columns free, so that neither it nor a "^C" echoed after it wraps; the
+// wipe covers the whole width the terminal has now, whatever was drawn
+// before it was narrowed. Does nothing unless enabled.
 class ProgressDisplay {
 public:
     ProgressDisplay(OutputBuffer& terminal, bool enabled, int width);
@@ -30,8 +33,6 @@ public:
     void Clear();
     // For a terminal that has changed its width.
     void SetWidth(int width);
-    // The longest line drawn so far.
-    std::size_t Longest() const { return longest_; }
 
 private:
     OutputBuffer& terminal_;
@@ -40,5 +41,4 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point lastDrawn_{};
     std::size_t shownLength_ = 0;
-    std::size_t longest_ = 0;
 };

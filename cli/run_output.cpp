@@ -5,7 +5,7 @@ RunOutput::RunOutput(const OutputTargets& targets)
       out_(targets.out),
       err_(targets.err),
       progress_(err_, targets.progress, targets.width),
-      watch_(targets.err, targets.progress && targets.errTerminal) {}
+      watch_(targets.err, targets.progress && targets.errTerminal, targets.width) {}
 
 void RunOutput::Answer(std::string_view text) {
     if (text.empty()) return;
@@ -15,20 +15,25 @@ void RunOutput::Answer(std::string_view text) {
 
 void RunOutput::Message(std::string_view line) {
     if (sameFile_ && !out_.Empty()) out_.Flush();
+    FollowWidth();
     progress_.Clear();
     err_.Append(line);
 }
 
 void RunOutput::Progress(std::size_t done, std::optional<double> share) {
     if (sameFile_ && !out_.Empty()) out_.Flush();
-    if (const std::optional<int> width = watch_.NewWidth()) progress_.SetWidth(*width);
+    FollowWidth();
     progress_.Update(done, share);
-    watch_.Drawn(progress_.Longest());
 }
 
 void RunOutput::Finish() {
+    FollowWidth();
     progress_.Clear();
     Flush();
+}
+
+void RunOutput::FollowWidth() {
+    if (const std::optional<int> width = watch_.NewWidth()) progress_.SetWidth(*width);
 }
 
 void RunOutput::Flush() {
@@ -38,7 +43,5 @@ void RunOutput::Flush() {
 }
 
 std::string RunOutput::Failure() const {
-    if (out_.Failed()) return "standard output: " + out_.Failure();
-    if (err_.Failed()) return "standard error: " + err_.Failure();
-    return {};
+    return out_.Failed() ? "standard output: " + out_.Failure() : std::string();
 }

@@ -34,11 +34,17 @@ public:
     // Wipes the progress line and writes out everything gathered.
     void Finish();
     void Flush();
-    bool Failed() const { return out_.Failed() || err_.Failed(); }
+    // Whether an answer could not be written. The messages have nowhere
+    // else to go: when standard error fails they are lost, and the run goes
+    // on as if they had been written.
+    bool Failed() const { return out_.Failed(); }
     // "standard output: No space left on device"; empty unless Failed.
     std::string Failure() const;
 
 private:
+    // The progress line drawn and wiped by the terminal's width of the moment.
+    void FollowWidth();
+
     bool sameFile_;
     OutputBuffer out_;
     OutputBuffer err_;

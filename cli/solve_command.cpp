@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cli/command_options.h"
+#include "cli/end_signals.h"
 #include "cli/invalid_line_cap.h"
 #include "cli/ordered_window.h"
 #include "cli/output_buffer.h"
@@ -51,8 +52,7 @@ constexpr std::string_view kRightsNote =
     "note: castling and en-passant fields are accepted but not used; the solver's rules have neither castling nor "
     "en passant";
 
-using Answers = std::vector<Answer>;
-using Window = OrderedWindow<ReadBatch, Answers>;
+using Window = OrderedWindow<ReadBatch, Answer>;
 
 std::size_t ThreadsFor(const CommandOptions& options) {
     const auto jobs = options.jobs > 0 ? static_cast<std::size_t>(options.jobs)
@@ -125,6 +125,12 @@ int Tell(const StandardStreams& streams, std::string_view text) {
     return kExitUsage;
 }
 
+// The reasons stay in English, as on standard error, unless --lang asks for
+// the answers' language.
+std::optional<Language> ReasonLanguage(const CommandOptions& options) {
+    return options.languageGiven ? std::optional(options.language) : std::nullopt;
+}
+
 std::optional<TreeChoice> TreeChoiceFor(const CommandOptions& options) {
     if (!options.tree) return std::nullopt;
     return TreeChoice{.notation = options.notation.value_or(NotationOf(options.language)),
@@ -132,8 +138,9 @@ std::optional<TreeChoice> TreeChoiceFor(const CommandOptions& options) {
                       .noThreat = options.noThreat,
                       .noTries = options.noTries,
                       .noSetPlay = options.noSetPlay,
+                      .reasonLanguage = ReasonLanguage(options),
                       .texts = &SolutionTextsFor(options.language),
-                      .helpTexts = &WorkbenchTextsFor(options.language)};
+                      .ownTexts = &WorkbenchTextsFor(options.language)};
 }
 
 class SolveRun {
@@ -147,6 +154,7 @@ public:
                   .stipulation = options.stipulation,
                   .allKeys = options.allKeys,
                   .stats = options.stats,
+                  .reasonLanguage = ReasonLanguage(options),
                   .texts = &texts_,
                   .statsTexts = &StatsTextsFor(options.language),
                   .named = !(options.sources.size() == 1 && options.sources.front().isFen),
@@ -188,7 +196,15 @@ public:
         }
 
         window_.Stop();
+        // Cut short, the run still writes every answer done before the end,
+        // before the searches are told to stop (a search cut short has no answer).
+        const bool signalled = EndSignals::Caught() != 0;
+        if (started && (signalled || outOfMemory_)) DeliverDone();
         stop_.Raise();
+        if (signalled) {
+            output_.Finish();
+            EndSignals::EndByIt();
+        }
         if (reader.joinable()) reader.join();
         for (std::thread& worker : workers) worker.join();
         if (!started) {
@@ -202,6 +218,8 @@ public:
             return kExitUsage;
         }
 
+        // The answers are out before the summary, which is not written when they were lost.
+        output_.Finish();
         if (!output_.Failed()) Message(invalidCap_.Close());
         if (!output_.Failed() && !options_.quiet) {
             output_.Message(std::string(kProgram) + ": " + summary_.Text() + '\n');
@@ -220,7 +238,14 @@ private:
     void OutOfMemory() {
         outOfMemory_ = true;
         window_.Stop();
-        stop_.Raise();
+    }
+
+    void DeliverDone() {
+        try {
+            for (const Answer& answer : window_.TakeDone()) Deliver(answer);
+        } catch (const std::bad_alloc&) {
+            outOfMemory_ = true;
+        }
     }
 
     void Work() {
@@ -235,14 +260,15 @@ private:
         KeySearcher searcher(texts_);
         LazyStipulationSolver solver(static_cast<std::size_t>(options_.hashMegabytes) << 20, &stop_.Flag());
         while (auto job = window_.Take()) {
-            Answers answers;
-            answers.reserve(job->second.size());
+            const auto& [number, batch] = *job;
+            window_.Open(number, batch.size());
             std::size_t bytes = 0;
-            for (const ReadItem& item : job->second) {
-                answers.push_back(AnswerFor(item, searcher, solver, choice_));
-                bytes += answers.back().out.size() + answers.back().message.size();
+            for (const ReadItem& item : batch) {
+                Answer answer = AnswerFor(item, searcher, solver, choice_);
+                bytes += answer.out.size() + answer.message.size();
+                window_.Publish(number, std::move(answer));
             }
-            window_.Finish(job->first, std::move(answers), bytes);
+            window_.Finish(number, bytes);
         }
     }
 
@@ -251,17 +277,15 @@ private:
     void Write() {
         while (true) {
             Window::Next next = window_.TakeResult(std::chrono::milliseconds(0));
-            if (!next.result && !next.ended) {
+            if (next.items.empty() && !next.ended) {
                 if (next.drained) output_.Flush();
                 if (output_.Failed()) return;
                 next = window_.TakeResult(next.drained ? kIdleWait : kFlushDelay);
-                if (!next.result && !next.drained) output_.Flush();
+                if (next.items.empty() && !next.drained) output_.Flush();
             }
-            if (next.result) {
-                for (const Answer& answer : *next.result) Deliver(answer);
-            }
+            for (const Answer& answer : next.items) Deliver(answer);
             output_.Progress(written_, Share());
-            if (next.ended || output_.Failed()) return;
+            if (next.ended || output_.Failed() || EndSignals::Caught() != 0) return;
         }
     }
 
@@ -310,6 +334,7 @@ private:
     bool sourceFailed_ = false;
     InvalidLineCap invalidCap_;
     std::atomic<bool> outOfMemory_ = false;
+    EndSignals endSignals_;
 };
 
 int RunCommand(std::span<const std::string_view> arguments, const StandardStreams& streams) {

@@ -9,6 +9,7 @@
 
 #include "cli/descriptor_source.h"
 #include "problem/escaped_text.h"
+#include "texts/collection_fault_texts.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ bool ReadOne(ByteSource& bytes, std::string_view name, std::uint64_t& consumed, 
     if (!failure) return true;
     std::string where = EscapedText(name);
     if (failure->line > 0) where += ':' + std::to_string(failure->line);
-    return batcher.Add(ReadItem{.line = {}, .failure = where + ": " + failure->reason, .consumed = consumed});
+    return batcher.Add(ReadItem{.line = {}, .failure = where + ": " + EnglishText(failure->fault), .consumed = consumed});
 }
 
 std::optional<std::uint64_t> SizeOf(int descriptor) {

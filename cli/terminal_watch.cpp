@@ -6,54 +6,23 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
-#include <iterator>
 
 namespace {
 
 // Read by the signal handlers, hence lock-free atomics only.
 std::atomic<int> watchedDescriptor{-1};
-std::atomic<std::size_t> drawnLength{0};
+std::atomic<int> watchedWidth{0};
 std::atomic<bool> resized{false};
-static_assert(std::atomic<std::size_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
-constexpr int kWatchedSignals[] = {SIGWINCH, SIGINT, SIGTERM};
-// What the signals did before, given back at the end; a signal that was
-// ignored stays ignored.
-struct sigaction before[std::size(kWatchedSignals)];
+// What SIGWINCH did before, given back at the end; ignored, it stays ignored.
+struct sigaction before {};
 
 void NoteResize(int /*signal*/) { resized.store(true); }
 
 // A wipe that fails has nothing left to tell.
 void Put(int descriptor, const char* bytes, std::size_t count) {
     [[maybe_unused]] const ssize_t written = write(descriptor, bytes, count);
-}
-
-// Only write() and the signal's own default are safe here.
-void WipeAndEnd(int signal) {
-    const int descriptor = watchedDescriptor.load();
-    std::size_t left = drawnLength.load();
-    if (descriptor >= 0 && left > 0) {
-        static constexpr char kSpaces[] = "                                                                ";
-        Put(descriptor, "\r", 1);
-        while (left > 0) {
-            const std::size_t chunk = std::min(left, sizeof kSpaces - 1);
-            Put(descriptor, kSpaces, chunk);
-            left -= chunk;
-        }
-        Put(descriptor, "\r", 1);
-    }
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-void Handle(int signal, void (*handler)(int), struct sigaction& old) {
-    sigaction(signal, nullptr, &old);
-    if (old.sa_handler == SIG_IGN) return;
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(signal, &action, nullptr);
 }
 
 }  // namespace
@@ -64,27 +33,42 @@ std::optional<int> TerminalWidth(int descriptor) {
     return size.ws_col;
 }
 
-TerminalWatch::TerminalWatch(int descriptor, bool drawing) : watching_(drawing) {
+TerminalWatch::TerminalWatch(int descriptor, bool drawing, int width) : watching_(drawing) {
     if (!watching_) return;
     watchedDescriptor.store(descriptor);
-    drawnLength.store(0);
+    watchedWidth.store(width);
     resized.store(false);
-    for (std::size_t n = 0; n < std::size(kWatchedSignals); ++n) {
-        Handle(kWatchedSignals[n], kWatchedSignals[n] == SIGWINCH ? NoteResize : WipeAndEnd, before[n]);
-    }
+    sigaction(SIGWINCH, nullptr, &before);
+    if (before.sa_handler == SIG_IGN) return;
+    struct sigaction action {};
+    action.sa_handler = NoteResize;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGWINCH, &action, nullptr);
 }
 
 TerminalWatch::~TerminalWatch() {
     if (!watching_) return;
-    for (std::size_t n = 0; n < std::size(kWatchedSignals); ++n) sigaction(kWatchedSignals[n], &before[n], nullptr);
+    sigaction(SIGWINCH, &before, nullptr);
     watchedDescriptor.store(-1);
 }
 
 std::optional<int> TerminalWatch::NewWidth() const {
     if (!watching_ || !resized.exchange(false)) return std::nullopt;
-    return TerminalWidth(watchedDescriptor.load());
+    const std::optional<int> width = TerminalWidth(watchedDescriptor.load());
+    if (width) watchedWidth.store(*width);
+    return width;
 }
 
-void TerminalWatch::Drawn(std::size_t length) const {
-    if (watching_) drawnLength.store(std::max(drawnLength.load(), length));
+void WipeWatchedLine() {
+    const int descriptor = watchedDescriptor.load();
+    if (descriptor < 0) return;
+    static constexpr char kSpaces[] = "                                                                ";
+    Put(descriptor, "\r", 1);
+    for (int left = watchedWidth.load(); left > 0;) {
+        const int chunk = std::min<int>(left, sizeof kSpaces - 1);
+        Put(descriptor, kSpaces, static_cast<std::size_t>(chunk));
+        left -= chunk;
+    }
+    Put(descriptor, "\r", 1);
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "analysis/column_text.h"
-#include "cli/stipulation_tree.h"
 #include "cli/tree_json.h"
 #include "problem/escaped_text.h"
 
@@ -14,42 +13,71 @@ constexpr std::string_view kVerdictNames[] = {"sound", "cooked", "short", "unsol
 // The columns from verdict to tries, left empty for an invalid line.
 constexpr std::size_t kTreeFields = 9;
 
-std::vector<SolutionMove> KeyMoves(const WholeSolution& solution) {
+std::vector<SolutionMove> KeyMoves(const PlayTree& tree) {
     std::vector<SolutionMove> keys;
-    keys.reserve(solution.keys.size());
-    for (const FirstMovePlay& key : solution.keys) keys.push_back(key.move);
+    keys.reserve(tree.keys.size());
+    for (const FirstMovePlay& key : tree.keys) keys.push_back(key.move);
     return keys;
 }
 
+std::string ForcingFields(const PlayTree& tree, const TreeChoice& choice) {
+    const std::vector<SolutionMove> keys = KeyMoves(tree);
+    const std::vector<SolutionMove> threat = tree.keys.empty() ? std::vector<SolutionMove>{} : tree.keys.front().threat;
+    return Joined(keys) + '\t' + Joined(keys, choice.notation) + '\t' + Joined(threat) + '\t' +
+           Joined(threat, choice.notation) + '\t' + Joined(tree.shortMates) + '\t' +
+           std::to_string(tree.counts.variations) + '\t' + std::to_string(tree.counts.duals) + '\t' +
+           std::to_string(tree.counts.tries) + '\t';
+}
+
+// The full-length lines as keys, their moves blank-separated; no threat,
+// short mates, variations, duals or tries.
+std::string LineFields(const PlayTree& tree, const TreeChoice& choice) {
+    std::string lines;
+    std::string texts;
+    for (const PlayLine& line : tree.lines) {
+        if (!lines.empty()) {
+            lines += ';';
+            texts += ';';
+        }
+        for (std::size_t n = 0; n < line.size(); ++n) {
+            if (n > 0) lines += ' ';
+            lines += CoordinateText(line[n]);
+        }
+        texts += TreeLineText(tree, line, choice.notation);
+    }
+    return lines + '\t' + EscapedText(texts) + "\t\t\t\t\t\t\t";
+}
+
 std::string TsvRecord(const PositionRecord& record, const TreeChoice& choice) {
-    // The fen is escaped already, with the escapes of a TSV field.
-    std::string line = EscapedText(record.name) + '\t' + record.fen + '\t' + std::string(StatusName(record.status));
-    if (record.solution) {
-        const WholeSolution& solution = *record.solution;
-        const std::vector<SolutionMove> keys = KeyMoves(solution);
-        const std::vector<SolutionMove> threat =
-            solution.keys.empty() ? std::vector<SolutionMove>{} : solution.keys.front().threat;
-        line += '\t' + std::string(VerdictName(solution.verdict)) + '\t' + Joined(keys) + '\t' +
-                Joined(keys, choice.notation) + '\t' + Joined(threat) + '\t' + Joined(threat, choice.notation) + '\t' +
-                Joined(solution.shortMates) + '\t' + std::to_string(solution.counts.variations) + '\t' +
-                std::to_string(solution.counts.duals) + '\t' + std::to_string(solution.counts.tries) + '\t';
+    std::string line = EscapedText(record.name) + '\t' + EscapedText(record.fen) + '\t' + std::string(StatusName(record.status));
+    if (record.tree) {
+        const PlayTree& tree = *record.tree;
+        line += '\t' + std::string(VerdictName(tree.verdict)) + '\t' +
+                (tree.play == PlayKind::Forcing ? ForcingFields(tree, choice) : LineFields(tree, choice));
     } else {
-        line += std::string(kTreeFields + 1, '\t') + EscapedText(record.reason);
+        line += std::string(kTreeFields + 1, '\t') + EscapedText(ReasonText(record));
     }
     return line + '\n';
 }
 
 std::string TextRecord(const PositionRecord& record, const TreeChoice& choice, bool named) {
-    if (!record.solution) return named ? EscapedText(record.where) + ": " + record.reason + '\n' : std::string();
-    WholeSolution shown = *record.solution;
+    if (!record.tree) {
+        return named ? EscapedText(record.where) + ": " + ReasonText(record, choice.reasonLanguage) + '\n' : std::string();
+    }
+    PlayTree shown = *record.tree;
     if (choice.noThreat) {
-        for (FirstMovePlay& key : shown.keys) key.threat.clear();
-        for (FirstMovePlay& attempt : shown.tries) attempt.threat.clear();
+        for (std::vector<FirstMovePlay>* plays : {&shown.keys, &shown.tries}) {
+            for (FirstMovePlay& play : *plays) {
+                play.threat.clear();
+                play.threatLines.clear();
+            }
+        }
     }
     if (choice.noTries) shown.tries.clear();
     if (choice.noSetPlay) shown.setPlay.clear();
-    return EscapedText(record.name) + ": " + VerdictLine(shown.verdict, shown.counts, *choice.texts) + '\n' +
-           ColumnText(shown, choice.notation, *choice.texts) + '\n';
+    const ColumnWords words{.shared = *choice.texts, .own = *choice.ownTexts};
+    return EscapedText(record.name) + ": " + VerdictLine(shown, words) + '\n' +
+           ColumnText(shown, choice.notation, words) + '\n';
 }
 
 }  // namespace
@@ -63,7 +91,6 @@ std::string Joined(const std::vector<SolutionMove>& moves, std::optional<Notatio
     return joined;
 }
 
-
 std::string_view VerdictName(Verdict verdict) { return kVerdictNames[static_cast<int>(verdict)]; }
 
 const std::string_view kTreeColumns =
@@ -72,17 +99,6 @@ const std::string_view kTreeColumns =
 
 std::string FormatTreeRecord(const PositionRecord& record, OutputFormat format, const TreeChoice& choice,
                              bool named) {
-    if (record.forcing || record.help) {
-        switch (format) {
-            case OutputFormat::Tsv:
-                return StipulationTreeTsv(record, choice);
-            case OutputFormat::Jsonl:
-                return TreeJsonRecord(record, choice);
-            case OutputFormat::Text:
-                break;
-        }
-        return StipulationTreeText(record, choice);
-    }
     switch (format) {
         case OutputFormat::Tsv:
             return TsvRecord(record, choice);

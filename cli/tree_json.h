@@ -6,6 +6,5 @@
 #include "cli/output_format.h"
 
 // The --tree record of one position as one line of JSON, ending in '\n',
-// written as it goes: the keys of every object in the order of their names
-// and strings escaped as Qt's compact JSON writes them.
+// written as it goes: the keys of every object in the order of their names.
 std::string TreeJsonRecord(const PositionRecord& record, const TreeChoice& choice);

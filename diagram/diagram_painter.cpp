@@ -82,6 +82,11 @@ QRectF DiagramSquare(int x, int y, qreal squareSize, const DiagramStyle& style) 
 }
 
 void PaintDiagram(QPainter& painter, const Board& board, qreal squareSize, const DiagramStyle& style) {
+    PaintDiagram(painter, board, squareSize, style, PieceCount(board));
+}
+
+void PaintDiagram(QPainter& painter, const Board& board, qreal squareSize, const DiagramStyle& style,
+                  const QString& pieceCount) {
     const qreal s = squareSize;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -105,6 +110,6 @@ void PaintDiagram(QPainter& painter, const Board& board, qreal squareSize, const
     painter.setFont(TextFont(s * kCaptionText));
     painter.setPen(kInk);
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, style.stipulation);
-    painter.drawText(caption, Qt::AlignRight | Qt::AlignVCenter, PieceCount(board));
+    painter.drawText(caption, Qt::AlignRight | Qt::AlignVCenter, pieceCount);
     painter.restore();
 }

@@ -25,6 +25,10 @@ qreal SquareSizeForWidth(qreal width, const DiagramStyle& style);
 
 // Paints the picture with its top left corner at the painter's origin.
 void PaintDiagram(QPainter& painter, const model::Board& board, qreal squareSize, const DiagramStyle& style);
+// The same with another position's count in the caption, such as the problem's
+// while the board shows a line played from it.
+void PaintDiagram(QPainter& painter, const model::Board& board, qreal squareSize, const DiagramStyle& style,
+                  const QString& pieceCount);
 
 // One piece as the diagram draws it, in the middle of its square with room around it.
 void PaintPieceOnSquare(QPainter& painter, model::PieceCode code, const QRectF& square);

@@ -22,6 +22,7 @@
 #include "widgets/ui_text.h"
 #include "widgets/window_font.h"
 #include "editor/windows_key_codes.h"
+#include "texts/refusal_texts.h"
 
 using model::Bar;
 using model::Board;
@@ -52,15 +53,16 @@ int IndexIn(const std::array<Widget*, 64>& widgets, const QObject* watched) {
 
 }  // namespace
 
-Form1::Form1(LangCode langCode, QWidget* parent) : Form1(langCode, EditorSettings(), parent) {}
+Form1::Form1(LangCode langCode, QWidget* parent) : Form1(langCode, settings::ProgramSettings(), parent) {}
 
-Form1::Form1(LangCode langCode, EditorSettings settings, QWidget* parent)
+Form1::Form1(LangCode langCode, settings::ProgramSettings settings, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       langCode_(langCode),
       texts_(TextsFor(langCode.language())),
       editorTexts_(EditorTextsFor(langCode.language())),
-      settings_(std::move(settings)) {
+      settings_(std::move(settings)),
+      document_(new document::Document(settings_, this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(WindowIcon());
     QPalette palette = this->palette();
@@ -80,10 +82,9 @@ Form1::Form1(LangCode langCode, EditorSettings settings, QWidget* parent)
     cursorOutline_ = new FocusOutline(client_);
     FormLoad();
     ConnectMenu();
-    if (settings_.FullRules()) {
-        rules_ = Rules::Full;
-        menu_.fullRules->setChecked(true);
-    }
+    menu_.fullRules->setChecked(rules() == Rules::Full);
+    connect(document_, &document::Document::RulesChanged, this, [this] { FollowRules(); });
+    connect(document_, &document::Document::PositionChanged, this, [this] { FollowDocument(); });
     FollowCheckPosition();
     WatchSquares();
     GiveKeysBackAfterMenus(*menuBar());
@@ -181,7 +182,8 @@ void Form1::ConnectMenu() {
     connect(menu_.pastePosition, &QAction::triggered, this, [this] { PastePosition(); });
     connect(menu_.saveDiagram, &QAction::triggered, this, [this] { SaveDiagram(); });
     connect(menu_.positionProperties, &QAction::triggered, this, [this] { EditPositionProperties(); });
-    connect(menu_.fullRules, &QAction::triggered, this, [this](bool checked) { ChooseRules(checked); });
+    connect(menu_.fullRules, &QAction::triggered, this,
+            [this](bool checked) { document_->SetRules(checked ? Rules::Full : Rules::Restricted); });
     for (std::size_t i = 0; i < menu_.mnu11.size(); ++i) {
         connect(menu_.mnu11[i], &QAction::triggered, this, [this, i] { mnu11_Click(static_cast<int>(i)); });
     }
@@ -273,19 +275,18 @@ void Form1::ShowPiece(int squareIndex) {
         SquareSpeech(SquareOfView(squareIndex), code, editorTexts_.board));
 }
 
-Problem Form1::ProblemNow() const { return Problem{.game = GamePositionNow(), .rules = rules_, .stipulation = {}, .name = {}}; }
+Problem Form1::ProblemNow() const {
+    return Problem{.game = GamePositionNow(), .rules = rules(), .stipulation = {}, .name = {}};
+}
 
-std::optional<ProblemRefusal> Form1::RefusalNow() const { return Validate(ProblemNow()); }
+std::optional<model::Refusal> Form1::RefusalNow() const { return Admit(ProblemNow()); }
 
 void Form1::FollowCheckPosition() {
-    const std::optional<ProblemRefusal> refusal = RefusalNow();
+    const std::optional<model::Refusal> refusal = RefusalNow();
     const bool solvable = !refusal;
     menu_.mnu03->setEnabled(solvable);
     menu_.wholeSolution->setEnabled(solvable);
-    if (solutionWindow_ != nullptr) {
-        solutionWindow_->FollowBoard(GamePositionNow(), rules_);
-        solutionWindow_->SetRecomputeEnabled(solvable);
-    }
+    document_->SetPosition(GamePositionNow());
     // Also where a screen reader and the status bar look for it.
     const QString reason = solvable || !refusal ? QString() : UiText(WindowText(*refusal, langCode_.language()));
     menu_.mnu03->setToolTip(reason);

@@ -9,21 +9,22 @@
 #include <optional>
 #include <string_view>
 
+#include "document/document.h"
 #include "model/rules.h"
 #include "problem/problem.h"
-#include "problem/validate.h"
+#include "problem/admission.h"
 #include "texts/editor_texts.h"
 #include "texts/lang_code.h"
 #include "texts/language_texts.h"
 #include "widgets/filled_shape.h"
 #include "widgets/focus_outline.h"
 #include "editor/diagram_dialog.h"
-#include "editor/editor_settings.h"
 #include "editor/main_menu.h"
 #include "widgets/piece_image.h"
 #include "model/game_position.h"
 #include "model/position.h"
 #include "model/progress.h"
+#include "settings/program_settings.h"
 #include "solution_window/solution_window.h"
 
 // The main window: the board, its coordinates, the progress bars and the
@@ -31,7 +32,7 @@
 class Form1 : public QMainWindow, public model::Progress {
 public:
     explicit Form1(LangCode langCode, QWidget* parent = nullptr);
-    Form1(LangCode langCode, EditorSettings settings, QWidget* parent = nullptr);
+    Form1(LangCode langCode, settings::ProgramSettings settings, QWidget* parent = nullptr);
 
     LangCode langCode() const { return langCode_; }
     const MessageTexts& messages() const { return texts_.messages; }
@@ -49,14 +50,20 @@ public:
     // Sets up a whole position, square by square through the same rule, and
     // keeps its castling rights and en-passant square.
     void SetUpPosition(const model::GamePosition& position);
+    // Sets up the first position of a FEN or EPD file (the command line's
+    // FILE, a dropped file), or says in a box what is wrong and leaves the
+    // board alone.
+    void SetUpFromFile(const QString& path);
 
     // The rules Find solution solves by: the first version's unless the full
     // rules are chosen in the menu.
-    model::Rules rules() const { return rules_; }
+    model::Rules rules() const { return document_->Rules(); }
+    // What the board shows, under those rules, as the workbench takes it too.
+    document::Document& document() const { return *document_; }
     // The position under those rules, as Find solution takes it.
     Problem ProblemNow() const;
     // Why the position is not solved under those rules, or nothing.
-    std::optional<ProblemRefusal> RefusalNow() const;
+    std::optional<model::Refusal> RefusalNow() const;
 
     void SetSquareColour(int squareIndex, const QColor& colour);
 
@@ -92,7 +99,9 @@ private:
     void mnu03_Click();
     // Opens the whole-solution window, or brings it up, on the board's position.
     void ShowWholeSolution();
-    void ChooseRules(bool full);
+    void FollowRules();
+    // A position set up from elsewhere, such as a page of the workbench's collection.
+    void FollowDocument();
     void mnu04_Click();
     void mnu21_Click();
     void TakeBackKeyboard();
@@ -105,7 +114,6 @@ private:
     // Sets up the first position of a text, or says what is wrong and leaves the board alone.
     void SetUpFromLine(std::string_view line);
     void SetUpFromText(const QString& text);
-    void SetUpFromFile(const QString& path);
     static bool TakesDrop(const QMimeData& dropped);
     static bool AcceptAsCopy(QDropEvent& event);
     void SaveDiagram();
@@ -131,9 +139,9 @@ private:
     LangCode langCode_;
     const LanguageTexts& texts_;
     const EditorTexts& editorTexts_;
-    EditorSettings settings_;
+    settings::ProgramSettings settings_;
+    document::Document* document_ = nullptr;
     DiagramChoice diagramChoice_;
-    model::Rules rules_ = model::Rules::Restricted;
     model::Position position_;
     // The position last read, while the board still shows it unedited.
     std::optional<model::GamePosition> readPosition_;

@@ -9,24 +9,26 @@
 #include "problem/solve.h"
 
 using model::Bar;
-using model::GamePosition;
 using model::Rules;
 
 void Form1::mnu01_Click() {
     position_.Clear();
     readPosition_.reset();
     for (int i = 0; i < 64; ++i) ShowPiece(i);
-    for (const Bar bar : {Bar::Shape3, Bar::Shape4, Bar::Shape6}) SetBarWidth(bar, 0);
+    for (const Bar bar : {Bar::Pieces, Bar::Directions, Bar::Steps}) SetBarWidth(bar, 0);
     HideCursor();
     CursorFile_ = 0;
     CursorRank_ = 0;
     FollowCheckPosition();
 }
 
-void Form1::ChooseRules(bool full) {
-    rules_ = full ? Rules::Full : Rules::Restricted;
-    settings_.SetFullRules(full);
+void Form1::FollowRules() {
+    menu_.fullRules->setChecked(rules() == Rules::Full);
     FollowCheckPosition();
+}
+
+void Form1::FollowDocument() {
+    if (document_->Position() != GamePositionNow()) SetUpPosition(document_->Position());
 }
 
 void Form1::mnu03_Click() {
@@ -44,25 +46,10 @@ void Form1::mnu03_Click() {
 
 void Form1::ShowWholeSolution() {
     if (solutionWindow_ == nullptr) {
-        solutionWindow_ = new SolutionWindow(langCode_.language(), this, settings_.Path());
-        solutionWindow_->SetRecompute([this] { ShowWholeSolution(); });
-        // One rule set for both windows: the one the main window keeps.
-        solutionWindow_->SetRulesChosen([this](Rules rules) {
-            menu_.fullRules->setChecked(rules == Rules::Full);
-            ChooseRules(rules == Rules::Full);
-            if (menu_.wholeSolution->isEnabled()) ShowWholeSolution();
-        });
-        // A collection's positions are set up on the board and solved from there.
-        solutionWindow_->SetPositionChosen([this](const GamePosition& position) {
-            SetUpPosition(position);
-            if (!menu_.wholeSolution->isEnabled()) return false;
-            ShowWholeSolution();
-            return true;
-        });
-        solutionWindow_->FitBeside(*this);
+        solutionWindow_ = new SolutionWindow(langCode_.language(), *document_, this, settings_);
     }
-    solutionWindow_->SetRecomputeEnabled(menu_.wholeSolution->isEnabled());
-    solutionWindow_->Analyse(GamePositionNow(), rules_);
+    solutionWindow_->Recompute();
+    if (!solutionWindow_->isVisible()) solutionWindow_->FitBeside(*this);
     solutionWindow_->show();
     solutionWindow_->raise();
 }

@@ -10,7 +10,7 @@
 #include <QSaveFile>
 
 #include "diagram/diagram_files.h"
-#include "editor/file_choice.h"
+#include "widgets/file_choice.h"
 #include "editor/form1.h"
 #include "model/game_fen.h"
 #include "problem/problem_reader.h"
@@ -24,16 +24,6 @@ using model::Rules;
 using model::WriteGameFen;
 
 namespace {
-
-// A dialog's title from the menu item that opens it: no mnemonic, no ellipsis.
-QString DialogTitle(std::string_view item) {
-    return UiText(item).remove(QLatin1Char('&')).remove(QChar(0x2026)).trimmed();
-}
-
-// The file's name with the suffix of the chosen filter when it has none.
-QString WithSuffix(const QString& path, const QString& suffix) {
-    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
-}
 
 bool HasSuffix(const QString& path, const char* suffix) {
     return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
@@ -155,14 +145,16 @@ void Form1::dropEvent(QDropEvent* event) {
 }
 
 QString Form1::StartFolder() const {
-    const QString folder = settings_.LastFolder();
+    const QString folder = settings_.Value(settings::kLastFolder);
     return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
 }
 
-void Form1::RememberFolderOf(const QString& path) const { settings_.SetLastFolder(QFileInfo(path).absolutePath()); }
+void Form1::RememberFolderOf(const QString& path) const {
+    settings_.SetValue(settings::kLastFolder, QFileInfo(path).absolutePath());
+}
 
 void Form1::Complain(std::string_view text, const QString& argument) {
-    QMessageBox box(QMessageBox::Warning, UiText(messages().TxtTitle), UiText(text).arg(argument), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Warning, UiText(messages().title), UiText(text).arg(argument), QMessageBox::Ok,
                     this);
     box.setObjectName(QStringLiteral("ComplaintBox"));
     box.setTextFormat(Qt::PlainText);

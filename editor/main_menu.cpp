@@ -44,8 +44,8 @@ std::array<QAction*, N> AddCheckItems(QMenu& menu, const char* name, const std::
 MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts, const EditorMenuTexts& editorTexts,
                        const SolutionTexts& solutionTexts) {
     MainMenu menu;
-    menu.mnu0 = AddMenu(bar, "mnu0", texts.mnu0);
-    menu.mnu01 = AddItem(*menu.mnu0, QStringLiteral("mnu01"), texts.mnu01);
+    menu.mnu0 = AddMenu(bar, "mnu0", texts.fileMenu);
+    menu.mnu01 = AddItem(*menu.mnu0, QStringLiteral("mnu01"), texts.newPosition);
     AddSeparator(*menu.mnu0, "mnuxFiles");
     menu.openPosition = AddItem(*menu.mnu0, QStringLiteral("mnuOpen"), editorTexts.openPosition);
     menu.openPosition->setShortcut(Qt::CTRL | Qt::Key_O);
@@ -60,10 +60,10 @@ MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts, const Editor
     AddSeparator(*menu.mnu0, "mnuxDiagram");
     menu.saveDiagram = AddItem(*menu.mnu0, QStringLiteral("mnuDiagram"), editorTexts.saveDiagram);
     AddSeparator(*menu.mnu0, "mnux0");
-    menu.mnu04 = AddItem(*menu.mnu0, QStringLiteral("mnu04"), texts.mnu04);
+    menu.mnu04 = AddItem(*menu.mnu0, QStringLiteral("mnu04"), texts.quit);
 
-    menu.mnu4 = AddMenu(bar, "mnu4", texts.mnu4);
-    menu.mnu03 = AddItem(*menu.mnu4, QStringLiteral("mnu03"), texts.mnu03);
+    menu.mnu4 = AddMenu(bar, "mnu4", texts.processMenu);
+    menu.mnu03 = AddItem(*menu.mnu4, QStringLiteral("mnu03"), texts.findSolution);
     menu.mnu03->setShortcut(Qt::CTRL | Qt::Key_R);
     menu.mnu03->setEnabled(false);
     menu.wholeSolution = AddItem(*menu.mnu4, QStringLiteral("mnuWholeSolution"), solutionTexts.menuItem);
@@ -77,12 +77,12 @@ MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts, const Editor
     menu.fullRules = AddItem(*menu.mnu4, QStringLiteral("mnuRules"), editorTexts.fullRules);
     menu.fullRules->setCheckable(true);
 
-    menu.mnu1 = AddMenu(bar, "mnu1", texts.mnu1);
-    menu.mnu11 = AddCheckItems(*menu.mnu1, "mnu11", texts.mnu11, kMnu11Keys);
+    menu.mnu1 = AddMenu(bar, "mnu1", texts.editMenu);
+    menu.mnu11 = AddCheckItems(*menu.mnu1, "mnu11", texts.pieceActions, kMnu11Keys);
     AddSeparator(*menu.mnu1, "mnux3");
-    menu.mnu12 = AddCheckItems(*menu.mnu1, "mnu12", texts.mnu12, kMnu12Keys);
+    menu.mnu12 = AddCheckItems(*menu.mnu1, "mnu12", texts.pieceKinds, kMnu12Keys);
 
-    menu.mnu2 = AddMenu(bar, "mnu2", texts.mnu2);
-    menu.mnu21 = AddItem(*menu.mnu2, QStringLiteral("mnu21"), texts.mnu21);
+    menu.mnu2 = AddMenu(bar, "mnu2", texts.infoMenu);
+    menu.mnu21 = AddItem(*menu.mnu2, QStringLiteral("mnu21"), texts.aboutProgram);
     return menu;
 }

@@ -7,8 +7,8 @@
 #include "widgets/ui_text.h"
 
 void ShowSolutionBox(QWidget& parent, const MessageTexts& texts, std::string_view solution) {
-    const QString text = solution.empty() ? UiText(texts.TxtUnsolved) : UiText(texts.TxtSolved) + UiText(solution);
-    QMessageBox box(QMessageBox::NoIcon, UiText(texts.TxtTitle), text, QMessageBox::Ok, &parent);
+    const QString text = solution.empty() ? UiText(texts.unsolved) : UiText(texts.solved) + UiText(solution);
+    QMessageBox box(QMessageBox::NoIcon, UiText(texts.title), text, QMessageBox::Ok, &parent);
     box.setObjectName(QStringLiteral("SolutionBox"));
     // The solution's double blanks must stay as they are.
     box.setTextFormat(Qt::PlainText);

@@ -6,6 +6,6 @@
 
 #include "texts/language_texts.h"
 
-// The answer of a search: the key move after TxtSolved, or TxtUnsolved when
+// The answer of a search: the key move after the solved text, or the unsolved one when
 // the solution is empty. Waits until the box is closed.
 void ShowSolutionBox(QWidget& parent, const MessageTexts& texts, std::string_view solution);

@@ -57,7 +57,7 @@ full_reference::Rules ReferenceRules(Rules rules) {
 // gives is the reference's.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const GameFenReading reading = ReadGameFen(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!reading.error.empty()) return -1;
+    if (reading.fault) return -1;
     const chess::GameState start(reading.position);
     if (!chess::IsPlayable(start)) return -1;
     // The reference reads clocks of up to six digits.

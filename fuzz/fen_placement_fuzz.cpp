@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "model/fen_placement.h"
+#include "texts/read_fault_texts.h"
 #include "fuzz/fuzz_check.h"
 
 using model::Board;
@@ -31,14 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const FenPlacement reading = ReadFenPlacement(text);
 
-    const std::string_view placement = text.substr(0, text.find_first_of(" \t"));
+    const std::string_view placement = text.substr(0, text.find_first_of(" \t\r\n"));
     const FenPlacement alone = ReadFenPlacement(placement);
-    Require(alone.error == reading.error && alone.position.board() == reading.position.board(),
+    Require(alone.fault == reading.fault && alone.position.board() == reading.position.board(),
             "what follows the placement changed the reading");
 
-    if (!reading.error.empty()) {
-        Require(std::all_of(reading.error.begin(), reading.error.end(), [](char c) { return c >= ' ' && c < 0x7f; }),
-                "error is not one printable line:", reading.error);
+    if (reading.fault) {
+        const std::string error = EnglishText(*reading.fault);
+        Require(std::all_of(error.begin(), error.end(), [](char c) { return c >= ' ' && c < 0x7f; }),
+                "error is not one printable line:", error);
         return 0;
     }
     const Board& board = reading.position.board();

@@ -9,13 +9,14 @@
 #include "problem/escaped_text.h"
 #include "problem/problem_reader.h"
 #include "problem/utf8_text.h"
-#include "problem/validate.h"
+#include "problem/admission.h"
+#include "texts/collection_fault_texts.h"
 #include "texts/read_fault_texts.h"
+#include "texts/refusal_texts.h"
 #include "fuzz/fuzz_check.h"
 
 using model::kNoSquare;
 using model::Rules;
-using model::Side;
 
 namespace {
 
@@ -36,15 +37,14 @@ void CheckPositionLine(std::string_view text) {
             continue;
         }
         const Problem& problem = *reading.problem;
-        Require(problem.rules == rules && problem.game.toMove == Side::White, "a problem read under other terms:",
-                fen);
+        Require(problem.rules == rules, "a problem read under other rules:", fen);
         Require(IsUtf8(problem.name) && problem.game.fullmoveNumber >= 1, "a name or move number out of bounds:",
                 fen);
         if (rules == Rules::Restricted) {
             Require(problem.game.castling == 0 && problem.game.enPassant == kNoSquare,
                     "rights kept that the restricted rules do not play:", fen);
         }
-        if (const std::optional<ProblemRefusal> refusal = Validate(problem)) {
+        if (const std::optional<model::Refusal> refusal = Admit(problem)) {
             Require(OneLine(EnglishText(*refusal)), "a refusal of more than one line:", EnglishText(*refusal));
         }
     }
@@ -66,10 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         previous = line.number;
         Require(line.text.size() <= kLongestLine && line.text.find('\n') == std::string::npos,
                 "a position text longer than a line");
-        if (line.error.empty()) {
+        if (!line.fault) {
             CheckPositionLine(line.text);
         } else {
-            Require(line.text.empty() && OneLine(line.error), "an error line with text, or of several lines");
+            Require(line.text.empty() && OneLine(EnglishText(*line.fault)), "an error line with text, or of several lines");
         }
     }
     return 0;

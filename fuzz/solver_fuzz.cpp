@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static CheckedProgress progress;
     const MessageTexts& texts = TextsFor(Language::Slovak).messages;
-    static MateInTwoSolver solver(SolutionWords{texts.TxtFromBefore, texts.TxtFromAfter}, progress);
+    static MateInTwoSolver solver(SolutionWords{texts.fromBefore, texts.fromAfter}, progress);
 
     const Board board = position->board();
     solver.SetUpSearch(position->board());
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(MoveName(key) == expected, "another key than the reference's first:", MoveName(key) + " " + expected);
         const std::string& solution = solver.Solution();
         Require(solution.find(NameOfXY(key.toX, key.toY)) == 6 &&
-                    solution.ends_with(NameOfXY(key.fromX, key.fromY) + std::string(texts.TxtFromAfter) + ")"),
+                    solution.ends_with(NameOfXY(key.fromX, key.fromY) + std::string(texts.fromAfter) + ")"),
                 "the solution text does not name the key's squares:", solution);
     }
 

@@ -45,7 +45,20 @@ constexpr TallyLimit kTallyLimits[] = {
     {&PieceTallies::BlackPawns, "black pawns", 0, 8},
 };
 
+void Count(PieceTallies& counted, Square square, PieceCode code, int delta) {
+    if (code < 1) return;
+    const CodeTallies& tallies = kTallyOfCode[code - 1];
+    const Tally tally = IsLightSquare(square) ? tallies.onLight : tallies.onDark;
+    counted.*tally = static_cast<std::int16_t>(counted.*tally + delta);
+}
+
 }  // namespace
+
+PieceTallies TalliesOf(const GamePosition& position) {
+    PieceTallies tallies;
+    for (const Square square : kAllSquares) Count(tallies, square, position.pieces[square], +1);
+    return tallies;
+}
 
 const TallyLimit* FirstBrokenLimit(const PieceTallies& tallies) {
     for (const TallyLimit& limit : kTallyLimits) {
@@ -55,13 +68,7 @@ const TallyLimit* FirstBrokenLimit(const PieceTallies& tallies) {
     return nullptr;
 }
 
-void Position::CountPiece(Square square, int delta) {
-    const PieceCode code = board_[square];
-    if (code < 1) return;
-    const CodeTallies& tallies = kTallyOfCode[code - 1];
-    Tally tally = IsLightSquare(square) ? tallies.onLight : tallies.onDark;
-    tallies_.*tally = static_cast<std::int16_t>(tallies_.*tally + delta);
-}
+void Position::CountPiece(Square square, int delta) { Count(tallies_, square, board_[square], delta); }
 
 void Position::PlaceCode(Square square, PieceCode code) {
     CountPiece(square, -1);

@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "model/board.h"
+#include "model/game_position.h"
 
 namespace model {
 
 // Piece counts that decide whether a position may be solved; kept in step
-// with the board by every edit, never recomputed from it.
+// with the board of a Position by every edit, never recomputed from it.
 struct PieceTallies {
     std::int16_t WhiteKings = 0;
     std::int16_t BlackKings = 0;
@@ -35,6 +36,9 @@ struct TallyLimit {
     int min;
     int max;
 };
+
+// The tallies of the pieces a game position has, as an edit keeps them.
+PieceTallies TalliesOf(const GamePosition& position);
 
 // The first limit that the tallies break, or nullptr when they allow a search.
 const TallyLimit* FirstBrokenLimit(const PieceTallies& tallies);

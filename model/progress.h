@@ -3,8 +3,10 @@
 namespace model {
 
 // The search's only view of a window: the widths of three progress bars,
-// in the main window's scale units (0 empty, 8.07 full).
-enum class Bar { Shape3, Shape4, Shape6 };
+// in the main window's scale units (0 empty, 8.07 full). One bar follows
+// the white pieces tried, one the directions of the piece, one the steps
+// along a slider's line.
+enum class Bar { Pieces, Directions, Steps };
 
 class Progress {
 public:

@@ -15,17 +15,18 @@ enum class ReadFaultCode : std::uint8_t {
     TooManyRanks,      // character
     TooFewRanks,       // number (ranks)
     NotPieceLetter,    // rank, byte, character
-    BlackToMove,
-    SideNotWhite,      // field
+    SideNotWOrB,       // field
     CastlingNotKQkq,   // field
     CastlingRepeated,  // field, byte (letter), character
     CastlingOrder,     // field, byte (letter), character, other (the letter before)
     CastlingPieces,    // field, byte (letter), character
     EnPassantField,    // field
-    EnPassantRank,     // field
+    EnPassantRankSix,  // field (White to move)
+    EnPassantRankThree,// field (Black to move)
     EnPassantNotEmpty, // field, other (the square)
     EnPassantFromTaken,// field, other (the square the pawn came from)
-    EnPassantNoPawn,   // field, other (the pawn's square)
+    EnPassantNoBlackPawn,// field, other (the pawn's square; White to move)
+    EnPassantNoWhitePawn,// field, other (the pawn's square; Black to move)
     MoveNumberMissing, // other (the halfmove clock)
     MoveNumberNotCount,// field, other (the halfmove clock)
     MoveNumberZero,
@@ -36,10 +37,14 @@ enum class ReadFaultCode : std::uint8_t {
     NoOpcode,          // field (the text's start)
     OpenString,        // field (the opcode)
     IdOperands,        // number (operands)
+    OperationRepeated, // field (the opcode)
+    DirectMateOperands,// number (operands)
+    DirectMateMoves,   // field (the operand)
 };
-inline constexpr int kReadFaultCodeCount = 28;
+inline constexpr int kReadFaultCodeCount = 32;
 
-// A fault with what it is about. Texts are escaped to stay on one line.
+// A fault with what it is about. The problem reader escapes its texts to
+// stay on one line; the FEN reader gives them as the text has them.
 struct ReadFault {
     ReadFaultCode code = ReadFaultCode::NoPlacement;
     std::string field;

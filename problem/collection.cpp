@@ -4,6 +4,9 @@
 #include <cctype>
 #include <string_view>
 
+using model::CollectionFault;
+using model::CollectionFaultCode;
+
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
@@ -53,13 +56,15 @@ bool CollectionReader::Next(CollectionLine& line) {
         if (read == LineRead::End) return false;
         ++number_;
         if (read == LineRead::Failed) {
-            failure_ = CollectionFailure{.line = 0, .reason = "cannot be read to its end: " + source_.Failure()};
+            failure_ = CollectionFailure{
+                .line = 0,
+                .fault = {.code = CollectionFaultCode::Unreadable, .number = 0, .limit = 0, .detail = source_.Failure()}};
             return false;
         }
         if (read == LineRead::Endless) {
-            failure_ = CollectionFailure{.line = number_,
-                                         .reason = "no line break in " + std::to_string(kLongestSkippedLine) +
-                                                   " bytes; the rest is not read"};
+            failure_ = CollectionFailure{
+                .line = number_,
+                .fault = {.code = CollectionFaultCode::NoLineBreak, .number = 0, .limit = kLongestSkippedLine, .detail = {}}};
             return false;
         }
         const std::string_view text = raw_.text;
@@ -69,11 +74,13 @@ bool CollectionReader::Next(CollectionLine& line) {
         const bool tooLong = raw_.length > kLongestLine;
         if (first_) {
             first_ = false;
-            if (!tooLong && text.find('\t') != std::string_view::npos) {
+            // A placement always holds a '/', a column name never.
+            if (!tooLong && text.find('/') == std::string_view::npos) {
                 if (TakeHeader(text)) continue;
-                // A placement always holds a '/', a column name never.
-                if (text.find('/') == std::string_view::npos) {
-                    failure_ = CollectionFailure{.line = number_, .reason = "a TSV header without a fen column"};
+                if (text.find('\t') != std::string_view::npos) {
+                    failure_ = CollectionFailure{
+                        .line = number_,
+                        .fault = {.code = CollectionFaultCode::HeaderWithoutFen, .number = 0, .limit = 0, .detail = {}}};
                     return false;
                 }
             }
@@ -84,16 +91,17 @@ bool CollectionReader::Next(CollectionLine& line) {
         line.text.clear();
         line.id.clear();
         line.stipulation.clear();
-        line.error.clear();
+        line.fault.reset();
         if (tooLong) {
-            line.error =
-                "line of " + std::to_string(raw_.length) + " bytes, more than " + std::to_string(kLongestLine);
+            line.fault = CollectionFault{
+                .code = CollectionFaultCode::LineTooLong, .number = raw_.length, .limit = kLongestLine, .detail = {}};
         } else if (!tsv_) {
             line.text = text;
         } else {
             const std::vector<std::string_view> fields = TabFields(text);
             if (tsv_->fen >= fields.size()) {
-                line.error = "no fen column: " + std::to_string(fields.size()) + " columns";
+                line.fault = CollectionFault{
+                    .code = CollectionFaultCode::NoFenColumn, .number = fields.size(), .limit = 0, .detail = {}};
             } else {
                 line.text = fields[tsv_->fen];
                 if (tsv_->id && *tsv_->id < fields.size()) line.id = fields[*tsv_->id];

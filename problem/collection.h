@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/collection_fault.h"
 #include "problem/byte_source.h"
 #include "problem/line_reader.h"
 
@@ -19,21 +20,21 @@ struct CollectionLine {
     std::string text;    // the FEN or EPD text (a TSV file's fen column)
     std::string id;      // a TSV file's id column, empty without one
     std::string stipulation;  // a TSV file's stipulation column, as written; empty without one
-    // Empty unless the line could not be taken apart into the above.
-    std::string error;
+    // Nothing unless the line could not be taken apart into the above.
+    std::optional<model::CollectionFault> fault;
 };
 
 // Why a collection is not read further.
 struct CollectionFailure {
     long line = 0;  // the line it concerns; 0 when it concerns the source
-    std::string reason;
+    model::CollectionFault fault;
 };
 
 // The position lines of one collection, as it is read. Blank lines and
-// lines that start with '#' are skipped. A first line with a tab whose
-// fields hold no placement is a TSV header: its columns "fen", "id" and
-// "stipulation" (named in any case) are then read from the later lines; a
-// header without a fen column ends the reading.
+// lines that start with '#' are skipped. A first line that holds no
+// placement and names a column "fen", or has a tab, is a TSV header: its
+// columns "fen", "id" and "stipulation" (named in any case) are then read
+// from the later lines; a header without a fen column ends the reading.
 class CollectionReader {
 public:
     CollectionReader(ByteSource& source, std::string_view name);

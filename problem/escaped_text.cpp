@@ -26,17 +26,25 @@ bool IsC1Control(std::string_view bytes, std::size_t at, std::size_t length) {
            static_cast<unsigned char>(bytes[at + 1]) <= 0x9F;
 }
 
-// Appends the bytes, each sequence that is not UTF-8 (or, with
-// `controlsToo`, is a DEL or C1 control) as \xHH per byte, and each other
-// ASCII character through `ascii`.
-template <typename AsciiControl>
-std::string Escaped(std::string_view bytes, bool controlsToo, AsciiControl ascii) {
+void AppendAscii(std::string& text, char c) {
+    const auto* const named = std::ranges::find(kNamedEscapes, c, &NamedEscape::raw);
+    if (named != std::end(kNamedEscapes)) {
+        text += named->escaped;
+    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+        AppendHex(text, static_cast<unsigned char>(c));
+    } else {
+        text += c;
+    }
+}
+
+}  // namespace
+
+std::string EscapedText(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
     for (std::size_t at = 0; at < bytes.size();) {
-        const auto byte = static_cast<unsigned char>(bytes[at]);
         const std::size_t length = Utf8SequenceLength(bytes, at);
-        if (length == 0 || (controlsToo && (byte == 0x7F || IsC1Control(bytes, at, length)))) {
+        if (length == 0 || IsC1Control(bytes, at, length)) {
             for (std::size_t n = 0; n < std::max<std::size_t>(length, 1); ++n) {
                 AppendHex(text, static_cast<unsigned char>(bytes[at + n]));
             }
@@ -44,30 +52,11 @@ std::string Escaped(std::string_view bytes, bool controlsToo, AsciiControl ascii
             continue;
         }
         if (length == 1) {
-            ascii(text, bytes[at]);
+            AppendAscii(text, bytes[at]);
         } else {
             text.append(bytes.substr(at, length));
         }
         at += length;
     }
     return text;
-}
-
-}  // namespace
-
-std::string EscapedText(std::string_view bytes) {
-    return Escaped(bytes, true, [](std::string& text, char c) {
-        const auto* const named = std::ranges::find(kNamedEscapes, c, &NamedEscape::raw);
-        if (named != std::end(kNamedEscapes)) {
-            text += named->escaped;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            AppendHex(text, static_cast<unsigned char>(c));
-        } else {
-            text += c;
-        }
-    });
-}
-
-std::string JsonSafeText(std::string_view bytes) {
-    return Escaped(bytes, false, [](std::string& text, char c) { text += c; });
 }

@@ -8,8 +8,3 @@
 // and every other control character (C0, DEL, C1) and every byte that is not
 // part of UTF-8 \xHH. The escapes of a TSV field; the bytes can be got back.
 std::string EscapedText(std::string_view bytes);
-
-// For a JSON string value, which holds any character but no byte that is not
-// UTF-8: such bytes become the text \xHH; the rest is left for the JSON
-// writer (JsonLine).
-std::string JsonSafeText(std::string_view bytes);

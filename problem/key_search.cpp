@@ -35,7 +35,7 @@ KeySearch FullRulesKeys(const GamePosition& position, const MessageTexts& texts)
 KeySearcher::KeySearcher(const MessageTexts& texts)
     : texts_(texts),
       progress_(std::make_unique<NoProgress>()),
-      solver_(std::make_unique<MateInTwoSolver>(SolutionWords{texts.TxtFromBefore, texts.TxtFromAfter}, *progress_)) {}
+      solver_(std::make_unique<MateInTwoSolver>(SolutionWords{texts.fromBefore, texts.fromAfter}, *progress_)) {}
 
 KeySearcher::~KeySearcher() = default;
 

@@ -21,14 +21,14 @@ std::string Solve(const Problem& problem, const MessageTexts& texts, Progress& p
     // The first version's search runs from its first candidate to its answer
     // in one call and is left as it was, so it can only be kept from starting.
     if (cancel.stop_requested()) return {};
-    MateInTwoSolver solver(SolutionWords{texts.TxtFromBefore, texts.TxtFromAfter}, progress);
+    MateInTwoSolver solver(SolutionWords{texts.fromBefore, texts.fromAfter}, progress);
     const Board board = BoardOf(problem.game);
     solver.SetUpSearch(board);
     if (solver.Solution().empty()) return {};
     return AnswerText(AnswerMove(board, solver.Key()), texts);
 }
 
-std::optional<WholeSolution> Analyse(const Problem& problem, const AnalysisOptions& options) {
+std::optional<PlayTree> Analyse(const Problem& problem, const AnalysisOptions& options) {
     AnalysisOptions chosen = options;
     chosen.rules = problem.rules;
     return AnalyseSolution(problem.game, chosen);

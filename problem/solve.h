@@ -18,4 +18,4 @@ std::string Solve(const Problem& problem, const MessageTexts& texts, model::Prog
 
 // The whole solution under the problem's rules (options.rules is not looked
 // at), or nothing when options.onProgress stopped it.
-std::optional<WholeSolution> Analyse(const Problem& problem, const AnalysisOptions& options);
+std::optional<PlayTree> Analyse(const Problem& problem, const AnalysisOptions& options);

@@ -1,12 +1,11 @@
 #include "problem/stipulation_analysis.h"
 
+#include "analysis/genre_search.h"
 #include "analysis/problem_search.h"
 #include "analysis/solution_search.h"
 #include "chess/search_table.h"
-#include "texts/stipulation_texts.h"
 
 using model::Genre;
-using model::Side;
 using model::Stipulation;
 
 StipulationSolver::StipulationSolver(std::size_t hashBytes)
@@ -14,14 +13,12 @@ StipulationSolver::StipulationSolver(std::size_t hashBytes)
 
 StipulationSolver::~StipulationSolver() = default;
 
-std::optional<StipulationAnswer> StipulationSolver::Analyse(const Problem& problem, const StipulationOptions& options) {
+std::optional<PlayTree> StipulationSolver::Analyse(const Problem& problem, const StipulationOptions& options) {
     const Stipulation& stipulation = problem.stipulation;
     if (stipulation == Stipulation{}) {
         const AnalysisOptions twoMover{
             .rules = problem.rules, .maxRefutations = options.maxRefutations, .onProgress = options.onProgress};
-        std::optional<WholeSolution> solution = AnalyseSolution(problem.game, twoMover);
-        if (!solution) return std::nullopt;
-        return StipulationAnswer(std::move(*solution));
+        return AnalyseSolution(problem.game, twoMover);
     }
     ProblemOptions search;
     search.rules = problem.rules;
@@ -30,18 +27,10 @@ std::optional<StipulationAnswer> StipulationSolver::Analyse(const Problem& probl
     search.table = table_.get();
     search.onProgress = options.onProgress;
     search.cancel = options.cancel;
-    if (stipulation.genre == Genre::Help) {
-        std::optional<HelpSolution> solution = SolveHelp(problem.game, stipulation, search);
-        if (!solution) return std::nullopt;
-        return StipulationAnswer(std::move(*solution));
+    if (IsLaterGenre(stipulation)) {
+        return SolvesInLines(stipulation) ? SolveLines(problem.game, stipulation, search)
+                                          : SolveObligation(problem.game, stipulation, search);
     }
-    std::optional<ForcingSolution> solution = SolveForcing(problem.game, stipulation, search);
-    if (!solution) return std::nullopt;
-    return StipulationAnswer(std::move(*solution));
-}
-
-std::optional<RefusalTexts> FirstMoverRefusal(const Problem& problem) {
-    const Side first = problem.stipulation.FirstToMove();
-    if (problem.game.toMove == first) return std::nullopt;
-    return WrongFirstMoverTexts(first);
+    if (stipulation.genre == Genre::Help) return SolveHelp(problem.game, stipulation, search);
+    return SolveForcing(problem.game, stipulation, search);
 }

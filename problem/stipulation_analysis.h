@@ -5,21 +5,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <variant>
 
-#include "analysis/problem_solution.h"
-#include "analysis/whole_solution.h"
+#include "analysis/play_tree.h"
 #include "problem/problem.h"
-#include "texts/refusal_texts.h"
 
 namespace chess {
 class SearchTable;
 }
-
-// What a problem's stipulation gets: the two-mover's whole solution for #2
-// (as Analyse gives it, set play and all), the play tree for the other #n
-// and for s#n, the lines for h#n and h#n.5.
-using StipulationAnswer = std::variant<WholeSolution, ForcingSolution, HelpSolution>;
 
 struct StipulationOptions {
     // A first move is a try when 1 to this many Black replies refute it.
@@ -44,14 +36,12 @@ public:
     StipulationSolver(const StipulationSolver&) = delete;
     StipulationSolver& operator=(const StipulationSolver&) = delete;
 
-    // Under the problem's rules; nothing when stopped. The problem must pass
-    // Validate and FirstMoverRefusal.
-    std::optional<StipulationAnswer> Analyse(const Problem& problem, const StipulationOptions& options);
+    // The play tree under the problem's rules: for #2 the two-mover's (as
+    // Analyse gives it, set play and all), for the other #n and for s#n the
+    // play down to the mate, for h#n and h#n.5 the lines. Nothing when
+    // stopped. The problem must pass Admit.
+    std::optional<PlayTree> Analyse(const Problem& problem, const StipulationOptions& options);
 
 private:
     std::unique_ptr<chess::SearchTable> table_;
 };
-
-// The reason the position does not fit the stipulation, or nothing: the side
-// to move must be the one that moves first (Black for h#n, White otherwise).
-std::optional<RefusalTexts> FirstMoverRefusal(const Problem& problem);

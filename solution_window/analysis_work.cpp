@@ -1,26 +1,18 @@
 #include "solution_window/analysis_work.h"
 
-#include "problem/validate.h"
+#include "problem/admission.h"
+#include "texts/refusal_texts.h"
 
 using model::GamePosition;
 using model::kNoSquare;
 using model::Rules;
+using model::Side;
 using model::Stipulation;
-
-namespace {
-
-struct TreeOfAnswer {
-    template <typename Solution>
-    std::unique_ptr<const SolutionTree> operator()(const Solution& solution) const {
-        return TreeOf(solution);
-    }
-};
-
-}  // namespace
 
 Problem ProblemFor(const GamePosition& position, Rules rules, const Stipulation& stipulation) {
     Problem problem{.game = position, .rules = rules, .stipulation = stipulation, .name = {}};
-    if (problem.game.toMove != stipulation.FirstToMove()) {
+    // A Black to move is what the text said, and stays for Admit to judge.
+    if (position.toMove == Side::White && stipulation.FirstToMove() == Side::Black) {
         problem.game.toMove = stipulation.FirstToMove();
         problem.game.enPassant = kNoSquare;
     }
@@ -28,13 +20,9 @@ Problem ProblemFor(const GamePosition& position, Rules rules, const Stipulation&
 }
 
 std::optional<std::string> RefusalOf(const Problem& problem, Language language) {
-    if (const std::optional<ProblemRefusal> refusal = Validate(problem)) {
-        return std::string(WindowText(*refusal, language));
-    }
-    if (const std::optional<RefusalTexts> refusal = FirstMoverRefusal(problem)) {
-        return std::string(language == Language::Hungarian ? refusal->hungarian : refusal->slovak);
-    }
-    return std::nullopt;
+    const std::optional<model::Refusal> refusal = Admit(problem);
+    if (!refusal) return std::nullopt;
+    return std::string(WindowText(*refusal, language));
 }
 
 AnalysisWork WorkFor(const Problem& problem, std::shared_ptr<StipulationSolver> solver) {
@@ -43,7 +31,7 @@ AnalysisWork WorkFor(const Problem& problem, std::shared_ptr<StipulationSolver> 
         StipulationOptions options;
         options.onProgress = progress;
         options.cancel = &stop;
-        const std::optional<StipulationAnswer> answer = solver->Analyse(problem, options);
-        return answer ? std::visit(TreeOfAnswer{}, *answer) : nullptr;
+        std::optional<PlayTree> play = solver->Analyse(problem, options);
+        return play ? TreeOf(std::move(*play)) : nullptr;
     };
 }

@@ -12,10 +12,10 @@
 #include "solution_window/analysis_job.h"
 #include "texts/language_texts.h"
 
-// The problem the window solves: the position with the side to move that the
-// stipulation gives (Black for h#n, else White), as a diagram leaves it to
-// the stipulation; an e.p. square belongs to the other side's turn and goes
-// when the side changes.
+// The problem the window solves. A White to move under a stipulation that
+// Black begins (h#n) is a diagram's, set up on the board, and becomes Black
+// to move; an e.p. square belongs to the other side's turn and goes when the
+// side changes. A Black to move was read from a text and stays as it is.
 Problem ProblemFor(const model::GamePosition& position, model::Rules rules, const model::Stipulation& stipulation);
 
 // Why the problem is not solved, in the window's language, or nothing.

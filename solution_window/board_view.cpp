@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "diagram/diagram_painter.h"
 #include "widgets/ui_text.h"
 
 using model::BoardOf;
@@ -27,8 +26,6 @@ const QColor kCursor(208, 64, 0);
 // In squares.
 constexpr qreal kMarkWidth = 0.08;
 
-DiagramStyle StyleWith(const QString& stipulation) { return DiagramStyle{.coordinates = true, .stipulation = stipulation}; }
-
 void Frame(QPainter& painter, const QRectF& square, const QColor& colour, qreal width) {
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
@@ -47,10 +44,11 @@ BoardView::BoardView(const WorkbenchTexts& texts, QWidget* parent) : QWidget(par
 }
 
 void BoardView::SetPosition(const GamePosition& position, const std::optional<SolutionMove>& last,
-                            const QString& stipulation) {
+                            const QString& stipulation, const QString& pieceCount) {
     position_ = position;
     last_ = last;
-    stipulation_ = stipulation;
+    style_.stipulation = stipulation;
+    pieceCount_ = pieceCount;
     update();
     if (hasFocus()) SpeakCursor();
 }
@@ -66,17 +64,17 @@ QString BoardView::CursorSpeech() const {
 QSize BoardView::sizeHint() const { return {360, heightForWidth(360)}; }
 
 int BoardView::heightForWidth(int width) const {
-    const QSizeF one = DiagramSize(1, StyleWith(stipulation_));
+    const QSizeF one = DiagramSize(1, style_);
     return qRound(width * one.height() / one.width());
 }
 
 void BoardView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    const DiagramStyle style = StyleWith(stipulation_);
+    const DiagramStyle& style = style_;
     const QSizeF one = DiagramSize(1, style);
     const qreal square = qMin(width() / one.width(), height() / one.height());
     painter.translate((width() - square * one.width()) / 2, 0);
-    PaintDiagram(painter, BoardOf(position_), square, style);
+    PaintDiagram(painter, BoardOf(position_), square, style, pieceCount_);
     const qreal mark = qMax(2.0, square * kMarkWidth);
     const auto squareRect = [&](Square at) { return DiagramSquare(BoardX(at), BoardY(at), square, style); };
     if (last_) {

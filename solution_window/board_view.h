@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "analysis/solution_move.h"
+#include "diagram/diagram_painter.h"
 #include "model/game_position.h"
 #include "texts/workbench_texts.h"
 
@@ -16,8 +17,10 @@ class BoardView : public QWidget {
 public:
     BoardView(const WorkbenchTexts& texts, QWidget* parent);
 
+    // The caption is the problem's: its stipulation and the piece count of
+    // its diagram, which the position shown may have moved on from.
     void SetPosition(const model::GamePosition& position, const std::optional<SolutionMove>& last,
-                     const QString& stipulation);
+                     const QString& stipulation, const QString& pieceCount);
     const model::GamePosition& Position() const { return position_; }
     // What is said of the square under the cursor.
     QString CursorSpeech() const;
@@ -38,6 +41,7 @@ private:
     const WorkbenchTexts& texts_;
     model::GamePosition position_;
     std::optional<SolutionMove> last_;
-    QString stipulation_;
+    DiagramStyle style_{.coordinates = true, .stipulation = {}};
+    QString pieceCount_;
     model::Square cursor_ = model::MakeSquare(4, 3);
 };

@@ -1,21 +1,18 @@
 #include "solution_window/collection_pages.h"
 
-#include "model/game_fen.h"
 #include "problem/collection.h"
 #include "problem/problem_reader.h"
+#include "texts/collection_fault_texts.h"
 #include "texts/read_fault_texts.h"
 
-using model::GameFenReading;
-using model::ReadFaultCode;
-using model::ReadGameFen;
 using model::Rules;
 
 CollectionPages ReadPages(std::istream& in, std::string_view name, Rules rules, Language language) {
     CollectionPages pages;
     const Collection collection = ReadCollection(in, name);
     for (const CollectionLine& line : collection.lines) {
-        if (!line.error.empty()) {
-            pages.skipped.push_back({line.number, line.error});
+        if (line.fault) {
+            pages.skipped.push_back({line.number, WindowText(*line.fault, language)});
             continue;
         }
         const ProblemReading reading = ReadProblem(line.text, rules);
@@ -23,15 +20,10 @@ CollectionPages ReadPages(std::istream& in, std::string_view name, Rules rules, 
             pages.pages.push_back({line.number, line.id.empty() ? reading.problem->name : line.id, reading.problem->game});
             continue;
         }
-        if (reading.fault.code == ReadFaultCode::BlackToMove) {
-            const GameFenReading black = ReadGameFen(line.text);
-            if (black.error.empty()) {
-                pages.pages.push_back({line.number, line.id, black.position});
-                continue;
-            }
-        }
         pages.skipped.push_back({line.number, WindowText(reading.fault, language)});
     }
-    if (collection.failure) pages.skipped.push_back({collection.failure->line, collection.failure->reason});
+    if (collection.failure) {
+        pages.skipped.push_back({collection.failure->line, WindowText(collection.failure->fault, language)});
+    }
     return pages;
 }

@@ -27,6 +27,6 @@ struct CollectionPages {
     std::vector<SkippedLine> skipped;
 };
 
-// Reads FEN and EPD lines and the TSV that vorlik-solve reads. A position
-// with Black to move is taken too: a helpmate's diagram has one.
+// Reads FEN and EPD lines and the TSV that vorlik-solve reads, each with the
+// side to move its text gives; whether it may be solved is for Admit.
 CollectionPages ReadPages(std::istream& in, std::string_view name, model::Rules rules, Language language);

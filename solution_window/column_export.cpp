@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include "diagram/diagram_files.h"
 #include "model/game_fen.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr int kPdfDpi = 300;
 constexpr qreal kPdfDiagramWidth = 0.6;  // of the text's width
 constexpr int kPdfTextPoints = 10;
+// The blanks by which a wrapped line's continuation stands further in than the line.
+constexpr qsizetype kWrapIndent = 4;
 
 DiagramStyle StyleOf(const Column& column) { return DiagramStyle{.coordinates = true, .stipulation = column.stipulation}; }
 
@@ -34,6 +37,26 @@ QByteArray InlineSvg(const Column& column) {
     // The XML declaration has no place inside an HTML page.
     const qsizetype start = svg.indexOf("<svg");
     return start < 0 ? svg : svg.mid(start);
+}
+
+// The line in pieces that each fit the width, broken between words; the
+// pieces after the first are indented one step further than the line.
+QStringList WrappedLine(const QString& line, qreal width, const QFontMetricsF& metrics) {
+    const qsizetype indent = line.size() - QStringView(line).trimmed().size() + kWrapIndent;
+    QStringList parts;
+    QString rest = line;
+    while (FigurineTextWidth(rest, metrics) > width) {
+        // The last blank after which the piece still fits, past the indent.
+        qsizetype cut = rest.lastIndexOf(QLatin1Char(' '));
+        while (cut > indent && FigurineTextWidth(rest.left(cut), metrics) > width) {
+            cut = rest.lastIndexOf(QLatin1Char(' '), cut - 1);
+        }
+        if (cut <= indent) break;
+        parts << rest.left(cut);
+        rest = QString(indent, QLatin1Char(' ')) + rest.mid(cut + 1);
+    }
+    parts << rest;
+    return parts;
 }
 
 QString Paragraph(const QString& text) { return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>\n"); }
@@ -58,7 +81,10 @@ QByteArray ColumnHtml(const Column& column) {
 }
 
 bool WriteColumnPdf(const QString& path, const Column& column) {
-    QPdfWriter writer(path);
+    // Opened first, so that a folder that is not there fails here and not in the painter.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setResolution(kPdfDpi);
     writer.setTitle(column.stipulation);
@@ -81,12 +107,14 @@ bool WriteColumnPdf(const QString& path, const Column& column) {
                                QLatin1Char('\n') + column.verdict + QStringLiteral("\n\n") + column.solution)
                                   .split(QLatin1Char('\n'));
     for (const QString& line : lines) {
-        if (y + metrics.height() > page.height()) {
-            if (!writer.newPage()) return false;
-            y = 0;
+        for (const QString& part : WrappedLine(line, width, metrics)) {
+            if (y + metrics.height() > page.height()) {
+                if (!writer.newPage()) return false;
+                y = 0;
+            }
+            y += metrics.height();
+            PaintFigurineText(painter, QPointF(0, y - metrics.descent()), part, Qt::white);
         }
-        y += metrics.height();
-        PaintFigurineText(painter, QPointF(0, y - metrics.descent()), line, Qt::white);
     }
-    return painter.end();
+    return painter.end() && file.commit();
 }

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-SolutionModel::SolutionModel(ItemWords words, Notation spoken, QObject* parent)
+SolutionModel::SolutionModel(ColumnWords words, Notation spoken, QObject* parent)
     : QAbstractItemModel(parent), words_(words), spoken_(spoken), notation_(spoken) {}
 
 void SolutionModel::SetTree(std::shared_ptr<const SolutionTree> tree) {

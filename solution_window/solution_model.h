@@ -13,7 +13,7 @@
 // the window's language, never as figurine signs.
 class SolutionModel : public QAbstractItemModel {
 public:
-    SolutionModel(ItemWords words, Notation spoken, QObject* parent);
+    SolutionModel(ColumnWords words, Notation spoken, QObject* parent);
 
     void SetTree(std::shared_ptr<const SolutionTree> tree);
     const SolutionTree* Tree() const { return tree_.get(); }
@@ -33,7 +33,7 @@ public:
 private:
     const std::vector<TreeItem>* ChildrenOf(const QModelIndex& parent) const;
 
-    ItemWords words_;
+    ColumnWords words_;
     Notation spoken_;
     Notation notation_;
     std::shared_ptr<const SolutionTree> tree_;

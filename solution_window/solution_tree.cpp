@@ -10,33 +10,6 @@ TreeItem MoveItem(ItemKind kind, const SolutionMove& move, int number, bool blac
     return item;
 }
 
-// A Black move with White's mates after it; after a refutation, none.
-TreeItem DefenceItem(const Reply& reply, ItemKind kind, const std::vector<SolutionMove>& before) {
-    TreeItem defence = MoveItem(kind, reply.defence, 1, true, before);
-    defence.dual = reply.Dual();
-    for (const SolutionMove& mate : reply.mates) {
-        defence.children.push_back(MoveItem(ItemKind::Mate, mate, 2, false, defence.line));
-    }
-    return defence;
-}
-
-TreeItem FirstMoveItem(const FirstMovePlay& play, ItemKind kind) {
-    TreeItem first = MoveItem(kind, play.move, 1, false, {});
-    first.zugzwang = play.zugzwang;
-    for (const SolutionMove& threat : play.threat) {
-        first.children.push_back(MoveItem(ItemKind::Threat, threat, 2, false, first.line));
-    }
-    for (const Reply& reply : play.variations) {
-        if (reply.defends && !reply.mates.empty()) {
-            first.children.push_back(DefenceItem(reply, ItemKind::Defence, first.line));
-        }
-    }
-    for (const SolutionMove& refutation : play.refutations) {
-        first.children.push_back(DefenceItem(Reply{.defence = refutation, .mates = {}}, ItemKind::Refutation, first.line));
-    }
-    return first;
-}
-
 TreeItem Section(SectionKind kind) { return TreeItem{.kind = ItemKind::Section, .section = kind}; }
 
 void Link(std::vector<TreeItem>& items, const TreeItem* parent) {
@@ -49,7 +22,7 @@ void Link(std::vector<TreeItem>& items, const TreeItem* parent) {
 
 TreeItem ContinuationItem(const PlayContinuation& continuation, int number, const std::vector<SolutionMove>& before);
 
-// A Black move of a forcing problem and White's continuations below it.
+// A defence and the forcing side's continuations below it.
 TreeItem VariationItem(const PlayVariation& variation, int number, const std::vector<SolutionMove>& before) {
     TreeItem item = MoveItem(ItemKind::Defence, variation.defence, number, true, before);
     item.dual = variation.Dual();
@@ -67,89 +40,70 @@ TreeItem ContinuationItem(const PlayContinuation& continuation, int number, cons
     return item;
 }
 
-TreeItem ForcingItem(const ForcingPlay& play, ItemKind kind) {
+TreeItem FirstMoveItem(const FirstMovePlay& play, ItemKind kind) {
     TreeItem first = MoveItem(kind, play.move, 1, false, {});
     first.zugzwang = play.zugzwang;
     for (const SolutionMove& threat : play.threat) {
         first.children.push_back(MoveItem(ItemKind::Threat, threat, 2, false, first.line));
     }
-    for (const PlayVariation& variation : play.variations) first.children.push_back(VariationItem(variation, 1, first.line));
+    for (const PlayVariation& variation : play.variations) {
+        if (variation.Shown()) first.children.push_back(VariationItem(variation, 1, first.line));
+    }
     for (const SolutionMove& refutation : play.refutations) {
         first.children.push_back(MoveItem(ItemKind::Refutation, refutation, 1, true, first.line));
     }
     return first;
 }
 
-TreeItem HelpSection(SectionKind kind, const std::vector<HelpLine>& lines, bool blackFirst) {
+void AddFirstMoves(SolutionTree& tree, SectionKind kind, const std::vector<FirstMovePlay>& plays, ItemKind item) {
+    if (plays.empty()) return;
     TreeItem section = Section(kind);
-    for (const HelpLine& line : lines) {
+    for (const FirstMovePlay& play : plays) section.children.push_back(FirstMoveItem(play, item));
+    tree.sections.push_back(std::move(section));
+}
+
+void AddLines(SolutionTree& tree, SectionKind kind, const std::vector<PlayLine>& lines, bool blackFirst) {
+    if (lines.empty()) return;
+    TreeItem section = Section(kind);
+    for (const PlayLine& line : lines) {
         TreeItem item{.kind = ItemKind::Solution, .moves = line, .blackFirst = blackFirst, .line = line};
         item.number = static_cast<int>(section.children.size()) + 1;
         section.children.push_back(std::move(item));
     }
-    return section;
+    tree.sections.push_back(std::move(section));
 }
 
-}  // namespace
-
-// The keys, the short mates and the tries, each a section where there are any.
-template <typename Solution, typename ItemOf>
-void AddFirstMoveSections(SolutionTree& tree, const Solution& solution, ItemOf itemOf) {
-    if (!solution.keys.empty()) {
-        TreeItem keys = Section(SectionKind::Keys);
-        for (const auto& play : solution.keys) keys.children.push_back(itemOf(play, ItemKind::Key));
-        tree.sections.push_back(std::move(keys));
-    }
-    if (!solution.shortMates.empty()) {
+void AddForcingSections(SolutionTree& tree) {
+    const PlayTree& play = tree.play;
+    AddFirstMoves(tree, SectionKind::Keys, play.keys, ItemKind::Key);
+    if (!play.shortMates.empty()) {
         TreeItem mates = Section(SectionKind::ShortMates);
-        for (const SolutionMove& mate : solution.shortMates) {
+        for (const SolutionMove& mate : play.shortMates) {
             mates.children.push_back(MoveItem(ItemKind::ShortMate, mate, 1, false, {}));
         }
         tree.sections.push_back(std::move(mates));
     }
-    if (!solution.tries.empty()) {
-        TreeItem tries = Section(SectionKind::Tries);
-        for (const auto& play : solution.tries) tries.children.push_back(itemOf(play, ItemKind::Try));
-        tree.sections.push_back(std::move(tries));
-    }
-}
-
-std::unique_ptr<const SolutionTree> TreeOf(const ForcingSolution& solution) {
-    auto tree = std::make_unique<SolutionTree>();
-    tree->verdict = solution.verdict;
-    tree->counts = solution.counts;
-    AddFirstMoveSections(*tree, solution, ForcingItem);
-    Link(tree->sections, nullptr);
-    return tree;
-}
-
-std::unique_ptr<const SolutionTree> TreeOf(const HelpSolution& solution) {
-    auto tree = std::make_unique<SolutionTree>();
-    tree->verdict = solution.verdict;
-    tree->help = true;
-    tree->solutions = static_cast<int>(solution.solutions.size());
-    // h#n.5 starts with White's half move, written "1...": the pairs that follow are Black's and White's.
-    const bool halfFirst = solution.stipulation.half;
-    if (!solution.solutions.empty()) {
-        tree->sections.push_back(HelpSection(SectionKind::Solutions, solution.solutions, halfFirst));
-    }
-    if (!solution.shortSolutions.empty()) {
-        tree->sections.push_back(HelpSection(SectionKind::ShortSolutions, solution.shortSolutions, halfFirst));
-    }
-    Link(tree->sections, nullptr);
-    return tree;
-}
-
-std::unique_ptr<const SolutionTree> TreeOf(const WholeSolution& solution) {
-    auto tree = std::make_unique<SolutionTree>();
-    tree->verdict = solution.verdict;
-    tree->counts = solution.counts;
-    AddFirstMoveSections(*tree, solution, FirstMoveItem);
+    AddFirstMoves(tree, SectionKind::Tries, play.tries, ItemKind::Try);
     TreeItem setPlay = Section(SectionKind::SetPlay);
-    for (const Reply& reply : solution.setPlay) {
-        if (!reply.mates.empty()) setPlay.children.push_back(DefenceItem(reply, ItemKind::Defence, {}));
+    for (const PlayVariation& variation : play.setPlay) {
+        if (!variation.continuations.empty()) setPlay.children.push_back(VariationItem(variation, 1, {}));
     }
-    if (!setPlay.children.empty()) tree->sections.push_back(std::move(setPlay));
+    if (!setPlay.children.empty()) tree.sections.push_back(std::move(setPlay));
+}
+
+}  // namespace
+
+std::unique_ptr<const SolutionTree> TreeOf(PlayTree play) {
+    auto tree = std::make_unique<SolutionTree>();
+    tree->play = std::move(play);
+    if (tree->play.play == PlayKind::Forcing) {
+        AddForcingSections(*tree);
+    } else {
+        // h#n.5 starts with White's half move, written "1...": the pairs that follow are Black's and White's.
+        const bool halfFirst = tree->play.stipulation.half;
+        AddLines(*tree, SectionKind::Solutions, tree->play.lines, halfFirst);
+        AddLines(*tree, SectionKind::ShortSolutions, tree->play.shortLines, halfFirst);
+    }
     Link(tree->sections, nullptr);
     return tree;
 }

@@ -4,9 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/problem_solution.h"
+#include "analysis/play_tree.h"
 #include "analysis/solution_move.h"
-#include "analysis/whole_solution.h"
 
 // The solution laid out as a solver reads it: sections (the key play, the
 // short mates, the tries, the set play, a helpmate's solutions), and under
@@ -37,20 +36,15 @@ struct TreeItem {
 };
 
 struct SolutionTree {
-    Verdict verdict = Verdict::Unsolved;
-    SolutionCounts counts;
-    bool help = false;  // a helpmate's, which counts its solutions only
-    int solutions = 0;
+    // The solution the items show, for its verdict, counts and column.
+    PlayTree play;
     std::vector<TreeItem> sections;
 };
 
-// The two-mover's solution: the keys, each with its threat (or zugzwang) and
-// every defence with White's mates, then the short mates, the tries with
-// their defences and refutations, then the set play. Replies that do not
-// defend a threat are left out, as a problem column leaves them out.
-std::unique_ptr<const SolutionTree> TreeOf(const WholeSolution& solution);
-// A #n's or s#n's: the keys with their threats and the play below them down
-// to the mate, the short mates, then the tries with their play and refutations.
-std::unique_ptr<const SolutionTree> TreeOf(const ForcingSolution& solution);
-// A helpmate's: its solutions, each one item with its whole line, then the shorter ones.
-std::unique_ptr<const SolutionTree> TreeOf(const HelpSolution& solution);
+// The items of the play tree: the keys, each with its threat (or zugzwang)
+// and every defence with the play below it down to the goal, the short
+// mates, the tries with their defences and refutations, then the set play;
+// or a help play's solutions, each one item with its whole line, then the
+// shorter ones. Replies after which the threat still works are left out, as
+// a problem column leaves them out.
+std::unique_ptr<const SolutionTree> TreeOf(PlayTree play);

@@ -2,32 +2,41 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QSettings>
+#include <QSaveFile>
 #include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 #include <fstream>
 
+#include "analysis/played_position.h"
+#include "diagram/diagram_painter.h"
 #include "solution_window/analysis_work.h"
+#include "solution_window/file_faults.h"
 #include "solution_window/figurine_delegate.h"
 #include "solution_window/item_text.h"
-#include "solution_window/played_position.h"
 #include "solution_window/window_role.h"
 #include "texts/stipulation_texts.h"
+#include "widgets/file_choice.h"
+#include "widgets/keep_on_screen.h"
 #include "widgets/place_beside.h"
+#include "widgets/shortcut_first.h"
+#include "widgets/title_width.h"
 #include "widgets/ui_text.h"
 
+using model::BoardOf;
 using model::ColourOf;
 using model::GamePosition;
 using model::PieceCode;
@@ -40,11 +49,9 @@ using model::StipulationText;
 
 namespace {
 
-constexpr auto kStipulationKey = "workbench/stipulation";
-// Below this width beside the main window the workbench would be too cramped
-// to be of use, and it takes its own size wherever the screen has room.
-constexpr int kNarrowest = 420;
 constexpr int kTallest = 900;
+// The skipped lines' list shows this many lines and scrolls through the rest.
+constexpr int kSkippedRows = 4;
 constexpr Notation kNotations[] = {Notation::Slovak, Notation::Hungarian, Notation::English, Notation::Figurine};
 
 template <typename Widget>
@@ -61,22 +68,23 @@ QString Bare(std::string_view label) {
     return text;
 }
 
-Stipulation RememberedStipulation(const QString& settingsPath) {
-    if (settingsPath.isEmpty()) return {};
-    const QString text = QSettings(settingsPath, QSettings::IniFormat).value(kStipulationKey).toString();
-    const auto read = ReadStipulation(text.toStdString());
-    return std::holds_alternative<Stipulation>(read) ? std::get<Stipulation>(read) : Stipulation{};
+// The notation kept from an earlier run, or the language's own.
+int NotationIndex(const settings::ProgramSettings& settings, Language language) {
+    const int stored = settings.Value(settings::kNotation);
+    return stored >= 0 && stored < static_cast<int>(std::size(kNotations)) ? stored
+                                                                            : static_cast<int>(NotationOf(language));
 }
 
 }  // namespace
 
-SolutionWindow::SolutionWindow(Language language, QWidget* parent, QString settingsPath)
+SolutionWindow::SolutionWindow(Language language, document::Document& document, QWidget* parent,
+                               settings::ProgramSettings settings)
     : QWidget(parent, Qt::Window),
       language_(language),
       texts_(SolutionTextsFor(language)),
       own_(WorkbenchTextsFor(language)),
-      settingsPath_(std::move(settingsPath)),
-      stipulation_(RememberedStipulation(settingsPath_)) {
+      document_(document),
+      settings_(std::move(settings)) {
     // Before anything that asks for the window's interface, which Qt keeps.
     SpeakAsWindow(*this);
     setObjectName(QStringLiteral("SolutionWindow"));
@@ -100,31 +108,41 @@ void SolutionWindow::LayOut() {
     menuBar_ = Named(new QMenuBar(this), "menuBar");
     BuildMenu(*menuBar_);
 
-    stipulationField_ = Named(new QLineEdit(QString::fromStdString(StipulationText(stipulation_)), this), "stipulation");
+    stipulationField_ =
+        Named(new QLineEdit(QString::fromStdString(StipulationText(document_.Stipulation())), this), "stipulation");
     stipulationField_->setMaxLength(12);
+    // The main window's Whole solution recomputes with what the field holds.
+    LeaveKeysToShortcut(*stipulationField_, QKeySequence(Qt::CTRL | Qt::Key_U));
     stipulationField_->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("h#8.5 ")) * 2);
     auto* stipulationLabel = new QLabel(UiText(own_.stipulationLabel), this);
     stipulationLabel->setBuddy(stipulationField_);
-    genre_ = Named(new QLabel(QString::fromStdString(GenreText(stipulation_, own_)), this), "genre");
+    genre_ = Named(new QLabel(QString::fromStdString(GenreText(document_.Stipulation(), own_)), this), "genre");
     stipulationFault_ = Named(new QLabel(this), "stipulationFault");
     stipulationFault_->setStyleSheet(QStringLiteral("color: #a00000"));
     stipulationFault_->hide();
     rules_ = Named(new QComboBox(this), "rules");
     rules_->addItem(UiText(own_.restrictedRules));
     rules_->addItem(UiText(own_.fullRules));
+    rules_->setCurrentIndex(document_.Rules() == Rules::Full ? 1 : 0);
     auto* rulesLabel = new QLabel(UiText(own_.rulesLabel), this);
     rulesLabel->setBuddy(rules_);
     notation_ = Named(new QComboBox(this), "notation");
     for (const Notation notation : kNotations) notation_->addItem(UiText(own_.notationNames[static_cast<int>(notation)]));
-    notation_->setCurrentIndex(static_cast<int>(NotationOf(language_)));
+    notation_->setCurrentIndex(NotationIndex(settings_, language_));
     auto* notationLabel = new QLabel(UiText(own_.notationLabel), this);
     notationLabel->setBuddy(notation_);
 
     place_ = Named(new QLabel(this), "place");
     place_->hide();
-    skipped_ = Named(new QLabel(this), "skipped");
+    // A list of its own height, which scrolls, so that a file of nothing but
+    // bad lines leaves the window's size alone.
+    skipped_ = Named(new QPlainTextEdit(this), "skipped");
+    skipped_->setReadOnly(true);
     skipped_->setStyleSheet(QStringLiteral("color: #a00000"));
-    skipped_->setWordWrap(true);
+    skipped_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    skipped_->setFixedHeight(skipped_->fontMetrics().lineSpacing() * kSkippedRows +
+                             2 * (skipped_->frameWidth() + static_cast<int>(skipped_->document()->documentMargin())));
+    skipped_->setAccessibleName(UiText(own_.skippedName));
     skipped_->hide();
     verdict_ = Named(new QLabel(this), "verdict");
     QFont bold = verdict_->font();
@@ -138,7 +156,7 @@ void SolutionWindow::LayOut() {
 
     boardView_ = Named(new BoardView(own_, this), "board");
     sideToMove_ = Named(new QLabel(this), "sideToMove");
-    model_ = new SolutionModel(ItemWords{texts_, own_}, NotationOf(language_), this);
+    model_ = new SolutionModel(ColumnWords{texts_, own_}, kNotations[notation_->currentIndex()], this);
     tree_ = Named(new LineTreeView(this), "solution");
     tree_->setModel(model_);
     tree_->setHeaderHidden(true);
@@ -220,8 +238,8 @@ void SolutionWindow::BuildMenu(QMenuBar& bar) {
     next_->setEnabled(false);
     previous_->setEnabled(false);
     file->addSeparator();
-    QAction* exportItem = Named(file->addAction(UiText(own_.exportColumn)), "exportItem");
-    connect(exportItem, &QAction::triggered, this, [this] { Export(); });
+    exportItem_ = Named(file->addAction(UiText(own_.exportColumn)), "exportItem");
+    connect(exportItem_, &QAction::triggered, this, [this] { Export(); });
     file->addSeparator();
     QAction* closeItem = Named(file->addAction(UiText(own_.close)), "closeItem");
     closeItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
@@ -233,28 +251,38 @@ void SolutionWindow::BuildMenu(QMenuBar& bar) {
 void SolutionWindow::Connect() {
     connect(copyAll_, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(AllText()); });
     connect(cancel_, &QPushButton::clicked, this, [this] { Cancel(); });
-    connect(recomputeButton_, &QPushButton::clicked, this, [this] {
-        if (recompute_) recompute_();
-    });
+    connect(recomputeButton_, &QPushButton::clicked, this, [this] { Recompute(); });
     connect(export_, &QPushButton::clicked, this, [this] { Export(); });
-    connect(stipulationField_, &QLineEdit::returnPressed, this, [this] { ReadStipulationField(); });
-    connect(stipulationField_, &QLineEdit::editingFinished, this, [this] { ReadStipulationField(); });
-    connect(rules_, &QComboBox::activated, this,
-            [this](int index) { ChooseRules(index == 1 ? Rules::Full : Rules::Restricted); });
-    connect(notation_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { model_->SetNotation(kNotations[index]); });
+    // Return, or leaving the field: a new stipulation is solved at once, on the board's position.
+    connect(stipulationField_, &QLineEdit::editingFinished, this, [this] {
+        const Stipulation before = document_.Stipulation();
+        if (ReadStipulationField() && document_.Stipulation() != before && analysed_) Recompute();
+    });
+    connect(rules_, &QComboBox::activated, this, [this](int index) {
+        document_.SetRules(index == 1 ? Rules::Full : Rules::Restricted);
+        if (analysed_) Recompute();
+    });
+    connect(&document_, &document::Document::StipulationChanged, this, [this] { FollowStipulation(); });
+    connect(&document_, &document::Document::RulesChanged, this, [this] { FollowRules(); });
+    connect(&document_, &document::Document::PositionChanged, this, [this] { FollowPosition(); });
+    connect(notation_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        model_->SetNotation(kNotations[index]);
+        settings_.SetValue(settings::kNotation, index);
+    });
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { ChooseItem(current); });
     connect(tree_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { ChooseItem(index); });
     tree_->SetLineKeys([this](int key) { return StepAlongLine(key); });
 }
 
-void SolutionWindow::Analyse(const GamePosition& position, Rules rules) {
-    analysed_ = position;
-    analysedRules_ = rules;
-    board_ = position;
-    boardRules_ = rules;
-    rules_->setCurrentIndex(rules == Rules::Full ? 1 : 0);
+void SolutionWindow::Recompute() {
+    if (!ReadStipulationField()) return;
+    const bool same = analysed_ == document_.Position() && analysedRules_ == document_.Rules() &&
+                      analysedStipulation_ == document_.Stipulation();
+    if (running_ && same) return;
+    analysed_ = document_.Position();
+    analysedRules_ = document_.Rules();
+    analysedStipulation_ = document_.Stipulation();
     StartJob();
 }
 
@@ -263,7 +291,7 @@ void SolutionWindow::StartJob() {
     UpdateOlder();
     model_->SetTree(nullptr);
     ChooseItem(QModelIndex());
-    const Problem problem = ProblemFor(*analysed_, analysedRules_, stipulation_);
+    const Problem problem = ProblemFor(*analysed_, analysedRules_, analysedStipulation_);
     if (const std::optional<std::string> refusal = RefusalOf(problem, language_)) {
         SetBusy(false);
         verdict_->setText(QString::fromStdString(*refusal));
@@ -286,16 +314,30 @@ void SolutionWindow::StartJob() {
         jobHold_);
 }
 
-void SolutionWindow::FollowBoard(const GamePosition& position, Rules rules) {
-    board_ = position;
-    boardRules_ = rules;
+void SolutionWindow::FollowRules() {
+    rules_->setCurrentIndex(document_.Rules() == Rules::Full ? 1 : 0);
     UpdateOlder();
 }
 
+void SolutionWindow::FollowPosition() {
+    // A position from elsewhere, pasted or set up on the main board, is no page of the collection.
+    if (page_ < collection_.pages.size() && collection_.pages[page_].position != document_.Position()) {
+        place_->clear();
+        place_->hide();
+    }
+    UpdateOlder();
+}
+
+void SolutionWindow::FollowStipulation() {
+    const QString text = QString::fromStdString(StipulationText(document_.Stipulation()));
+    if (stipulationField_->text() != text) stipulationField_->setText(text);
+    genre_->setText(QString::fromStdString(GenreText(document_.Stipulation(), own_)));
+}
+
 void SolutionWindow::UpdateOlder() {
-    if (analysed_ && board_ && *board_ != *analysed_) {
+    if (analysed_ && document_.Position() != *analysed_) {
         older_->setText(UiText(texts_.olderPosition));
-    } else if (analysed_ && boardRules_ != analysedRules_) {
+    } else if (analysed_ && document_.Rules() != analysedRules_) {
         older_->setText(UiText(own_.rulesChanged));
     } else {
         older_->hide();
@@ -304,23 +346,19 @@ void SolutionWindow::UpdateOlder() {
     older_->show();
 }
 
-void SolutionWindow::SetRecomputeEnabled(bool enabled) {
-    recomputeEnabled_ = enabled;
-    recomputeButton_->setEnabled(enabled && !running_);
-}
-
 Column SolutionWindow::ColumnNow() const {
     Column column;
-    column.position = analysed_.value_or(GamePosition{});
+    // The side to move is the stipulation's first mover, as solved.
+    column.position = ProblemFor(analysed_.value_or(GamePosition{}), analysedRules_, analysedStipulation_).game;
     column.language = language_ == Language::Hungarian ? QStringLiteral("hu") : QStringLiteral("sk");
-    column.stipulation = QString::fromStdString(StipulationText(stipulation_));
-    column.genre = QString::fromStdString(GenreText(stipulation_, own_));
+    column.stipulation = QString::fromStdString(StipulationText(analysedStipulation_));
+    column.genre = QString::fromStdString(GenreText(analysedStipulation_, own_));
     column.rules = Bare(own_.rulesLabel) + QStringLiteral(": ") +
                    UiText(analysedRules_ == Rules::Full ? own_.fullRules : own_.restrictedRules);
     column.verdict = verdict_->text();
     if (const SolutionTree* tree = model_->Tree()) {
         column.solution =
-            QString::fromStdString(TreeColumnText(*tree, model_->CurrentNotation(), ItemWords{texts_, own_}));
+            QString::fromStdString(ColumnText(tree->play, model_->CurrentNotation(), ColumnWords{texts_, own_}));
     }
     return column;
 }
@@ -332,7 +370,7 @@ void SolutionWindow::ShowTree(std::shared_ptr<const SolutionTree> tree) {
         SetBusy(false);
         return;
     }
-    verdict_->setText(QString::fromStdString(WindowVerdictLine(*tree, ItemWords{texts_, own_})));
+    verdict_->setText(QString::fromStdString(VerdictLine(tree->play, ColumnWords{texts_, own_})));
     model_->SetTree(std::move(tree));
     SetBusy(false);
     tree_->expandAll();
@@ -349,49 +387,33 @@ void SolutionWindow::Cancel() {
 void SolutionWindow::SetBusy(bool busy) {
     running_ = busy;
     cancel_->setEnabled(busy);
-    recomputeButton_->setEnabled(!busy && recomputeEnabled_);
     copyAll_->setEnabled(!busy);
     export_->setEnabled(!busy && model_->Tree() != nullptr);
+    exportItem_->setEnabled(export_->isEnabled());
     progress_->setVisible(busy);
 }
 
-void SolutionWindow::ReadStipulationField() {
-    const auto read = ReadStipulation(stipulationField_->text().toStdString());
+bool SolutionWindow::ReadStipulationField() {
+    // "h#2,5" as the window writes the half move in its genre.
+    const auto read = ReadStipulation(stipulationField_->text().replace(QLatin1Char(','), QLatin1Char('.')).toStdString());
     if (const auto* fault = std::get_if<StipulationFault>(&read)) {
         QString reason = UiText(StipulationFaultText(*fault, language_));
         reason[0] = reason[0].toUpper();
         stipulationFault_->setText(reason + QLatin1Char('.'));
         stipulationFault_->show();
-        return;
+        return false;
     }
     stipulationFault_->hide();
     const Stipulation stipulation = std::get<Stipulation>(read);
     stipulationField_->setText(QString::fromStdString(StipulationText(stipulation)));
-    if (stipulation == stipulation_) return;
-    stipulation_ = stipulation;
-    genre_->setText(QString::fromStdString(GenreText(stipulation_, own_)));
-    if (!settingsPath_.isEmpty()) {
-        QSettings(settingsPath_, QSettings::IniFormat)
-            .setValue(kStipulationKey, QString::fromStdString(StipulationText(stipulation_)));
-    }
-    if (analysed_) StartJob();
-}
-
-void SolutionWindow::ChooseRules(Rules rules) {
-    if (rulesChosen_) {
-        rulesChosen_(rules);
-        return;
-    }
-    if (!analysed_) return;
-    analysedRules_ = rules;
-    boardRules_ = rules;
-    StartJob();
+    document_.SetStipulation(stipulation);
+    return true;
 }
 
 void SolutionWindow::ChooseItem(const QModelIndex& index) {
     const TreeItem* item = SolutionModel::ItemAt(index);
     line_ = item != nullptr ? item->line : std::vector<SolutionMove>{};
-    positions_.assign(1, ProblemFor(analysed_.value_or(GamePosition{}), analysedRules_, stipulation_).game);
+    positions_.assign(1, ProblemFor(analysed_.value_or(GamePosition{}), analysedRules_, analysedStipulation_).game);
     if (!line_.empty()) {
         // Set play starts with Black to move in the diagram.
         const PieceCode first = positions_[0].pieces[line_[0].from];
@@ -417,25 +439,51 @@ bool SolutionWindow::StepAlongLine(int key) {
 void SolutionWindow::ShowPly() {
     const GamePosition shown = positions_.empty() ? analysed_.value_or(GamePosition{}) : positions_[ply_];
     const std::optional<SolutionMove> last = ply_ > 0 ? std::optional(line_[ply_ - 1]) : std::nullopt;
-    boardView_->SetPosition(shown, last, QString::fromStdString(StipulationText(stipulation_)));
+    // The caption belongs to the problem's diagram, whatever the line has taken.
+    boardView_->SetPosition(shown, last, QString::fromStdString(StipulationText(analysedStipulation_)),
+                            PieceCount(BoardOf(analysed_.value_or(GamePosition{}))));
     sideToMove_->setText(UiText(shown.toMove == Side::White ? own_.whiteToMove : own_.blackToMove));
 }
 
 void SolutionWindow::Export() {
-    if (model_->Tree() == nullptr) return;
-    QString filter;
-    const QString path = QFileDialog::getSaveFileName(this, Bare(own_.exportColumn), QString(),
-                                                      UiText(own_.exportFilter), &filter);
+    if (model_->Tree() == nullptr || running_) return;
+    const QStringList filters = UiText(own_.exportFilter).split(QStringLiteral(";;"));
+    QString filter = filters.constFirst();
+    QString path = AskFileName(*this, FileChoice::Save, DialogTitle(own_.exportColumn), StartFolder(), filters, &filter);
     if (path.isEmpty()) return;
+    // The chosen type decides, whatever the name ends in.
+    const bool pdf = filter == filters.constLast();
+    path = WithSuffix(path, pdf ? QStringLiteral("pdf") : QStringLiteral("html"));
     const Column column = ColumnNow();
     bool written = false;
-    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+    if (pdf) {
         written = WriteColumnPdf(path, column);
     } else {
-        QFile file(path);
-        written = file.open(QIODevice::WriteOnly) && file.write(ColumnHtml(column)) >= 0 && file.flush();
+        QSaveFile file(path);
+        const QByteArray html = ColumnHtml(column);
+        written = file.open(QIODevice::WriteOnly) && file.write(html) == html.size() && file.commit();
     }
-    if (!written) QMessageBox::warning(this, windowTitle(), UiText(own_.exportFailed));
+    if (!written) {
+        Complain(own_.exportFailed, path, WriteFaultOf(path));
+        return;
+    }
+    settings_.SetValue(settings::kLastFolder, QFileInfo(path).absolutePath());
+}
+
+QString SolutionWindow::StartFolder() const {
+    const QString folder = settings_.Value(settings::kLastFolder);
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+void SolutionWindow::Complain(std::string_view text, const QString& path, FileFault fault) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    UiText(text).arg(QDir::toNativeSeparators(path), UiText(own_.fileFaults[static_cast<int>(fault)])),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("ComplaintBox"));
+    box.setTextFormat(Qt::PlainText);
+    KeepTitleUncut(box);
+    KeepOnScreen(box);
+    box.exec();
 }
 
 void SolutionWindow::closeEvent(QCloseEvent* event) {
@@ -444,10 +492,14 @@ void SolutionWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SolutionWindow::ChooseCollection() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, Bare(own_.openCollection), QString(), UiText(own_.collectionFilter));
+    const QString path = AskFileName(*this, FileChoice::Open, DialogTitle(own_.openCollection), StartFolder(),
+                                     UiText(own_.collectionFilter).split(QStringLiteral(";;")));
     if (path.isEmpty()) return;
-    if (!OpenCollection(path)) QMessageBox::warning(this, windowTitle(), UiText(own_.collectionUnread));
+    if (!OpenCollection(path)) {
+        Complain(own_.collectionUnread, path, ReadFaultOf(path));
+        return;
+    }
+    settings_.SetValue(settings::kLastFolder, QFileInfo(path).absolutePath());
 }
 
 bool SolutionWindow::OpenCollection(const QString& path) {
@@ -456,12 +508,14 @@ bool SolutionWindow::OpenCollection(const QString& path) {
     std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
     if (!in) return false;
     const std::string name = QFileInfo(path).fileName().toStdString();
-    collection_ = ReadPages(in, name, analysed_ ? analysedRules_ : Rules::Full, language_);
+    // Castling rights and en passant as the lines give them, as the main
+    // window reads a position; the rules count when a page is solved.
+    collection_ = ReadPages(in, name, Rules::Full, language_);
     QStringList skipped;
     for (const SkippedLine& line : collection_.skipped) {
         skipped << UiText(own_.skippedLine).arg(line.line).arg(QString::fromStdString(line.reason));
     }
-    skipped_->setText(skipped.join(QLatin1Char('\n')));
+    skipped_->setPlainText(skipped.join(QLatin1Char('\n')));
     skipped_->setVisible(!skipped.isEmpty());
     place_->setVisible(true);
     page_ = 0;
@@ -484,20 +538,41 @@ void SolutionWindow::ShowPage(std::size_t page) {
     place_->setText(place);
     next_->setEnabled(page + 1 < collection_.pages.size());
     previous_->setEnabled(page > 0);
-    if (positionChosen_ && positionChosen_(shown.position)) return;
-    Analyse(shown.position, rules_->currentIndex() == 1 ? Rules::Full : Rules::Restricted);
+    // The main window follows the document and sets the page up on its board.
+    document_.SetPosition(shown.position);
+    Recompute();
 }
 
 void SolutionWindow::FitBeside(const QWidget& anchor) {
-    if (const QScreen* screen = anchor.screen()) {
-        winId();
-        const QRect area = screen->availableGeometry();
-        const QRect beside = anchor.frameGeometry();
-        const QSize frame = frameGeometry().size() - size();
-        const int room = std::max(area.right() - beside.right(), beside.left() - area.left()) - frame.width();
-        if (room >= kNarrowest && room < width()) resize(room, std::min(kTallest, area.height() - frame.height()));
+    const QScreen* screen = anchor.screen();
+    if (screen == nullptr) return;
+    // The frame is known only once the platform window exists.
+    winId();
+    const QRect area = screen->availableGeometry();
+    const QRect beside = anchor.frameGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    if (const QSize kept = settings_.Value(settings::kWorkbenchSize); kept.isValid()) {
+        resize(kept.boundedTo(area.size() - frame));
+    }
+    const QRect there(beside.topLeft() + settings_.Value(settings::kWorkbenchOffset), size() + frame);
+    if (area.contains(there) && !there.intersects(beside)) {
+        move(there.topLeft());
+        return;
+    }
+    const int room = std::max(area.right() - beside.right(), beside.left() - area.left()) - frame.width();
+    if (room < width()) {
+        resize(std::max(room, minimumSizeHint().width()), std::min(kTallest, area.height() - frame.height()));
     }
     PlaceBeside(*this, anchor);
+}
+
+void SolutionWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) return;
+    settings_.SetValue(settings::kWorkbenchSize, size());
+    if (const QWidget* anchor = parentWidget(); anchor != nullptr) {
+        settings_.SetValue(settings::kWorkbenchOffset, frameGeometry().topLeft() - anchor->frameGeometry().topLeft());
+    }
 }
 
 void SolutionWindow::resizeEvent(QResizeEvent* event) {

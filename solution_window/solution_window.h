@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -13,10 +14,12 @@
 #include <memory>
 #include <optional>
 
+#include "document/document.h"
 #include "model/rules.h"
 #include "model/game_position.h"
 #include "model/stipulation.h"
 #include "problem/stipulation_analysis.h"
+#include "settings/program_settings.h"
 #include "solution_window/analysis_job.h"
 #include "solution_window/board_view.h"
 #include "solution_window/collection_pages.h"
@@ -31,52 +34,40 @@
 // plays the line of the move chosen in the solution's tree, the stipulation,
 // the rules and the notation, all in the window's language. The analysis
 // runs on Qt's thread pool while a bar shows how far it is and a button
-// cancels it; a cancelled job's answer is never shown. When the main
-// window's board or rules change, the window says so until it is recomputed.
+// cancels it; a cancelled job's answer is never shown. It works on the
+// document the main window shares: when the board or the rules change there,
+// the window says so until it is recomputed, and a collection's page or a
+// rule set chosen here is the main window's too.
 class SolutionWindow : public QWidget {
 public:
-    // The stipulation is kept in the settings file at settingsPath, when one is given.
-    SolutionWindow(Language language, QWidget* parent, QString settingsPath = {});
+    // The window's notation, size and place are kept in the settings.
+    SolutionWindow(Language language, document::Document& document, QWidget* parent,
+                   settings::ProgramSettings settings = {});
     ~SolutionWindow() override;
 
-    // Analyses the position under the rules and the window's stipulation; an
-    // analysis still running is cancelled first.
-    void Analyse(const model::GamePosition& position, model::Rules rules);
-    // The main window's board and rules now: the window says which of them no
-    // longer are what it analysed.
-    void FollowBoard(const model::GamePosition& position, model::Rules rules);
-    // What the recompute button does: the main window calls Analyse with
-    // the board's position, or it leaves the button without effect.
-    void SetRecompute(std::function<void()> recompute) { recompute_ = std::move(recompute); }
-    // Whether the recompute button may be used (the board's position can be solved).
-    void SetRecomputeEnabled(bool enabled);
-    // Who hears a rule set chosen in the window; without one the window
-    // analyses its position again under them.
-    void SetRulesChosen(std::function<void(model::Rules)> chosen) { rulesChosen_ = std::move(chosen); }
-    // Who sets up a position of a collection and has it analysed, saying
-    // whether it did; otherwise the window analyses it under its own rules,
-    // or says why it does not.
-    void SetPositionChosen(std::function<bool(const model::GamePosition&)> chosen) {
-        positionChosen_ = std::move(chosen);
-    }
+    // Analyses the document's position under its rules and the stipulation
+    // typed in the window; an analysis still running is cancelled first, or
+    // left to run when it is of the same problem.
+    void Recompute();
     // Reads a collection file and sets up its first position; false when the
     // file is no regular file or cannot be read.
     bool OpenCollection(const QString& path);
     // Runs on the worker thread before each analysis: tests hold a job there.
     void SetJobHold(std::function<void()> hold) { jobHold_ = std::move(hold); }
 
-    // Takes the size that fits the screen beside the anchor, on its side with
-    // more room, and goes there (board above the tree where that is narrow).
+    // Goes beside the anchor where it stood beside it last, at the size it had,
+    // or else on the anchor's side with more room, narrowed to that room
+    // (board above the tree where that is narrow); never over the anchor.
     void FitBeside(const QWidget& anchor);
 
     // The problem and its solution as Copy all copies them.
     QString AllText() const;
     // Whether an analysis runs whose answer the window waits for.
     bool Running() const { return running_; }
-    const model::Stipulation& CurrentStipulation() const { return stipulation_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -88,37 +79,39 @@ private:
     void Cancel();
     void SetBusy(bool busy);
     void UpdateOlder();
-    void ReadStipulationField();
-    void ChooseRules(model::Rules rules);
+    // False when the field holds no stipulation, which it then says.
+    bool ReadStipulationField();
+    void FollowStipulation();
+    void FollowRules();
+    void FollowPosition();
     void ChooseItem(const QModelIndex& index);
     bool StepAlongLine(int key);
     void ShowPly();
     Column ColumnNow() const;
     void Export();
+    // The folder a file dialog starts in: the one a file was chosen in last, in either window.
+    QString StartFolder() const;
+    // A box over the window naming the file and why it failed; %1 in the text is the file, %2 the reason.
+    void Complain(std::string_view text, const QString& path, FileFault fault);
     void ChooseCollection();
     void ShowPage(std::size_t page);
 
     Language language_;
     const SolutionTexts& texts_;
     const WorkbenchTexts& own_;
-    QString settingsPath_;
-    model::Stipulation stipulation_;
+    document::Document& document_;
+    settings::ProgramSettings settings_;
     std::shared_ptr<StipulationSolver> solver_;
     std::unique_ptr<AnalysisJob> job_;
-    std::function<void()> recompute_;
-    std::function<void(model::Rules)> rulesChosen_;
     std::function<void()> jobHold_;
-    std::function<bool(const model::GamePosition&)> positionChosen_;
     CollectionPages collection_;
     std::size_t page_ = 0;
-    bool recomputeEnabled_ = true;
     bool running_ = false;
 
-    // What was analysed, and what the main window shows now.
+    // What was analysed; the document holds what the main window shows now.
     std::optional<model::GamePosition> analysed_;
     model::Rules analysedRules_ = model::Rules::Restricted;
-    std::optional<model::GamePosition> board_;
-    model::Rules boardRules_ = model::Rules::Restricted;
+    model::Stipulation analysedStipulation_;
     // The chosen item's line: the positions before and after each move, and the one shown.
     std::vector<SolutionMove> line_;
     std::vector<model::GamePosition> positions_;
@@ -145,5 +138,6 @@ private:
     QAction* next_ = nullptr;
     QAction* previous_ = nullptr;
     QLabel* place_ = nullptr;
-    QLabel* skipped_ = nullptr;
+    QPlainTextEdit* skipped_ = nullptr;
+    QAction* exportItem_ = nullptr;
 };

@@ -38,9 +38,9 @@ long MateInTwoSolver::WalkKeyCandidates(const std::function<bool(const KeyCandid
     };
 
     depth_ = 0;
-    progress_.SetBarWidth(Bar::Shape3, 0.0f);
-    progress_.SetBarWidth(Bar::Shape4, 0.0f);
-    progress_.SetBarWidth(Bar::Shape6, 0.0f);
+    progress_.SetBarWidth(Bar::Pieces, 0.0f);
+    progress_.SetBarWidth(Bar::Directions, 0.0f);
+    progress_.SetBarWidth(Bar::Steps, 0.0f);
 
     const auto& map = position_.SquareMap;
     std::int16_t i = 0;
@@ -48,14 +48,14 @@ long MateInTwoSolver::WalkKeyCandidates(const std::function<bool(const KeyCandid
     std::int16_t a = 0;
     do {
         ++i;
-        SetBar(Bar::Shape3, position_.PieceCount[kWhiteSide], i);
+        SetBar(Bar::Pieces, position_.PieceCount[kWhiteSide], i);
         const PieceEntry& piece = position_.Pieces[kWhiteSide][i];
         const std::int16_t kind = piece.Kind;
         j = 0;
         do {
             ++j;
             ClearVerdict();
-            SetBar(Bar::Shape4, DirCount[kind], j);
+            SetBar(Bar::Directions, DirCount[kind], j);
             const Direction& d = DirTable[kind][j];
             const int x = piece.X + d.Dx;
             const int y = piece.Y + d.Dy;
@@ -72,7 +72,7 @@ long MateInTwoSolver::WalkKeyCandidates(const std::function<bool(const KeyCandid
                             lineEnds = true;
                             continue;
                         }
-                        SetBar(Bar::Shape6, kLongestSlide, a);
+                        SetBar(Bar::Steps, kLongestSlide, a);
                         if (map[tx][ty] == kWhiteSide) {
                             lineEnds = true;
                             continue;
@@ -80,7 +80,7 @@ long MateInTwoSolver::WalkKeyCandidates(const std::function<bool(const KeyCandid
                         judge(i, j, a);
                         if (map[tx][ty] == kBlackSide) lineEnds = true;
                     } while (!lineEnds && goOn);
-                    progress_.SetBarWidth(Bar::Shape6, 0.0f);
+                    progress_.SetBarWidth(Bar::Steps, 0.0f);
                     break;
                 }
                 case Step:

@@ -7,34 +7,34 @@
 enum class Language { Slovak, Hungarian };
 
 struct MessageTexts {
-    std::string_view TxtSolved;
-    std::string_view TxtTitle;
-    std::string_view TxtUnsolved;
-    std::string_view TxtFromBefore;
-    std::string_view TxtFromAfter;
+    std::string_view solved;
+    std::string_view title;
+    std::string_view unsolved;
+    std::string_view fromBefore;
+    std::string_view fromAfter;
 };
 
 struct MainWindowTexts {
     std::string_view caption;
-    std::string_view mnu0;
-    std::string_view mnu01;
-    std::string_view mnu04;
-    std::string_view mnu4;
-    std::string_view mnu03;
-    std::string_view mnu1;
-    std::array<std::string_view, 3> mnu11;
-    std::array<std::string_view, 6> mnu12;
-    std::string_view mnu2;
-    std::string_view mnu21;
+    std::string_view fileMenu;
+    std::string_view newPosition;
+    std::string_view quit;
+    std::string_view processMenu;
+    std::string_view findSolution;
+    std::string_view editMenu;
+    std::array<std::string_view, 3> pieceActions;
+    std::array<std::string_view, 6> pieceKinds;
+    std::string_view infoMenu;
+    std::string_view aboutProgram;
 };
 
 struct AboutTexts {
     std::string_view caption;
-    std::string_view Label1;
-    std::string_view Label2;
-    std::string_view Label6;
-    std::string_view Label4;
-    std::string_view Label3;
+    std::string_view name;
+    std::string_view purpose;
+    std::string_view purposeEnd;
+    std::string_view instruction;
+    std::string_view whiteToMove;
 };
 
 struct LanguageTexts {

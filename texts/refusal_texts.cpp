@@ -1,7 +1,10 @@
 #include "texts/refusal_texts.h"
 
 #include <array>
+#include <string>
 
+using model::kRefusalReasonCount;
+using model::RefusalReason;
 using model::Side;
 
 namespace {
@@ -75,7 +78,14 @@ constexpr std::array<RefusalRow, kRefusalReasonCount> kRows = {{
       "egész lépésszámú segítőmattban sötét kezd, de világos van lépésen"},
      {"the stipulation lets White move first, but Black is to move",
       "podľa zadania ťahá prvý biely, ťah má však čierny", "a feltétel szerint világos kezd, de sötét van lépésen"}},
+    {RefusalReason::WhiteToMoveOnly,
+     {"White to move, yet a two-mover is solved with White to move only",
+      "na ťahu je biely, dvojťažka sa však rieši len s bielym na ťahu",
+      "világos lép, a kétlépéses feladat mégis csak világos lépésével oldható meg"},
+     {"Black to move; only White to move is solved", "na ťahu je čierny; riešia sa len pozície s bielym na ťahu",
+      "sötét lép; csak olyan állás oldható meg, amelyben világos lép"}},
 }};
+
 
 constexpr bool InReasonOrder() {
     for (std::size_t i = 0; i < kRows.size(); ++i) {
@@ -96,3 +106,17 @@ std::string_view RefusalText(RefusalReason reason, Side side, Language language)
     const RefusalTexts& texts = RefusalTextsFor(reason, side);
     return language == Language::Hungarian ? texts.hungarian : texts.slovak;
 }
+
+std::string EnglishText(const model::Refusal& refusal) {
+    if (refusal.limit == nullptr) return std::string(RefusalTextsFor(refusal.reason, refusal.side).english);
+    const model::TallyLimit& limit = *refusal.limit;
+    std::string text = std::string(limit.pieces) + ": " + std::to_string(refusal.count);
+    if (limit.min == limit.max) return text + ", must be " + std::to_string(limit.min);
+    if (refusal.count > limit.max) return text + ", at most " + std::to_string(limit.max);
+    return text + ", at least " + std::to_string(limit.min);
+}
+
+std::string_view WindowText(const model::Refusal& refusal, Language language) {
+    return RefusalText(refusal.reason, refusal.side, language);
+}
+

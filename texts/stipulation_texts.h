@@ -11,6 +11,9 @@
 const RefusalTexts& StipulationFaultTexts(model::StipulationFault fault);
 std::string_view StipulationFaultText(model::StipulationFault fault, Language language);
 
-// Why a position does not fit its stipulation: the side to move is not the
-// one the stipulation lets move first (Black for h#n, White otherwise).
-const RefusalTexts& WrongFirstMoverTexts(model::Side firstToMove);
+// A stipulation column that holds none, before the fault's words: "%s"
+// stands for the column's text.
+const RefusalTexts& StipulationColumnTexts();
+// An EPD "dm N" and a stipulation column that ask for different things:
+// "%n" stands for N, "%s" for the column's text.
+const RefusalTexts& StipulationsDisagreeTexts();

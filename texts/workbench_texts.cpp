@@ -1,6 +1,7 @@
 #include "texts/workbench_texts.h"
 
-using model::Genre;
+#include "texts/genre_texts.h"
+
 using model::Stipulation;
 
 namespace {
@@ -35,18 +36,19 @@ constexpr WorkbenchTexts kSlovak{
     .previousPosition = "Predchádzajúca pozícia",
     .exportColumn = "Export…",
     .exportFilter = "Stránka HTML (*.html);;Dokument PDF (*.pdf)",
-    .exportFailed = "Súbor sa nepodarilo zapísať.",
+    .exportFailed = "Súbor %1 sa nepodarilo zapísať: %2.",
     .close = "Zatvor",
     .collectionFilter = "Zbierky pozícií (*.fen *.epd *.tsv *.txt);;Všetky súbory (*)",
-    .collectionUnread = "Zbierku sa nepodarilo prečítať.",
+    .collectionUnread = "Zbierku %1 sa nepodarilo prečítať: %2.",
+    .fileFaults = {"súbor neexistuje", "nie je to obyčajný súbor", "súbor sa nedá otvoriť", "priečinok neexistuje",
+                   "do priečinka nemožno zapisovať", "zápis sa nepodaril"},
     .skippedLine = "Riadok %1 je vynechaný: %2",
+    .skippedName = "Vynechané riadky",
     .emptySquare = "prázdne",
     .pieceNames = {{"biely kráľ", "biela dáma", "biela veža", "biely jazdec", "biely strelec", "biely pešiak"},
                    {"čierny kráľ", "čierna dáma", "čierna veža", "čierny jazdec", "čierny strelec",
                     "čierny pešiak"}},
-    .directGenre = "mat %1. ťahom",
-    .helpGenre = "pomocný mat %1. ťahom",
-    .selfGenre = "samomat %1. ťahom",
+    .language = Language::Slovak,
 };
 
 constexpr WorkbenchTexts kHungarian{
@@ -73,25 +75,25 @@ constexpr WorkbenchTexts kHungarian{
     .boardName = "Sakktábla",
     .treeName = "Megoldás",
     .windowDescription = "Az állás teljes megoldása a táblájával",
-    .fileMenu = "&Fájl",
+    .fileMenu = "Á&llomány",
     .openCollection = "Nyisd meg a gyűjteményt…",
     .nextPosition = "Következő állás",
     .previousPosition = "Előző állás",
     .exportColumn = "Exportálás…",
     .exportFilter = "HTML-oldal (*.html);;PDF-dokumentum (*.pdf)",
-    .exportFailed = "A fájlt nem sikerült kiírni.",
+    .exportFailed = "A(z) %1 fájlt nem sikerült kiírni: %2.",
     .close = "Bezár",
     .collectionFilter = "Állásgyűjtemények (*.fen *.epd *.tsv *.txt);;Minden fájl (*)",
-    .collectionUnread = "A gyűjteményt nem sikerült beolvasni.",
+    .collectionUnread = "A(z) %1 gyűjteményt nem sikerült beolvasni: %2.",
+    .fileFaults = {"a fájl nem létezik", "nem közönséges fájl", "a fájl nem nyitható meg", "a mappa nem létezik",
+                   "a mappába nem lehet írni", "az írás nem sikerült"},
     .skippedLine = "A(z) %1. sor kimaradt: %2",
+    .skippedName = "Kimaradt sorok",
     .emptySquare = "üres",
-    .pieceNames = {{"világos király", "világos királynő", "világos bástya", "világos huszár", "világos futó",
-                    "világos gyalog"},
-                   {"sötét király", "sötét királynő", "sötét bástya", "sötét huszár", "sötét futó",
-                    "sötét gyalog"}},
-    .directGenre = "matt %1 lépésben",
-    .helpGenre = "segítőmatt %1 lépésben",
-    .selfGenre = "önmatt %1 lépésben",
+    .pieceNames = {{"fehér király", "fehér királynő", "fehér bástya", "fehér huszár", "fehér futár", "fehér gyalog"},
+                   {"fekete király", "fekete királynő", "fekete bástya", "fekete huszár", "fekete futár",
+                    "fekete gyalog"}},
+    .language = Language::Hungarian,
 };
 
 }  // namespace
@@ -101,12 +103,5 @@ const WorkbenchTexts& WorkbenchTextsFor(Language language) {
 }
 
 std::string GenreText(const Stipulation& stipulation, const WorkbenchTexts& texts) {
-    const std::string_view pattern = stipulation.genre == Genre::Help   ? texts.helpGenre
-                                     : stipulation.genre == Genre::Self ? texts.selfGenre
-                                                                        : texts.directGenre;
-    std::string count = std::to_string(stipulation.moves);
-    if (stipulation.half) count += ",5";
-    std::string text(pattern);
-    text.replace(text.find("%1"), 2, count);
-    return text;
+    return GenreText(stipulation, texts.language);
 }

@@ -14,6 +14,10 @@ struct CountedWord {
     std::string_view For(int count) const { return count == 1 ? one : many; }
 };
 
+// Why the window could not read or write a file, as its boxes say.
+enum class FileFault { Missing, NotRegular, Unreadable, NoFolder, NotWritable, WriteFailed };
+inline constexpr int kFileFaultCount = 6;
+
 // The whole-solution window's own words, in UTF-8, beside those it shares
 // with the command line (texts/solution_texts.h).
 struct WorkbenchTexts {
@@ -46,19 +50,19 @@ struct WorkbenchTexts {
     std::string_view previousPosition;
     std::string_view exportColumn;
     std::string_view exportFilter;
-    std::string_view exportFailed;
+    std::string_view exportFailed;  // "%1" the file, "%2" the reason
     std::string_view close;
     std::string_view collectionFilter;
-    std::string_view collectionUnread;
+    std::string_view collectionUnread;  // "%1" the file, "%2" the reason
+    std::string_view fileFaults[kFileFaultCount];  // by FileFault
     std::string_view skippedLine;  // "%1" the line's number, "%2" its reason
+    std::string_view skippedName;
     std::string_view emptySquare;
     std::string_view pieceNames[2][6];  // by colour, then by PieceKindCode
-    std::string_view directGenre;  // "%1" the move count
-    std::string_view helpGenre;
-    std::string_view selfGenre;
+    Language language;  // the one these words are in
 };
 
 const WorkbenchTexts& WorkbenchTextsFor(Language language);
 
-// "mat 3. ťahom", "segítőmatt 2,5 lépésben".
+// "mat 3. ťahom", "segítőmatt 2,5 lépésben": texts/genre_texts.h in the words' language.
 std::string GenreText(const model::Stipulation& stipulation, const WorkbenchTexts& texts);

@@ -153,9 +153,9 @@ int main(int argc, char* argv[]) {
 
     Form1 mainWindow(langCode);
     for (const Placement& placement : kPosition) mainWindow.PlaceCode(IndexOf(placement.square), placement.code);
-    mainWindow.SetBarWidth(Bar::Shape3, 3.0f);
-    mainWindow.SetBarWidth(Bar::Shape4, 5.5f);
-    mainWindow.SetBarWidth(Bar::Shape6, 1.5f);
+    mainWindow.SetBarWidth(Bar::Pieces, 3.0f);
+    mainWindow.SetBarWidth(Bar::Directions, 5.5f);
+    mainWindow.SetBarWidth(Bar::Steps, 1.5f);
     Form2 about(mainWindow.langCode());
     bool written = mainWindow.grab().save(path("main-window")) && about.grab().save(path("about-box"));
 
@@ -169,9 +169,12 @@ int main(int argc, char* argv[]) {
     written = written && WriteDiagramPng(output.filePath(QStringLiteral("diagram.png")), problem, 400, DiagramStyle{true}) &&
               WriteDiagramSvg(output.filePath(QStringLiteral("diagram.svg")), problem, DiagramStyle{true},
                               QStringLiteral("Vorlik"));
-    SolutionWindow solution(langCode.language(), nullptr);
+    document::Document problemDocument;
+    problemDocument.SetPosition(ReadGameFen(kTwoMover).position);
+    problemDocument.SetRules(Rules::Full);
+    SolutionWindow solution(langCode.language(), problemDocument, nullptr);
     solution.show();
-    solution.Analyse(ReadGameFen(kTwoMover).position, Rules::Full);
+    solution.Recompute();
     while (solution.Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     PlayFirstVariation(solution);
     written = written && solution.grab().save(path("solution-window"));

@@ -84,6 +84,7 @@ public:
         ProblemVariation variation{.defence = reply.text,
                                    .check = InCheck(reply.after, Colour::White),
                                    .mate = aim_ == Aim::SelfMate && Mated(reply.after, rules_),
+                                   .defends = std::nullopt,
                                    .continuations = {}};
         if (variation.mate) return variation;
         const int quickest = Least(reply.after, left);
@@ -113,6 +114,15 @@ public:
         }
     }
 
+    // White to move after Black's reply to a key or try with a threat.
+    bool Defends(const Position& afterReply, const ProblemKey& key) {
+        const std::vector<Step> steps = Steps(afterReply, rules_);
+        return std::ranges::any_of(key.threat, [&](const std::string& threat) {
+            const auto same = std::ranges::find(steps, threat, &Step::text);
+            return same == steps.end() || !Loses(same->after, key.threatIn - 1);
+        });
+    }
+
     ForcingAnswer Solve(const Position& position, int n, int maxRefutations) {
         ForcingAnswer answer;
         for (const Step& first : Steps(position, rules_)) {
@@ -137,7 +147,9 @@ public:
             if (!key.check) Threat(first.after, key.mateIn != 0 ? key.mateIn : n, key);
             key.zugzwang = !key.check && key.threat.empty();
             for (const Step& reply : replies) {
-                if (key.mateIn != 0 || StillLost(reply.after, n - 1)) key.variations.push_back(Variation(reply, n - 1));
+                if (key.mateIn == 0 && !StillLost(reply.after, n - 1)) continue;
+                ProblemVariation& variation = key.variations.emplace_back(Variation(reply, n - 1));
+                if (!key.threat.empty()) variation.defends = Defends(reply.after, key);
             }
             if (key.mateIn == 1 && aim_ == Aim::SelfMate) answer.shortKeys.push_back(first.text);
             (key.mateIn != 0 ? answer.keys : answer.tries).push_back(key);

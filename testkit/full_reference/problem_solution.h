@@ -23,6 +23,9 @@ struct ProblemVariation {
     std::string defence;
     bool check = false;  // it checks White
     bool mate = false;   // SelfMate only: it mates White at once
+    // A reply to a key or try with a threat: whether some threat move is
+    // then illegal or no longer forces the aim in the threat's length.
+    std::optional<bool> defends;
     std::vector<ProblemContinuation> continuations;
     friend bool operator==(const ProblemVariation&, const ProblemVariation&) = default;
 };

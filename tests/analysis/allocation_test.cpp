@@ -39,7 +39,7 @@ long AllocationsOf(const char* fen, Rules rules) {
     const GamePosition position = ReadGameFen(fen).position;
     const AnalysisOptions options{.rules = rules, .maxRefutations = 1, .onProgress = {}};
     const long before = allocations;
-    const std::optional<WholeSolution> solution = AnalyseSolution(position, options);
+    const std::optional<PlayTree> solution = AnalyseSolution(position, options);
     const long made = allocations - before;
     EXPECT_TRUE(solution);
     return made;

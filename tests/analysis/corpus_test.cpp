@@ -22,8 +22,8 @@ TEST(AnalysisCorpus, EveryRecordsWholeSolutionMatches) {
                                   .onProgress = {}};
     for (const solution_corpus::Record& record : records) {
         const GameFenReading reading = ReadGameFen(record.fen);
-        ASSERT_EQ(reading.error, "") << record.id;
-        const std::optional<WholeSolution> solution = AnalyseSolution(reading.position, options);
+        ASSERT_EQ(reading.fault, std::nullopt) << record.id;
+        const std::optional<PlayTree> solution = AnalyseSolution(reading.position, options);
         ASSERT_TRUE(solution) << record.id;
         EXPECT_EQ(solution_text::Describe(ReferenceShape(*solution)), solution_text::Describe(record))
             << record.id << ' ' << record.fen;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "analysis/play_text.h"
+#include "analysis/column_text.h"
 
 using model::Bishop;
 using model::Genre;
@@ -33,17 +33,24 @@ SolutionMove Move(PieceKindCode piece, const char* from, const char* to, bool ch
     return move;
 }
 
-const SolutionTexts& English() {
-    static const SolutionTexts texts = [] {
+const ColumnWords& English() {
+    static const SolutionTexts shared = [] {
         SolutionTexts words{};
-        words.key = "Key";
-        words.tries = "Tries";
         words.zugzwang = "zugzwang";
         words.dual = "dual";
-        words.shortMate = "Short mate";
         return words;
     }();
-    return texts;
+    static const WorkbenchTexts own = [] {
+        WorkbenchTexts words{};
+        words.keys = {"Key", "Keys"};
+        words.tries = {"Try", "Tries"};
+        words.shortMates = {"Short mate", "Short mates"};
+        words.solutions = {"Solution", "Solutions"};
+        words.shortSolutions = {"Short solution", "Short solutions"};
+        return words;
+    }();
+    static const ColumnWords words{.shared = shared, .own = own};
+    return words;
 }
 
 PlayVariation Defence(const SolutionMove& defence, std::vector<PlayContinuation> continuations, bool mate = false) {
@@ -62,10 +69,10 @@ PlayContinuation Continuation(const SolutionMove& move, std::vector<PlayVariatio
 }
 
 // A three-mover: 1.Qe2 threatens 2.Qe4 and 3.Qxf5#; 1...Rd3 is met by
-// 2.Bc4+ Kd4 3.Qe5#, 1...Kd4 by two mates at once (a dual), and 1...Re3 by
-// 2.Qc4+ with two king moves after it.
-ForcingSolution ThreeMover() {
-    ForcingPlay key;
+// 2.Bc4+ Kd4 3.Qe5#, 1...Kd4 by two mates at once (a dual), 1...Re3 by
+// 2.Qc4+ with two king moves after it, and 1...a6 defends nothing.
+PlayTree ThreeMover() {
+    FirstMovePlay key;
     key.move = Move(Queen, "d1", "e2");
     key.mateIn = 3;
     key.threat = {Move(Queen, "e2", "e4")};
@@ -79,41 +86,44 @@ ForcingSolution ThreeMover() {
                 {Continuation(Move(Queen, "e2", "c4", true),
                               {Defence(Move(King, "d5", "e5"), {Continuation(Move(Queen, "c4", "d4", false, true))}),
                                Defence(Move(King, "d5", "d6"), {Continuation(Move(Queen, "c4", "d4", false, true))})})}),
+        Defence(Move(model::Pawn, "a7", "a6"), {Continuation(Move(Queen, "e2", "e4")), Continuation(Move(Queen, "e2", "c4"))}),
     };
-    ForcingSolution solution;
+    key.variations.back().defends = false;
+    PlayTree solution;
     solution.stipulation = Stipulation{Genre::Direct, 3, false};
     solution.keys = {key};
-    ForcingPlay attempt;
+    FirstMovePlay attempt;
     attempt.move = Move(Queen, "d1", "d3", true);
     attempt.refutations = {Move(King, "d5", "c5")};
     solution.tries = {attempt};
     return solution;
 }
 
+// The key play before the tries; mates at once joined on their defence's
+// line; the reply that defends nothing left out.
 TEST(PlayText, AThreeMoversColumn) {
-    EXPECT_EQ(ForcingColumnText(ThreeMover(), Notation::English, English()),
-              "Tries:\n"
-              "1.Qd3+?\n"
-              "    1...Kc5!\n"
+    EXPECT_EQ(ColumnText(ThreeMover(), Notation::English, English()),
               "Key:\n"
               "1.Qe2! (2.Qe4 ~ 3.Qxf5#)\n"
               "    1...Rd3 2.Bc4+ Kd4 3.Qe5#\n"
-              "    1...Kd4 2.Qe3# (dual)\n"
-              "    1...Kd4 2.Qd2# (dual)\n"
+              "    1...Kd4 2.Qe3#, 2.Qd2# (dual)\n"
               "    1...Re8 2.Qc4+\n"
               "        2...Ke5 3.Qd4#\n"
-              "        2...Kd6 3.Qd4#\n");
+              "        2...Kd6 3.Qd4#\n"
+              "Try:\n"
+              "1.Qd3+?\n"
+              "    1...Kc5!\n");
 }
 
 TEST(PlayText, ASelfmatesMatingRepliesEndTheirLines) {
-    ForcingPlay key;
+    FirstMovePlay key;
     key.move = Move(Queen, "g5", "g4", true);
     key.mateIn = 1;
     key.variations = {Defence(Move(Queen, "f5", "g4", false, true, true), {}, true)};
-    ForcingSolution solution;
+    PlayTree solution;
     solution.stipulation = Stipulation{Genre::Self, 2, false};
     solution.keys = {key};
-    EXPECT_EQ(ForcingColumnText(solution, Notation::English, English()), "Key:\n1.Qg4+!\n    1...Qxg4#\n");
+    EXPECT_EQ(ColumnText(solution, Notation::English, English()), "Key:\n1.Qg4+!\n    1...Qxg4#\n");
 }
 
 struct LineCase {
@@ -136,13 +146,14 @@ TEST(PlayText, HelpmateLinesAreNumberedInPairsBlackFirst) {
 }
 
 TEST(PlayText, HelpmateColumnKeepsTheShortSolutionsApart) {
-    HelpSolution solution;
-    solution.solutions = {{Move(King, "e1", "f2"), Move(Queen, "d1", "h5", false, true)}};
-    solution.shortSolutions = {};
-    EXPECT_EQ(HelpColumnText(solution, Notation::English, "Solutions", "Short"), "Solutions:\n1.Kf2 Qh5#\n");
-    solution.shortSolutions = {{Move(Queen, "d1", "h5", false, true)}};
-    EXPECT_EQ(HelpColumnText(solution, Notation::English, "Solutions", "Short"),
-              "Solutions:\n1.Kf2 Qh5#\nShort:\n1...Qh5#\n");
+    PlayTree solution;
+    solution.play = PlayKind::Help;
+    solution.lines = {{Move(King, "e1", "f2"), Move(Queen, "d1", "h5", false, true)}};
+    EXPECT_EQ(ColumnText(solution, Notation::English, English()), "Solution:\n1.Kf2 Qh5#\n");
+    solution.lines.push_back({Move(King, "e1", "d2"), Move(Queen, "d1", "h5", false, true)});
+    solution.shortLines = {{Move(Queen, "d1", "h5", false, true)}};
+    EXPECT_EQ(ColumnText(solution, Notation::English, English()),
+              "Solutions:\n1.Kf2 Qh5#\n1.Kd2 Qh5#\nShort solution:\n1...Qh5#\n");
 }
 
 }  // namespace

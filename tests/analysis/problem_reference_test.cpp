@@ -51,6 +51,7 @@ ref::ProblemVariation Shape(const PlayVariation& variation) {
     ref::ProblemVariation shaped{.defence = CoordinateText(variation.defence),
                                  .check = variation.defence.check,
                                  .mate = variation.mate,
+                                 .defends = std::nullopt,
                                  .continuations = {}};
     for (const PlayContinuation& continuation : variation.continuations) shaped.continuations.push_back(Shape(continuation));
     std::ranges::sort(shaped.continuations, {}, &ref::ProblemContinuation::move);
@@ -65,9 +66,9 @@ std::vector<std::string> Texts(const std::vector<SolutionMove>& moves) {
     return texts;
 }
 
-std::vector<ref::ProblemKey> Shape(const std::vector<ForcingPlay>& plays) {
+std::vector<ref::ProblemKey> Shape(const std::vector<FirstMovePlay>& plays) {
     std::vector<ref::ProblemKey> keys;
-    for (const ForcingPlay& play : plays) {
+    for (const FirstMovePlay& play : plays) {
         ref::ProblemKey& key = keys.emplace_back();
         key.move = CoordinateText(play.move);
         key.check = play.move.check;
@@ -75,7 +76,12 @@ std::vector<ref::ProblemKey> Shape(const std::vector<ForcingPlay>& plays) {
         key.threat = Texts(play.threat);
         key.threatIn = play.threatIn;
         key.zugzwang = play.zugzwang;
-        for (const PlayVariation& variation : play.variations) key.variations.push_back(Shape(variation));
+        for (const PlayVariation& variation : play.variations) {
+            // The reference lists a try's refutations apart only.
+            if (variation.Refutes()) continue;
+            ref::ProblemVariation& shaped = key.variations.emplace_back(Shape(variation));
+            if (!play.threat.empty()) shaped.defends = variation.defends;
+        }
         std::ranges::sort(key.variations, {}, &ref::ProblemVariation::defence);
         key.refutations = Texts(play.refutations);
     }
@@ -83,7 +89,7 @@ std::vector<ref::ProblemKey> Shape(const std::vector<ForcingPlay>& plays) {
     return keys;
 }
 
-ref::ForcingAnswer Shape(const ForcingSolution& solution) {
+ref::ForcingAnswer Shape(const PlayTree& solution) {
     return {.keys = Shape(solution.keys),
             .shortMates = Texts(solution.shortMates),
             .shortKeys = Texts(solution.shortKeys),
@@ -91,9 +97,9 @@ ref::ForcingAnswer Shape(const ForcingSolution& solution) {
             .tries = Shape(solution.tries)};
 }
 
-std::vector<ref::MoveLine> Shape(const std::vector<HelpLine>& lines) {
+std::vector<ref::MoveLine> Shape(const std::vector<PlayLine>& lines) {
     std::vector<ref::MoveLine> shaped;
-    for (const HelpLine& line : lines) {
+    for (const PlayLine& line : lines) {
         ref::MoveLine texts;
         for (const SolutionMove& move : line) texts.push_back(CoordinateText(move));
         shaped.push_back(std::move(texts));
@@ -112,7 +118,8 @@ void Write(const ref::ProblemContinuation& continuation, int depth, std::string&
 
 void Write(const ref::ProblemVariation& variation, int depth, std::string& out) {
     out += std::string(static_cast<std::size_t>(2 * depth), ' ') + "..." + variation.defence + (variation.check ? "+" : "") +
-           (variation.mate ? "#" : "") + '\n';
+           (variation.mate ? "#" : "") + (variation.defends ? (*variation.defends ? " defends" : " lets the threat through") : "") +
+           '\n';
     for (const auto& continuation : variation.continuations) Write(continuation, depth + 1, out);
 }
 
@@ -172,6 +179,7 @@ struct Case {
     FromCorpus corpus;
     int fewerFromCorpus;
     Draw draw = Draw::FewMen;
+    friend void PrintTo(const Case& c, std::ostream* out) { *out << StipulationText(c.stipulation); }
 };
 
 // Each genre at the depths a brute force manages; the seed differs per case
@@ -260,18 +268,18 @@ TEST_P(ProblemReference, EngineAndPlainReferenceAgree) {
         for (const std::string& fen : fens) {
             SCOPED_TRACE(std::string(ruleSet.name) + ' ' + StipulationText(stipulation) + ' ' + fen);
             const GameFenReading reading = ReadGameFen(fen);
-            ASSERT_EQ(reading.error, "");
+            ASSERT_EQ(reading.fault, std::nullopt);
             const ref::Position position = *ref::ParseFen(fen);
             if (stipulation.genre == Genre::Help) {
-                const std::optional<HelpSolution> solution = SolveHelp(reading.position, stipulation, options);
+                const std::optional<PlayTree> solution = SolveHelp(reading.position, stipulation, options);
                 ASSERT_TRUE(solution);
                 const ref::HelpAnswer expected =
                     ref::SolveHelpmate(position, ruleSet.reference, stipulation.moves, stipulation.half);
-                EXPECT_EQ(Shape(solution->solutions), expected.solutions);
-                EXPECT_EQ(Shape(solution->shortSolutions), expected.shortSolutions);
+                EXPECT_EQ(Shape(solution->lines), expected.solutions);
+                EXPECT_EQ(Shape(solution->shortLines), expected.shortSolutions);
                 if (!expected.solutions.empty()) ++solved;
             } else {
-                const std::optional<ForcingSolution> solution = SolveForcing(reading.position, stipulation, options);
+                const std::optional<PlayTree> solution = SolveForcing(reading.position, stipulation, options);
                 ASSERT_TRUE(solution);
                 const ref::ForcingAnswer expected =
                     ref::SolveForcing(position, ruleSet.reference,

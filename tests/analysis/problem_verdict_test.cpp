@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "analysis/problem_solution.h"
+#include "analysis/play_tree.h"
 
 using model::Genre;
 using model::Stipulation;
@@ -24,13 +24,14 @@ const ForcingCase kForcingCases[] = {
     {"two keys", 3, 2, 0, 3, Verdict::Cooked},
     {"a key that mates sooner", 3, 1, 0, 2, Verdict::Short},
     {"a short mate beside a key", 3, 1, 1, 1, Verdict::Short},
-    {"a mate in one as asked", 1, 0, 1, 1, Verdict::Sound},
-    {"two mates in one", 1, 0, 2, 1, Verdict::Cooked},
+    {"a mate in one as asked", 1, 1, 0, 1, Verdict::Sound},
+    {"two mates in one as asked", 1, 2, 0, 1, Verdict::Cooked},
+    {"only mates in one in a three-mover", 3, 0, 2, 1, Verdict::Short},
 };
 
 TEST(ProblemVerdict, ForcingProblems) {
     for (const ForcingCase& test : kForcingCases) {
-        ForcingSolution solution;
+        PlayTree solution;
         solution.stipulation = Stipulation{Genre::Direct, test.moves, false};
         solution.keys.resize(static_cast<std::size_t>(test.keys));
         solution.shortMates.resize(static_cast<std::size_t>(test.shortMates));
@@ -56,19 +57,25 @@ const HelpCase kHelpCases[] = {
 
 TEST(ProblemVerdict, Helpmates) {
     for (const HelpCase& test : kHelpCases) {
-        HelpSolution solution;
-        solution.solutions.resize(static_cast<std::size_t>(test.solutions));
-        solution.shortSolutions.resize(static_cast<std::size_t>(test.shortSolutions));
+        PlayTree solution;
+        solution.play = PlayKind::Help;
+        solution.lines.resize(static_cast<std::size_t>(test.solutions));
+        solution.shortLines.resize(static_cast<std::size_t>(test.shortSolutions));
         EXPECT_EQ(VerdictOf(solution), test.verdict) << test.what;
     }
 }
 
-TEST(ProblemVerdict, CountsTheKeysVariationsAndDuals) {
-    ForcingSolution solution;
-    ForcingPlay key;
-    key.variations.resize(3);
+// Only a defence counts, and a dual only after one: a reply after which the
+// threat still works is no variation, whatever follows it.
+TEST(ProblemVerdict, CountsTheKeysDefencesAndTheirDuals) {
+    PlayTree solution;
+    FirstMovePlay key;
+    key.variations.resize(4);
+    key.variations[0].continuations.resize(1);
     key.variations[1].continuations.resize(2);
-    key.variations[2].continuations.resize(1);
+    key.variations[2].continuations.resize(2);
+    key.variations[2].defends = false;
+    key.variations[3].mate = true;
     solution.keys = {key, key};
     solution.tries.resize(4);
     const SolutionCounts counts = CountsOf(solution);

@@ -15,7 +15,7 @@ constexpr const char* kPosition = "1k6/8/K1R5/8/8/8/8/7Q w - - 0 1";
 
 TEST(AnalysisProgress, HearsEveryFirstMoveAndTheEnd) {
     std::vector<int> judged;
-    const std::optional<WholeSolution> solution =
+    const std::optional<PlayTree> solution =
         AnalyseSolution(ReadGameFen(kPosition).position, {.rules = Rules::Full,
                                                           .maxRefutations = 1,
                                                           .onProgress = [&](int done, int total) {
@@ -30,7 +30,7 @@ TEST(AnalysisProgress, HearsEveryFirstMoveAndTheEnd) {
 
 TEST(AnalysisProgress, StopsWhenAskedTo) {
     int calls = 0;
-    const std::optional<WholeSolution> solution =
+    const std::optional<PlayTree> solution =
         AnalyseSolution(ReadGameFen(kPosition).position, {.rules = Rules::Full,
                                                           .maxRefutations = 1,
                                                           .onProgress = [&](int done, int) {

@@ -44,8 +44,8 @@ TEST(AnalysisReference, WholeTreesMatchOnGeneratedPositions) {
         const AnalysisOptions options{.rules = ruleSet.rules, .maxRefutations = kMaxRefutations, .onProgress = {}};
         for (const std::string& fen : fens) {
             const GameFenReading reading = ReadGameFen(fen);
-            ASSERT_EQ(reading.error, "") << fen;
-            const std::optional<WholeSolution> solution = AnalyseSolution(reading.position, options);
+            ASSERT_EQ(reading.fault, std::nullopt) << fen;
+            const std::optional<PlayTree> solution = AnalyseSolution(reading.position, options);
             ASSERT_TRUE(solution) << fen;
             const full_reference::WholeSolution expected =
                 full_reference::Solve(*full_reference::ParseFen(fen), ruleSet.reference, kMaxRefutations);

@@ -17,16 +17,22 @@ std::vector<std::string> Sorted(const std::vector<SolutionMove>& moves) {
     return texts;
 }
 
+std::vector<std::string> SortedMates(const PlayVariation& reply) {
+    std::vector<SolutionMove> mates;
+    for (const PlayContinuation& continuation : reply.continuations) mates.push_back(continuation.move);
+    return Sorted(mates);
+}
+
 // Without the refutations, which the reference lists apart.
 std::vector<full_reference::Variation> Variations(const FirstMovePlay& play) {
     std::vector<full_reference::Variation> variations;
-    for (const Reply& reply : play.variations) {
-        if (reply.mates.empty()) continue;
+    for (const PlayVariation& reply : play.variations) {
+        if (reply.Refutes()) continue;
         std::optional<bool> defeats;
         if (!play.threat.empty()) defeats = reply.defends;
         variations.push_back({.defence = CoordinateText(reply.defence),
                               .check = reply.defence.check,
-                              .mates = Sorted(reply.mates),
+                              .mates = SortedMates(reply),
                               .dual = reply.Dual(),
                               .defeatsThreat = defeats});
     }
@@ -41,7 +47,7 @@ std::optional<std::vector<std::string>> Threat(const FirstMovePlay& play) {
 
 }  // namespace
 
-full_reference::WholeSolution ReferenceShape(const WholeSolution& solution) {
+full_reference::WholeSolution ReferenceShape(const PlayTree& solution) {
     full_reference::WholeSolution shape;
     for (const FirstMovePlay& key : solution.keys) {
         shape.keys.push_back(CoordinateText(key.move));
@@ -66,14 +72,14 @@ full_reference::WholeSolution ReferenceShape(const WholeSolution& solution) {
     if (solution.setPlayLegal) {
         std::vector<full_reference::SetPlayLine> lines;
         std::vector<SolutionMove> unanswered;
-        for (const Reply& reply : solution.setPlay) {
-            if (reply.mates.empty()) {
+        for (const PlayVariation& reply : solution.setPlay) {
+            if (reply.Refutes()) {
                 unanswered.push_back(reply.defence);
                 continue;
             }
             lines.push_back({.defence = CoordinateText(reply.defence),
                              .check = reply.defence.check,
-                             .mates = Sorted(reply.mates),
+                             .mates = SortedMates(reply),
                              .dual = reply.Dual()});
         }
         std::ranges::sort(lines, {}, &full_reference::SetPlayLine::defence);

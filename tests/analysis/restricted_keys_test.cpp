@@ -29,7 +29,7 @@ constexpr SolutionWords kWords{"z pozície ", ""};
 
 std::vector<std::string> TreeKeys(const Board& board) {
     const AnalysisOptions options{.rules = Rules::Restricted, .maxRefutations = 1, .onProgress = {}};
-    const std::optional<WholeSolution> solution = AnalyseSolution(GamePositionOf(board), options);
+    const std::optional<PlayTree> solution = AnalyseSolution(GamePositionOf(board), options);
     std::vector<std::string> keys;
     for (const FirstMovePlay& key : solution->keys) {
         keys.push_back(CoordinateText(key.move));
@@ -52,7 +52,7 @@ int ExpectSameKeys(const std::vector<Board>& boards, std::string_view set) {
 
 Board BoardOfPlacement(std::string_view placement) {
     const FenPlacement reading = ReadFenPlacement(placement);
-    EXPECT_EQ(reading.error, "") << placement;
+    EXPECT_EQ(reading.fault, std::nullopt) << placement;
     return reading.position.board();
 }
 

@@ -29,9 +29,9 @@ std::vector<std::string> Coordinates(const std::vector<SolutionMove>& moves) {
     return texts;
 }
 
-std::vector<stipulation_corpus::Line> Lines(const std::vector<HelpLine>& lines) {
+std::vector<stipulation_corpus::Line> Lines(const std::vector<PlayLine>& lines) {
     std::vector<stipulation_corpus::Line> texts;
-    for (const HelpLine& line : lines) {
+    for (const PlayLine& line : lines) {
         stipulation_corpus::Line moves;
         for (const SolutionMove& move : line) moves.push_back(CoordinateText(move));
         texts.push_back(std::move(moves));
@@ -40,16 +40,16 @@ std::vector<stipulation_corpus::Line> Lines(const std::vector<HelpLine>& lines) 
     return texts;
 }
 
-std::vector<std::string> KeyCoordinates(const ForcingSolution& solution) {
+std::vector<std::string> KeyCoordinates(const PlayTree& solution) {
     std::vector<SolutionMove> keys;
-    for (const ForcingPlay& key : solution.keys) keys.push_back(key.move);
+    for (const FirstMovePlay& key : solution.keys) keys.push_back(key.move);
     return Coordinates(keys);
 }
 
 // The s#2 key play in the corpus's shape.
-std::vector<stipulation_corpus::SelfKeyPlay> SelfKeyPlay(const ForcingSolution& solution) {
+std::vector<stipulation_corpus::SelfKeyPlay> SelfKeyPlay(const PlayTree& solution) {
     std::vector<stipulation_corpus::SelfKeyPlay> plays;
-    for (const ForcingPlay& key : solution.keys) {
+    for (const FirstMovePlay& key : solution.keys) {
         stipulation_corpus::SelfKeyPlay& play = plays.emplace_back();
         play.key = CoordinateText(key.move);
         for (const PlayVariation& variation : key.variations) {
@@ -64,7 +64,7 @@ std::vector<stipulation_corpus::SelfKeyPlay> SelfKeyPlay(const ForcingSolution& 
     return plays;
 }
 
-void ExpectForcing(const Record& record, const ForcingSolution& solution) {
+void ExpectForcing(const Record& record, const PlayTree& solution) {
     EXPECT_EQ(KeyCoordinates(solution), record.keys);
     if (solution.stipulation.genre == Genre::Direct) {
         EXPECT_EQ(Coordinates(solution.shortMates), record.shortMates);
@@ -74,7 +74,7 @@ void ExpectForcing(const Record& record, const ForcingSolution& solution) {
     }
     if (record.hasThreats) {
         std::map<std::string, std::optional<std::vector<std::string>>> threats;
-        for (const ForcingPlay& key : solution.keys) {
+        for (const FirstMovePlay& key : solution.keys) {
             std::optional<std::vector<std::string>> threat;
             if (!key.move.check) threat = Coordinates(key.threat);
             threats.emplace(CoordinateText(key.move), threat);
@@ -108,18 +108,18 @@ TEST_P(StipulationCorpus, EveryRecordIsAnsweredExactly) {
         ++answered;
         SCOPED_TRACE(record.id + ' ' + record.stipulation + ' ' + record.fen);
         const GameFenReading reading = ReadGameFen(record.fen);
-        ASSERT_EQ(reading.error, "");
+        ASSERT_EQ(reading.fault, std::nullopt);
         const auto read = ReadStipulation(record.stipulation);
         ASSERT_TRUE(std::holds_alternative<Stipulation>(read));
         const Stipulation stipulation = std::get<Stipulation>(read);
         if (stipulation.genre == Genre::Help) {
-            const std::optional<HelpSolution> solution = SolveHelp(reading.position, stipulation, options);
+            const std::optional<PlayTree> solution = SolveHelp(reading.position, stipulation, options);
             ASSERT_TRUE(solution);
-            EXPECT_EQ(Lines(solution->solutions), record.solutions);
-            EXPECT_EQ(Lines(solution->shortSolutions), record.shortSolutions);
+            EXPECT_EQ(Lines(solution->lines), record.solutions);
+            EXPECT_EQ(Lines(solution->shortLines), record.shortSolutions);
             EXPECT_EQ(solution->verdict == Verdict::Unsolved, record.solutions.empty());
         } else {
-            const std::optional<ForcingSolution> solution = SolveForcing(reading.position, stipulation, options);
+            const std::optional<PlayTree> solution = SolveForcing(reading.position, stipulation, options);
             ASSERT_TRUE(solution);
             ExpectForcing(record, *solution);
             EXPECT_EQ(solution->verdict == Verdict::Unsolved, record.keys.empty() && record.shortMates.empty());

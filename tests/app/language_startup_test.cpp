@@ -33,7 +33,7 @@ TEST_P(StartupTable, DecidesDialogWriteAndLanguage) {
     bool shown = false;
     std::ostringstream errors;
     const LangCode code = SettleLanguage(
-        LanguageSetting(path()),
+        settings::ProgramSettings(path()),
         [&] {
             shown = true;
             return LangCode::FromText(std::u32string(1, c.dialogAnswer));
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LanguageStartup, UnwritableSettingStillStartsAndSaysSoOnce) {
     QDir().mkpath(path());  // a directory where the file should be
     std::ostringstream errors;
-    const LangCode code = SettleLanguage(LanguageSetting(path()), [] { return LangCode::FromText(U"M"); }, errors);
+    const LangCode code = SettleLanguage(settings::ProgramSettings(path()), [] { return LangCode::FromText(U"M"); }, errors);
     EXPECT_EQ(code.language(), Language::Hungarian);
     const std::string message = errors.str();
     EXPECT_NE(message.find("could not be saved"), std::string::npos) << message;
@@ -83,7 +83,7 @@ TEST_F(LanguageStartup, GarbageFileReadsAsUnchosen) {
     bool shown = false;
     std::ostringstream errors;
     SettleLanguage(
-        LanguageSetting(path()),
+        settings::ProgramSettings(path()),
         [&] {
             shown = true;
             return LangCode::FromText(U"S");

@@ -13,7 +13,7 @@
 
 inline chess::GameState StateOf(std::string_view fen) {
     const model::GameFenReading reading = model::ReadGameFen(fen);
-    EXPECT_EQ(reading.error, "") << fen;
+    EXPECT_EQ(reading.fault, std::nullopt) << fen;
     return chess::GameState(reading.position);
 }
 

@@ -33,7 +33,7 @@ TEST(CorpusKeys, FullRulesKeysAndShortMatesOfEveryRecord) {
     int shortMates = 0;
     for (const solution_corpus::Record& record : records) {
         const GameFenReading reading = ReadGameFen(record.fen);
-        ASSERT_EQ(reading.error, "") << record.id;
+        ASSERT_EQ(reading.fault, std::nullopt) << record.id;
         const chess::GameState state(reading.position);
         chess::MoveList found;
         chess::MateInTwoKeys(state, Rules::Full, found);

@@ -6,6 +6,7 @@
 
 #include "chess/mate_in_one.h"
 #include "chess/mate_in_two.h"
+#include "chess/move_generation.h"
 #include "chess/perft.h"
 #include "testkit/full_positions/full_positions.h"
 #include "testkit/full_reference/fen.h"
@@ -47,7 +48,10 @@ TEST(FullReferenceMatch, LegalMovesAndPerftOfGeneratedPositions) {
         const full_reference::Position position = ReferencePosition(fen);
         for (const Rules rules : {Rules::Full, Rules::Restricted}) {
             const chess::MoveList moves = LegalMoves(state, rules);
-            EXPECT_EQ(SortedNames(moves), full_reference::LegalMoves(position, ReferenceRules(rules))) << fen;
+            const std::vector<std::string> reference = full_reference::LegalMoves(position, ReferenceRules(rules));
+            EXPECT_EQ(SortedNames(moves), reference) << fen;
+            // Counted without a list, as perft's last ply counts.
+            EXPECT_EQ(chess::CountLegalMoves(state, rules), static_cast<int>(reference.size())) << fen;
             if (rules == Rules::Full) {
                 for (const chess::Move& move : moves) {
                     enPassant += move.Is(chess::kEnPassant) ? 1 : 0;

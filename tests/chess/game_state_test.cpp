@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <vector>
 #include <string_view>
 
 #include "analysis/move_writer.h"
 #include "chess/game_state.h"
+#include "chess/zobrist.h"
 #include "tests/chess/chess_fixtures.h"
 
 using model::Rules;
@@ -78,6 +81,77 @@ TEST(GameState, UnmakeRestoresThePositionExactly) {
 TEST(GameState, GamePositionRoundTrip) {
     for (const Played& played : kPlayed) {
         EXPECT_EQ(FenOf(StateOf(played.before)), played.before);
+    }
+}
+
+// A pass leaves the men, rights and clocks and hands the move over with no
+// capture en passant open: the position a FEN with the other side to move
+// and no e.p. square gives.
+TEST(GameState, MakeNullPassesAndUnmakeNullTakesItBack) {
+    const struct {
+        std::string_view before;
+        std::string_view after;
+    } kPasses[] = {
+        {"4k3/8/8/8/4P3/8/8/4K3 b - e3 0 9", "4k3/8/8/8/4P3/8/8/4K3 w - - 0 9"},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 3 9", "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 3 9"},
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 12", "4k3/8/8/3pP3/8/8/8/4K3 b - - 0 12"},
+    };
+    for (const auto& pass : kPasses) {
+        chess::GameState state = StateOf(pass.before);
+        const chess::GameState start = state;
+        const chess::Undo undo = state.MakeNull();
+        EXPECT_EQ(state, StateOf(pass.after)) << pass.before;
+        state.UnmakeNull(undo);
+        EXPECT_EQ(state, start) << pass.before;
+    }
+}
+
+// Random lines of moves, passes and take-backs from positions full of
+// special moves: the kept key is always the one worked out from the men,
+// and taking everything back gives the start exactly.
+TEST(GameState, KeptKeyFollowsMovesPassesAndTakeBacks) {
+    std::mt19937 random(20270103);
+    struct Step {
+        chess::Move move;
+        chess::Undo undo;
+        bool pass;
+    };
+    for (const std::string_view fen : {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+                                       "r3k2r/1P4P1/8/2pP4/8/8/1p4p1/R3K2R w KQkq c6 0 1",
+                                       "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"}) {
+        chess::GameState state = StateOf(fen);
+        const chess::GameState start = state;
+        std::vector<Step> line;
+        for (int step = 0; step < 3000; ++step) {
+            const int choice = static_cast<int>(random() % 10);
+            const chess::MoveList moves = LegalMoves(state, Rules::Full);
+            // A pass only out of check, so that no king can be taken; at a
+            // mate or stalemate the line goes back.
+            const bool mayPass = !state.InCheck();
+            if ((choice < 3 || (moves.empty() && !mayPass)) && !line.empty()) {
+                const Step last = line.back();
+                line.pop_back();
+                if (last.pass) {
+                    state.UnmakeNull(last.undo);
+                } else {
+                    state.Unmake(last.move, last.undo);
+                }
+            } else if (mayPass && (choice == 3 || moves.empty())) {
+                line.push_back({chess::Move{}, state.MakeNull(), true});
+            } else {
+                const chess::Move move = moves[random() % moves.size()];
+                line.push_back({move, state.Make(move), false});
+            }
+            ASSERT_EQ(state.Key(), chess::ZobristKey(state)) << FenOf(state) << " after step " << step;
+        }
+        for (; !line.empty(); line.pop_back()) {
+            if (line.back().pass) {
+                state.UnmakeNull(line.back().undo);
+            } else {
+                state.Unmake(line.back().move, line.back().undo);
+            }
+        }
+        EXPECT_EQ(state, start) << fen;
     }
 }
 

@@ -35,7 +35,7 @@ const std::vector<PerftRow> kPublished = {
 
 chess::GameState StateOf(std::string_view fen) {
     const GameFenReading reading = ReadGameFen(fen);
-    EXPECT_EQ(reading.error, "") << fen;
+    EXPECT_EQ(reading.fault, std::nullopt) << fen;
     return chess::GameState(reading.position);
 }
 

@@ -69,7 +69,7 @@ int ExpectSameKeys(const std::vector<Board>& boards, std::string_view set) {
 
 Board BoardOfPlacement(std::string_view placement) {
     const FenPlacement reading = ReadFenPlacement(placement);
-    EXPECT_EQ(reading.error, "") << placement;
+    EXPECT_EQ(reading.fault, std::nullopt) << placement;
     return reading.position.board();
 }
 

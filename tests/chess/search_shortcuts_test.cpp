@@ -37,14 +37,13 @@ void Walk(chess::GameState& state, int depth, const Visit& visit) {
     }
 }
 
-TEST(SearchShortcuts, KeyAfterAMoveIsTheKeyOfThePositionReached) {
+TEST(SearchShortcuts, KeptKeyIsTheKeyOfThePositionReached) {
     for (const std::string_view fen : kRich) {
         chess::GameState state = StateOf(fen);
         int moves = 0;
-        Walk(state, 3, [&](const chess::GameState& before, const chess::Move& move, const chess::Undo& undo) {
+        Walk(state, 3, [&](const chess::GameState& before, const chess::Move& move, const chess::Undo&) {
             ++moves;
-            ASSERT_EQ(chess::ZobristKeyAfter(chess::ZobristKey(before), state, move, undo), chess::ZobristKey(state))
-                << FenOf(before) << " " << CoordinateText(move);
+            ASSERT_EQ(state.Key(), chess::ZobristKey(state)) << FenOf(before) << " " << CoordinateText(move);
         });
         EXPECT_GT(moves, 500) << fen;
     }

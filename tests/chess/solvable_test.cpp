@@ -11,6 +11,7 @@
 #include "chess/solvable.h"
 #include "model/fen_placement.h"
 #include "model/game_fen.h"
+#include "texts/refusal_texts.h"
 
 using model::Bishop;
 using model::FenPlacement;
@@ -36,14 +37,14 @@ namespace chess {
 
 // For the messages of failed expectations, found by argument-dependent lookup.
 void PrintTo(const Refusal& refusal, std::ostream* os) {
-    *os << EnglishText(refusal) << " (piece kind " << refusal.piece << ")";
+    *os << RefusalTextsFor(refusal.reason, refusal.side).english << " (piece kind " << refusal.piece << ")";
 }
 
 namespace {
 
 GamePosition Read(std::string_view fen) {
     const GameFenReading reading = ReadGameFen(fen);
-    EXPECT_EQ(reading.error, "") << fen;
+    EXPECT_EQ(reading.fault, std::nullopt) << fen;
     return reading.position;
 }
 
@@ -203,7 +204,7 @@ struct LimitRow {
     Refusal beyond;
 };
 
-void PrintTo(const LimitRow& row, std::ostream* os) { *os << EnglishText(row.beyond); }
+void PrintTo(const LimitRow& row, std::ostream* os) { *os << RefusalTextsFor(row.beyond.reason, row.beyond.side).english; }
 
 constexpr PieceCode WK = 1, WQ = 2, WR = 3, WN = 4, WB = 5, WP = 6;
 constexpr PieceCode BK = 7, BQ = 8, BR = 9, BN = 10, BB = 11, BP = 12;
@@ -254,12 +255,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RefusalTextOf, FollowsTheSideItConcerns) {
     const Refusal blackKingless = Refused(RefusalReason::NoKing, B, King);
-    EXPECT_EQ(EnglishText(blackKingless), "Black has no king");
-    EXPECT_EQ(WindowText(blackKingless, Language::Slovak), "Čierny nemá kráľa");
-    EXPECT_EQ(WindowText(blackKingless, Language::Hungarian), "Sötétnek nincs királya");
+    EXPECT_EQ(RefusalTextsFor(blackKingless.reason, blackKingless.side).english, "Black has no king");
+    EXPECT_EQ(RefusalText(blackKingless.reason, blackKingless.side, Language::Slovak), "Čierny nemá kráľa");
+    EXPECT_EQ(RefusalText(blackKingless.reason, blackKingless.side, Language::Hungarian), "Sötétnek nincs királya");
     const Refusal whitePawns = Refused(RefusalReason::TooManyPawns, W, Pawn);
-    EXPECT_EQ(EnglishText(whitePawns), "White has more than 8 pawns");
-    EXPECT_EQ(WindowText(whitePawns, Language::Slovak), "Biely má viac ako 8 pešiakov");
+    EXPECT_EQ(RefusalTextsFor(whitePawns.reason, whitePawns.side).english, "White has more than 8 pawns");
+    EXPECT_EQ(RefusalText(whitePawns.reason, whitePawns.side, Language::Slovak), "Biely má viac ako 8 pešiakov");
 }
 
 }  // namespace

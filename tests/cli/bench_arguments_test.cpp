@@ -12,8 +12,10 @@ struct BenchRun {
     std::string err;
 };
 
-BenchRun RunBench(const QStringList& arguments) {
+// Standard output into `outputFile` when one is given.
+BenchRun RunBench(const QStringList& arguments, const QString& outputFile = {}) {
     QProcess bench;
+    if (!outputFile.isEmpty()) bench.setStandardOutputFile(outputFile);
     bench.start(QStringLiteral(VORLIK_BENCH_BINARY), arguments);
     bench.waitForFinished(60000);
     return {.status = bench.exitStatus() == QProcess::NormalExit ? bench.exitCode() : -1,
@@ -64,6 +66,17 @@ TEST(BenchArguments, PerftCountsThePublishedLeaves) {
     const BenchRun run = RunBench({"perft", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "3"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "8902\n");
+}
+
+// Help and the leaf counts lost on a full disk are a failure with the reason.
+TEST(BenchArguments, AFullStandardOutputFailsWithTheReason) {
+    const QStringList cases[] = {{"--help"}, {"perft", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "2"},
+                                 {"perft", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "2", "--divide"}};
+    for (const QStringList& arguments : cases) {
+        const BenchRun run = RunBench(arguments, QStringLiteral("/dev/full"));
+        EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err, "vorlik-bench: standard output: No space left on device\n") << arguments.join(' ').toStdString();
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <limits>
 #include <cstdio>
 #include <sstream>
 #include <thread>
@@ -138,7 +139,8 @@ BinaryRun RunBinary(const BinarySetup& setup) {
         }
         dup2(in, STDIN_FILENO);
         dup2(out, STDOUT_FILENO);
-        dup2(error[1], STDERR_FILENO);
+        dup2(setup.errorFile.empty() ? error[1] : open(setup.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
+             STDERR_FILENO);
         if (setup.addressSpaceBytes > 0) {
             const rlimit limit{static_cast<rlim_t>(setup.addressSpaceBytes),
                                static_cast<rlim_t>(setup.addressSpaceBytes)};
@@ -228,6 +230,20 @@ std::string TalkingBinary::ReadLines(std::size_t lines, std::chrono::seconds pat
 int TalkingBinary::Finish() {
     if (in_ >= 0) close(in_);
     in_ = -1;
+    const int status = Wait();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int TalkingBinary::EndBy(int signal) {
+    kill(pid_, signal);
+    ReadLines(std::numeric_limits<std::size_t>::max(), std::chrono::duration_cast<std::chrono::seconds>(kLongestRun));
+    const int status = Wait();
+    if (in_ >= 0) close(in_);
+    in_ = -1;
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+int TalkingBinary::Wait() {
     int status = 0;
     const auto until = std::chrono::steady_clock::now() + kLongestRun;
     while (waitpid(pid_, &status, WNOHANG) == 0) {
@@ -235,7 +251,7 @@ int TalkingBinary::Finish() {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return status;
 }
 
 std::string InputFolder::Write(const std::string& name, std::string_view bytes) const {

@@ -51,6 +51,8 @@ struct BinarySetup {
     // read to its end, or closed unread when `closedOutput`.
     std::string outputFile{};
     bool outputReadOnly = false;
+    // Standard error goes into this file when one is given, else into a pipe.
+    std::string errorFile{};
     bool closedOutput = false;
     long addressSpaceBytes = 0;     // a limit on the program's memory, 0 for none
     bool ignoreBrokenPipe = false;  // SIGPIPE ignored as the program starts
@@ -84,8 +86,14 @@ public:
     std::string ReadLines(std::size_t lines, std::chrono::seconds patience);
     // Closes standard input and waits for the end; the exit status.
     int Finish();
+    // Sends the signal, reads standard output to its end and waits for the
+    // program's; the signal that ended it, 0 when it exited.
+    int EndBy(int signal);
 
 private:
+    // The wait status at the end.
+    int Wait();
+
     int pid_ = -1;
     int in_ = -1;
     int out_ = -1;

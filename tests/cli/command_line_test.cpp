@@ -89,7 +89,40 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"--tree", "--format", "tsv", "--no-set-play"},
                                 "vorlik-solve: --no-set-play needs --format text"},
                       UsageCase{{"--board", "--format", "tsv"}, "vorlik-solve: --board needs --format text"},
-                      UsageCase{{"--tree", "--board", "--format", "jsonl"}, "vorlik-solve: --board needs --format text"}));
+                      UsageCase{{"--tree", "--board", "--format", "jsonl"}, "vorlik-solve: --board needs --format text"},
+                      UsageCase{{"-s", "h#2", "--tree", "--no-threat"},
+                                "vorlik-solve: --no-threat changes nothing for h#2: a helpmate has no threat"},
+                      UsageCase{{"-s", "H#3.5", "--tree", "--no-tries"},
+                                "vorlik-solve: --no-tries changes nothing for h#3.5: a helpmate has no tries"},
+                      UsageCase{{"--tree", "--refutations", "5", "-s", "h#2"},
+                                "vorlik-solve: --refutations changes nothing for h#2: a helpmate has no tries"},
+                      UsageCase{{"--lang", "hu", "--tree", "--notation", "en", "--format", "jsonl"},
+                                "vorlik-solve: --lang changes nothing in TSV or JSON with --tree --notation: every "
+                                "move is in the notation given"},
+                      UsageCase{{"--format", "tsv", "--notation", "figurine", "--tree", "--lang", "sk"},
+                                "vorlik-solve: --lang changes nothing in TSV or JSON with --tree --notation: every "
+                                "move is in the notation given"}));
+
+// Where an option does change the answer, it is taken: the threats and
+// tries of a selfmate, --lang's letters in TSV and JSON without --notation,
+// and with it in text, whose verdict is in that language.
+TEST(CommandLine, OptionsThatChangeTheAnswerAreTaken) {
+    const std::vector<std::vector<std::string>> taken = {
+        {"-s", "s#2", "--tree", "--no-threat", "--no-tries", "--refutations", "2"},
+        {"--lang", "hu", "--format", "tsv"},
+        {"--lang", "hu", "--tree", "--format", "jsonl"},
+        {"--lang", "hu", "--tree", "--notation", "en"},
+    };
+    for (std::vector<std::string> arguments : taken) {
+        arguments.insert(arguments.end(), {"-q", "--fen", std::string(kKeyed)});
+        const CommandRun run = SolveInProcess(arguments);
+        EXPECT_EQ(run.status, kExitOk) << arguments[0] << ' ' << arguments[1] << ": " << run.err;
+        EXPECT_EQ(run.err, "");
+    }
+    const CommandRun slovak = SolveInProcess({"-q", "--format", "tsv", "--fen", std::string(kKeyed)});
+    const CommandRun hungarian = SolveInProcess({"-q", "--lang", "hu", "--format", "tsv", "--fen", std::string(kKeyed)});
+    EXPECT_NE(slovak.out, hungarian.out);
+}
 
 TEST(CommandLine, JobsInEveryForm) {
     for (const std::vector<std::string>& arguments :

@@ -67,7 +67,7 @@ TEST(ControlCharacters, AreEscapedInMessagesAndInTheFenColumn) {
     const std::string name = "bad\n\x1b[31mname.fen";
     const std::string path = folder.Write(
         name, std::string("k7/8/8/8/8/8/8/K7 \x1b]0;title\x07 - -\n") + std::string("k7/8\0/8/8/8/8/8/K7\n", 19) +
-                  "k7/8/8/8/8/8/8/K7 w - - id \"\xc2\x9b\xff\";\n" + std::string(kKeyed) + " w - - id \"\x1b\\\";\n");
+                  "k7/8/8/8/8/8/8/K7 w - - id \"\xc2\x9b\xff\";\n" + std::string(kKeyed) + " w - - id \"\x1b\\\\\";\n");
     const std::string shownPath = folder.Path("") + "/bad\\n\\x1B[31mname.fen";
 
     const CommandRun tsv = SolveWithBinary({"--format", "tsv", path});
@@ -76,7 +76,7 @@ TEST(ControlCharacters, AreEscapedInMessagesAndInTheFenColumn) {
     EXPECT_TRUE(PrintableLines(tsv.out, true)) << tsv.out;
     const std::vector<std::string> err = LinesOf(tsv.err);
     ASSERT_EQ(err.size(), 4u) << tsv.err;
-    EXPECT_EQ(err[0], "vorlik-solve: " + shownPath + ":1: side to move '\\x1B]0;title\\x07' is not 'w'");
+    EXPECT_EQ(err[0], "vorlik-solve: " + shownPath + ":1: side to move '\\x1B]0;title\\x07' is not 'w' or 'b'");
     EXPECT_EQ(err[1], "vorlik-solve: " + shownPath +
                           ":2: rank 7: byte 0x00 at character 5 is not a piece letter, a "
                           "digit 1-8 or '/'");
@@ -92,13 +92,16 @@ TEST(ControlCharacters, AreEscapedInMessagesAndInTheFenColumn) {
     EXPECT_TRUE(out[3].starts_with(tsvPath + ":3\tk7/8/8/8/8/8/8/K7 w - -\tinvalid\t")) << out[3];
     EXPECT_TRUE(out[4].starts_with("\\x1B\\\\\t" + std::string(kKeyed) + " w - -\tsolved\t")) << out[4];
 
-    // JSON escapes control characters itself; the name and the id come back exact.
+    // JSON escapes control characters itself, once; the fen, the name and the
+    // id come back exact.
     const CommandRun jsonl = SolveWithBinary({"--format", "jsonl", path});
     EXPECT_TRUE(PrintableLines(jsonl.out)) << jsonl.out;
     const std::vector<std::string> objects = LinesOf(jsonl.out);
     ASSERT_EQ(objects.size(), 4u);
     const QJsonObject first = QJsonDocument::fromJson(QByteArray::fromStdString(objects[0])).object();
-    EXPECT_EQ(first["fen"].toString().toStdString(), "k7/8/8/8/8/8/8/K7 \\x1B]0;title\\x07 - -");
+    EXPECT_EQ(first["fen"].toString().toStdString(), "k7/8/8/8/8/8/8/K7 \x1b]0;title\x07 - -");
+    EXPECT_NE(objects[0].find("\"fen\":\"k7/8/8/8/8/8/8/K7 \\u001b]0;title\\u0007 - -\""), std::string::npos)
+        << objects[0];
     EXPECT_EQ(first["position"].toString().toStdString(), folder.Path("") + "/" + name + ":1");
     const QJsonObject last = QJsonDocument::fromJson(QByteArray::fromStdString(objects[3])).object();
     EXPECT_EQ(last["position"].toString().toStdString(), "\x1b\\");

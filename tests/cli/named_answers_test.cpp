@@ -23,6 +23,7 @@ struct NamedCase {
     // FILE stands for the file's path.
     std::string out;
     int status;
+    friend void PrintTo(const NamedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 std::string WithPath(std::string text, const std::string& path) {

@@ -11,6 +11,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A job of one item.
+void FinishWith(OrderedWindow<int, int>& window, std::uint64_t number, int item, std::size_t bytes = 0) {
+    window.Open(number, 1);
+    window.Publish(number, item);
+    window.Finish(number, bytes);
+}
+
+std::vector<int> Items(std::initializer_list<int> items) { return items; }
+
 // Early jobs take longest, so that they finish after later ones; the
 // writer must still see them in order, and the reader never more than the
 // window's capacity ahead of it.
@@ -32,7 +41,7 @@ TEST(OrderedWindow, ResultsInJobOrderWithTheReaderAtMostCapacityAhead) {
         workers.emplace_back([&] {
             while (auto job = window.Take()) {
                 std::this_thread::sleep_for(std::chrono::microseconds(20 * (job->second % 7 == 0 ? 7 : 1)));
-                window.Finish(job->first, job->second * 10);
+                FinishWith(window, job->first, job->second * 10);
             }
         });
     }
@@ -40,8 +49,7 @@ TEST(OrderedWindow, ResultsInJobOrderWithTheReaderAtMostCapacityAhead) {
     while (true) {
         const auto next = window.TakeResult(100ms);
         if (next.ended) break;
-        if (!next.result) continue;
-        results.push_back(*next.result);
+        results.insert(results.end(), next.items.begin(), next.items.end());
         EXPECT_LE(put.load(), static_cast<int>(results.size() + kCapacity));
     }
     reader.join();
@@ -57,13 +65,13 @@ TEST(OrderedWindow, DrainedWhenEveryJobPutInIsWritten) {
     EXPECT_TRUE(window.TakeResult(0ms).drained);
     ASSERT_TRUE(window.Put(7));
     const auto waiting = window.TakeResult(0ms);
-    EXPECT_FALSE(waiting.result);
+    EXPECT_TRUE(waiting.items.empty());
     EXPECT_FALSE(waiting.drained);
     EXPECT_FALSE(waiting.ended);
     const auto job = window.Take();
     ASSERT_TRUE(job);
-    window.Finish(job->first, 70);
-    EXPECT_EQ(window.TakeResult(0ms).result, 70);
+    FinishWith(window, job->first, 70);
+    EXPECT_EQ(window.TakeResult(0ms).items, Items({70}));
     EXPECT_TRUE(window.TakeResult(0ms).drained);
     window.Close();
     EXPECT_TRUE(window.TakeResult(0ms).ended);
@@ -107,16 +115,16 @@ TEST(OrderedWindow, HeavyResultsHoldBackAllButTheAwaitedJob) {
     auto first = window.Take();
     auto second = window.Take();
     ASSERT_TRUE(first && second);
-    window.Finish(second->first, 1, 150);
+    FinishWith(window, second->first, 1, 150);
     std::atomic<bool> thirdTaken = false;
     std::thread worker([&] {
         if (window.Take()) thirdTaken = true;
     });
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(thirdTaken.load());
-    window.Finish(first->first, 0, 10);
-    EXPECT_EQ(window.TakeResult(100ms).result, 0);
-    EXPECT_EQ(window.TakeResult(100ms).result, 1);
+    FinishWith(window, first->first, 0, 10);
+    EXPECT_EQ(window.TakeResult(100ms).items, Items({0}));
+    EXPECT_EQ(window.TakeResult(100ms).items, Items({1}));
     worker.join();
     EXPECT_TRUE(thirdTaken.load());
 }
@@ -142,7 +150,7 @@ TEST(OrderedWindow, HeavyResultsStillComeInOrder) {
                 std::size_t seen = most.load();
                 while (now > seen && !most.compare_exchange_weak(seen, now)) {
                 }
-                window.Finish(job->first, job->second, bytes);
+                FinishWith(window, job->first, job->second, bytes);
             }
         });
     }
@@ -150,9 +158,10 @@ TEST(OrderedWindow, HeavyResultsStillComeInOrder) {
     while (true) {
         const auto next = window.TakeResult(100ms);
         if (next.ended) break;
-        if (!next.result) continue;
-        waiting -= 50 + static_cast<std::size_t>(*next.result % 13) * 40;
-        results.push_back(*next.result);
+        for (const int item : next.items) {
+            waiting -= 50 + static_cast<std::size_t>(item % 13) * 40;
+            results.push_back(item);
+        }
     }
     reader.join();
     for (std::thread& worker : workers) worker.join();
@@ -160,6 +169,41 @@ TEST(OrderedWindow, HeavyResultsStillComeInOrder) {
     for (int n = 0; n < kJobs; ++n) EXPECT_EQ(results[static_cast<std::size_t>(n)], n);
     // Each worker may finish one job over the bound, plus the awaited one.
     EXPECT_LE(most.load(), kBytes + std::size_t{7} * (50 + 12 * 40));
+}
+
+// The items of the oldest job come out one by one as they are published,
+// before the job is finished; a later job's, finished or not, only after
+// every item before them. Once stopped, TakeDone still gives what is done,
+// in order, and stops at the first item that is not.
+TEST(OrderedWindow, EachItemComesOutOnceItAndAllBeforeItAreDone) {
+    OrderedWindow<int, int> window(8);
+    ASSERT_TRUE(window.Put(0));
+    ASSERT_TRUE(window.Put(1));
+    const auto slow = window.Take();
+    const auto fast = window.Take();
+    ASSERT_TRUE(slow && fast);
+    window.Open(slow->first, 3);
+    window.Open(fast->first, 2);
+    window.Publish(fast->first, 10);
+    window.Publish(fast->first, 11);
+    window.Finish(fast->first);
+    EXPECT_TRUE(window.TakeResult(0ms).items.empty());
+    window.Publish(slow->first, 0);
+    EXPECT_EQ(window.TakeResult(0ms).items, Items({0}));
+    EXPECT_TRUE(window.TakeResult(0ms).items.empty());
+    window.Publish(slow->first, 1);
+    EXPECT_EQ(window.TakeResult(20ms).items, Items({1}));
+    ASSERT_TRUE(window.Put(2));
+    const auto last = window.Take();
+    ASSERT_TRUE(last);
+    window.Open(last->first, 1);
+    window.Publish(last->first, 20);
+    window.Stop();
+    EXPECT_TRUE(window.TakeResult(0ms).items.empty());
+    EXPECT_TRUE(window.TakeDone().empty());
+    window.Publish(slow->first, 2);
+    window.Finish(slow->first);
+    EXPECT_EQ(window.TakeDone(), Items({2, 10, 11, 20}));
 }
 
 }  // namespace

@@ -81,7 +81,9 @@ TEST(ProgressDisplayTest, RedrawsInPlaceAndWipesItself) {
     ASSERT_TRUE(shown.starts_with("\r[")) << shown;
     const std::size_t wipe = shown.find('\r', 1);
     ASSERT_NE(wipe, std::string::npos);
-    EXPECT_EQ(shown.substr(wipe), '\r' + std::string(wipe - 1, ' ') + '\r');
+    // Two columns free for a "^C"; the wipe as wide as the terminal.
+    EXPECT_LE(wipe - 1, 98u) << shown;
+    EXPECT_EQ(shown.substr(wipe), '\r' + std::string(100, ' ') + '\r');
 }
 
 // Where the answers go, and standard error: /dev/null, the terminal as
@@ -140,11 +142,18 @@ TEST_F(ProgressOnTerminal, ShownWhileTheAnswersGoElsewhere) {
     const std::size_t summary = shown.find("vorlik-solve: 60 positions: ");
     ASSERT_NE(summary, std::string::npos) << shown;
     EXPECT_EQ(shown[summary - 1], '\r');
-    // The bar is never drawn into the terminal's last column, where it would
-    // wrap; the summary is a line of its own.
+    // The bar is never drawn into the terminal's last two columns, where it
+    // or a "^C" after it would wrap, and wiped by the terminal's width; the
+    // summary is a line of its own.
     std::istringstream pieces(shown.substr(0, summary));
     for (std::string piece; std::getline(pieces, piece, '\r');) {
-        EXPECT_LT(piece.size() - (piece.starts_with('\n') ? 1 : 0), 72u) << piece;
+        const std::size_t width = piece.size() - (piece.starts_with('\n') ? 1 : 0);
+        if (width == 0) continue;
+        if (piece.find_first_not_of(' ') == std::string::npos) {
+            EXPECT_EQ(width, 72u) << "a wipe";
+        } else {
+            EXPECT_LE(width, 70u) << piece;
+        }
     }
 }
 
@@ -200,7 +209,8 @@ bool ShowsAfter(int master, std::string& shown, std::size_t from, std::string_vi
 }
 
 // Fed from a pipe, the line counts what is done; after a resize it keeps
-// to the new width, and Ctrl+C wipes it before the program ends by SIGINT.
+// to the new width, and Ctrl+C wipes it by that width before the program
+// ends by SIGINT.
 TEST(ProgressSignals, ResizeAndInterrupt) {
     int feed[2] = {-1, -1};
     ASSERT_EQ(pipe(feed), 0);
@@ -232,7 +242,7 @@ TEST(ProgressSignals, ResizeAndInterrupt) {
     ASSERT_TRUE(WriteAll(feed[1], more));
     EXPECT_TRUE(ShowsAfter(master, shown, resized, "203 done")) << shown;
     std::istringstream pieces(shown.substr(resized));
-    for (std::string piece; std::getline(pieces, piece, '\r');) EXPECT_LT(piece.size(), 30u) << piece;
+    for (std::string piece; std::getline(pieces, piece, '\r');) EXPECT_LE(piece.size(), 28u) << piece;
 
     kill(child, SIGINT);
     int status = 0;
@@ -242,8 +252,9 @@ TEST(ProgressSignals, ResizeAndInterrupt) {
     close(master);
     close(feed[1]);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
-    EXPECT_TRUE(shown.ends_with(" \r")) << shown.substr(before);
-    EXPECT_EQ(shown.substr(shown.rfind('\r', shown.size() - 2)).find_first_not_of(" \r"), std::string::npos);
+    // Wiped by the width the terminal has now, not the widest line drawn.
+    EXPECT_EQ(shown.substr(shown.rfind('\r', shown.size() - 2)), '\r' + std::string(30, ' ') + '\r')
+        << shown.substr(before);
 }
 
 }  // namespace

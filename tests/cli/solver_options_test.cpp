@@ -39,6 +39,7 @@ struct OptionCase {
     const char* name;
     std::vector<std::string> arguments;
     std::string out;
+    friend void PrintTo(const OptionCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SolverOptions : public testing::TestWithParam<OptionCase> {};
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--tree", "--no-threat", "--no-tries", "--no-set-play", "--notation", "long", "--board", "--fen",
                     kColumn},
                    kColumnBoard +
-                       "--fen:1: Úloha je korektná. Varianty: 5, Duál: 0, Zvodnenia: 4\n"
+                       "--fen:1: Úloha je korektná. Varianty: 5, Duály: 0, Zvodnenia: 4\n"
                        "Kľúčový ťah:\n"
                        "1.Qf1-e2!\n"
                        "    1...Rd3-e3 2.Rh5-f5#\n"
@@ -69,7 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "\n"},
         OptionCase{"NoTriesKeepsSetPlayAndThreat",
                    {"--tree", "--no-tries", "--fen", kColumn},
-                   "--fen:1: Úloha je korektná. Varianty: 5, Duál: 0, Zvodnenia: 4\n"
+                   "--fen:1: Úloha je korektná. Varianty: 5, Duály: 0, Zvodnenia: 4\n"
+                   "Kľúčový ťah:\n"
+                   "1.De2! (2.De4#)\n"
+                   "    1...Vde3 2.Vf5#\n"
+                   "    1...Vd4 2.Vf5#\n"
+                   "    1...Vxf2 2.Je4#\n"
+                   "    1...Vfe3 2.Dg4#\n"
+                   "    1...Vg3+ 2.Jg4#\n"
                    "Zdanlivá hra:\n"
                    "    1...Vd1 2.Vf5#\n"
                    "    1...Vd2 2.Vf5#\n"
@@ -78,17 +86,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "    1...Vc3 2.Vf5#\n"
                    "    1...Vde3 2.Vf5#\n"
                    "    1...Vd4 2.Vf5#\n"
-                   "Kľúčový ťah:\n"
-                   "1.De2! (2.De4#)\n"
-                   "    1...Vde3 2.Vf5#\n"
-                   "    1...Vd4 2.Vf5#\n"
-                   "    1...Vxf2 2.Je4#\n"
-                   "    1...Vfe3 2.Dg4#\n"
-                   "    1...Vg3+ 2.Jg4#\n"
                    "\n"},
         OptionCase{"NoSetPlayNoThreatKeepTheTries",
                    {"--tree", "--no-set-play", "--no-threat", "--notation", "en", "--fen", kColumn},
-                   "--fen:1: Úloha je korektná. Varianty: 5, Duál: 0, Zvodnenia: 4\n"
+                   "--fen:1: Úloha je korektná. Varianty: 5, Duály: 0, Zvodnenia: 4\n"
+                   "Kľúčový ťah:\n"
+                   "1.Qe2!\n"
+                   "    1...Rde3 2.Rf5#\n"
+                   "    1...Rd4 2.Rf5#\n"
+                   "    1...Rxf2 2.Ne4#\n"
+                   "    1...Rfe3 2.Qg4#\n"
+                   "    1...Rg3+ 2.Ng4#\n"
                    "Zvodnenia:\n"
                    "1.Qc1+?\n"
                    "    1...Rd2 2.Rf5#\n"
@@ -105,13 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "    1...Rg3+!\n"
                    "1.Rf5+?\n"
                    "    1...Kxf5!\n"
-                   "Kľúčový ťah:\n"
-                   "1.Qe2!\n"
-                   "    1...Rde3 2.Rf5#\n"
-                   "    1...Rd4 2.Rf5#\n"
-                   "    1...Rxf2 2.Ne4#\n"
-                   "    1...Rfe3 2.Qg4#\n"
-                   "    1...Rg3+ 2.Ng4#\n"
                    "\n"},
         OptionCase{"BoardAboveTheKey", {"--board", "--fen", kKeyed}, kKeyedBoard + kKeyedAnswer},
         OptionCase{"BoardAboveEachNamedAnswer",

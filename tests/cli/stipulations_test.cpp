@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "testkit/stipulation_corpus/stipulation_corpus.h"
+#include "cli/solve_command.h"
 #include "tests/cli/cli_fixtures.h"
 
 namespace {
@@ -148,16 +149,16 @@ TEST(Stipulations, TheTreeTextIsLaidOutAsProblemColumnsPrintIt) {
         std::string out;
     } cases[] = {
         {{"--fen", kThreeMover, "-s", "#3", "--tree", "--notation", "en", "--no-tries"},
-         "--fen:1: Úloha je korektná. Varianty: 1, Duál: 0, Zvodnenia: 0\nKľúčový ťah:\n1.Qd8+!\n"
+         "--fen:1: Úloha je korektná. Variant: 1, Duály: 0, Zvodnenia: 0\nKľúčový ťah:\n1.Qd8+!\n"
          "    1...Kxd8 2.Bg5+\n        2...Kc7 3.Bd8#\n"
          "        2...Ke8 3.Rd8#\n\n"},
         {{"--fen", kHelpmate, "--stipulation", "H # 2", "--tree", "--lang", "hu"},
-         "--fen:1: A feladat korrekt. Megoldás: 1\nMegoldások:\n1.Fc3 Bf5 2.Bc4 Bd5#\n\n"},
+         "--fen:1: A feladat korrekt. Megoldás: 1\nMegoldás:\n1.Fc3 Bf5 2.Bc4 Bd5#\n\n"},
         {{"--fen", kSelfmate, "-s", "S#2", "--tree"},
-         "--fen:1: Úloha je korektná. Varianty: 1, Duál: 0, Zvodnenia: 3\nZvodnenia:\n1.Vb7+?\n    1...Kxb7!\n"
-         "1.Dd4+?\n    1...Ka5!\n1.Da5+?\n    1...Kxa5!\nKľúčový ťah:\n1.Se3+!\n    1...Dxe3 2.Dc5+ Dxc5#\n\n"},
+         "--fen:1: Úloha je korektná. Variant: 1, Duály: 0, Zvodnenia: 3\nKľúčový ťah:\n1.Se3+!\n    1...Dxe3 2.Dc5+ Dxc5#\n"
+         "Zvodnenia:\n1.Vb7+?\n    1...Kxb7!\n1.Dd4+?\n    1...Ka5!\n1.Da5+?\n    1...Kxa5!\n\n"},
         {{"--fen", kSelfmate, "-s", "S#2", "--tree", "--no-tries", "--lang", "hu"},
-         "--fen:1: A feladat korrekt. Változatok: 1, Duál: 0, Cselek: 3\nKulcslépés:\n1.Fe3+!\n"
+         "--fen:1: A feladat korrekt. Változat: 1, Duálok: 0, Cselek: 3\nKulcslépés:\n1.Fe3+!\n"
          "    1...Vxe3 2.Vc5+ Vxc5#\n\n"},
         {{"--fen", kThreeMover, "-s", "#3"}, "Riešenie úlohy je: 1.Dd8+\n"},
         {{"--fen", kHelpmate, "-s", "h#2"}, "Riešenie úlohy je: 1.Sc3 Vf5 2.Vc4 Vd5#\n"},
@@ -184,6 +185,44 @@ std::vector<std::pair<std::string, std::string>> KeysAndStipulations(const std::
         answers.emplace_back(record["key"].toString().toStdString(), record["stipulation"].toString().toStdString());
     }
     return answers;
+}
+
+// A #1 is solved by its mates at once, one key each: 1.Ng3# alone, and
+// four queen mates (cooked) beside the king on b6.
+TEST(Stipulations, AMateInOneIsSolvedByItsMates) {
+    const std::string single = "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk w - - 0 1";
+    const std::string four = "k7/2Q5/1K6/8/8/8/8/8 w";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string out;
+    } cases[] = {
+        {{"-s", "#1", "--fen", single}, "Riešenie úlohy je: 1.Jg3#\n"},
+        {{"-s", "#1", "--all", "--fen", four},
+         "Riešenie úlohy je: 1.Db7#\nRiešenie úlohy je: 1.Da7#\nRiešenie úlohy je: 1.Dc8#\nRiešenie úlohy je: 1.Dd8#\n"},
+        {{"-s", "#1", "--tree", "--fen", single},
+         "--fen:1: Úloha je korektná. Varianty: 0, Duály: 0, Zvodnenia: 0\nKľúčový ťah:\n1.Jg3#!\n\n"},
+        {{"-s", "#1", "--tree", "--lang", "hu", "--fen", four},
+         "--fen:1: Mellékmegoldás. Változatok: 0, Duálok: 0, Cselek: 0\nKulcslépések:\n1.Vb7#!\n1.Va7#!\n1.Vc8#!\n"
+         "1.Vd8#!\n\n"},
+    };
+    for (const auto& test : cases) {
+        const CommandRun run = SolveInProcess(test.arguments);
+        EXPECT_EQ(run.status, kExitOk) << run.err;
+        EXPECT_EQ(run.out, test.out) << test.arguments.back();
+        EXPECT_NE(run.err.find(" 1 solved, 0 unsolved"), std::string::npos) << run.err;
+    }
+}
+
+// A longer #n whose forced mates are all mates at once is short, and
+// solved by them: after 1.Rxa8# nothing else forces mate in three, as the
+// back rank is covered only while the rook stays on a1.
+TEST(Stipulations, AMateInNWithOnlyMatesInOneIsShortAndSolved) {
+    const std::string fen = "r5k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1";
+    const CommandRun keys = SolveInProcess({"-s", "#3", "-q", "--fen", fen});
+    EXPECT_EQ(keys.status, kExitOk) << keys.err;
+    EXPECT_EQ(keys.out, "Riešenie úlohy je: 1.Vxa8#\n");
+    const CommandRun tree = SolveInProcess({"-s", "#3", "--tree", "--format", "tsv", "-q", "--fen", fen});
+    EXPECT_NE(tree.out.find("\tsolved\tshort\t\t\t\t\ta1a8\t"), std::string::npos) << tree.out;
 }
 
 TEST(Stipulations, ALineNamesItsOwnStipulationByDmOrByItsColumn) {
@@ -223,9 +262,11 @@ TEST(Stipulations, ALineOfAnotherSideOrAnUnreadableStipulationIsInvalidWithTheRe
         {kHelpmate, "#3", "the stipulation lets White move first, but Black is to move"},
         {kHelpmate, "s#2", "the stipulation lets White move first, but Black is to move"},
         {kHelpmate, "h#2.5", "the stipulation lets White move first, but Black is to move"},
-        {fourFields + " dm 9;", "#3", "dm '9': "},
-        {fourFields + " dm;", "#3", "dm '': "},
-        {fourFields + " dm 2 3;", "#3", "dm '2 3': "},
+        {fourFields + " dm 9;", "#3", "EPD operation dm: '9' is not a number of moves from 1 to 8"},
+        {fourFields + " dm;", "#3", "EPD operation dm needs one operand, not 0"},
+        {fourFields + " dm 2 3;", "#3", "EPD operation dm needs one operand, not 2"},
+        {fourFields + " dm x;", "#3", "EPD operation dm: 'x' is not a number of moves from 1 to 8"},
+        {fourFields + " dm 2; dm 3;", "#3", "EPD operation dm is given more than once"},
     };
     for (const auto& test : cases) {
         const CommandRun run = SolveInProcess({"--fen", test.line, "-s", test.stipulation, "--format", "jsonl", "-q"});

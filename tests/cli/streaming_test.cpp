@@ -2,9 +2,12 @@
 
 #include <poll.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include "cli/solve_command.h"
 #include "testkit/collection/game_collection.h"
@@ -56,6 +59,56 @@ TEST(Streaming, EachAnswerComesBeforeTheProducerWritesItsNextLine) {
         EXPECT_TRUE(LinesOf(out).back().starts_with(id + "\t")) << out;
     }
     EXPECT_EQ(program.Finish(), kExitOk);
+}
+
+// A mate in eight of an opening position, searched for minutes.
+constexpr std::string_view kSlowLine =
+    "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - dm 8; id \"slow\";\n";
+
+std::string NamedLines(std::string_view placement, std::size_t count) {
+    std::string lines;
+    for (std::size_t n = 1; n <= count; ++n) {
+        lines += std::string(placement) + " w - - id \"p" + std::to_string(n) + "\";\n";
+    }
+    return lines;
+}
+
+// Three lines answered at once, then the slow one, all in one batch of the
+// input: the three come out while it is searched, and a signal then ends
+// the run by that signal with nothing more.
+TEST(Streaming, EachAnswerComesWhileALaterLineIsSearched) {
+    TalkingBinary program({"-j", "2", "--format", "tsv", "-"});
+    ASSERT_TRUE(program.Write(NamedLines(kKeyed, 3) + std::string(kSlowLine)));
+    const std::string answered = program.ReadLines(4, std::chrono::seconds(20));
+    ASSERT_EQ(LinesOf(answered).size(), 4u) << answered;
+    EXPECT_EQ(program.EndBy(SIGTERM), SIGTERM);
+    const std::string out = program.ReadLines(5, std::chrono::seconds(1));
+    const std::vector<std::string> rows = LinesOf(out);
+    ASSERT_EQ(rows.size(), 4u) << out;
+    for (std::size_t n = 1; n < rows.size(); ++n) {
+        EXPECT_TRUE(rows[n].starts_with("p" + std::to_string(n) + "\t" + std::string(kKeyed) + " w - -\t")) << rows[n];
+        EXPECT_NE(rows[n].find("\tsolved\tc5c6\t"), std::string::npos) << rows[n];
+    }
+}
+
+// More answers than the pipe holds, all done while the program waits for
+// its reader, then the slow line: after SIGINT or SIGTERM every one of
+// them is written, each whole, before the program ends by that signal.
+TEST(Streaming, ASignalEndsTheRunWithEveryAnswerDoneBeforeIt) {
+    constexpr std::size_t kLines = 3000;
+    for (const int signal : {SIGINT, SIGTERM}) {
+        TalkingBinary program({"-j", "2", "--format", "tsv", "-"});
+        ASSERT_TRUE(program.Write(NamedLines("k7/8/8/8/8/8/8/K7", kLines) + std::string(kSlowLine)));
+        std::this_thread::sleep_for(std::chrono::seconds(kSanitized ? 3 : 1));
+        EXPECT_EQ(program.EndBy(signal), signal);
+        const std::string out = program.ReadLines(0, std::chrono::seconds(0));
+        const std::vector<std::string> rows = LinesOf(out);
+        ASSERT_EQ(rows.size(), kLines + 1) << signal;
+        EXPECT_TRUE(out.ends_with('\n'));
+        for (std::size_t n = 1; n <= kLines; ++n) {
+            ASSERT_EQ(rows[n], "p" + std::to_string(n) + "\tk7/8/8/8/8/8/8/K7 w - -\tunsolved\t\t\t\t") << signal;
+        }
+    }
 }
 
 // Neither holds more than one line's limit; an input that is one endless

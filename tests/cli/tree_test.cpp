@@ -112,9 +112,9 @@ TEST(Tree, TextIsTheProblemColumnUnderItsName) {
               "    1...Kxh6 2.Vh4#\n"
               "    1...Kg8 2.Dg7#, 2.Dh8# (Duál)\n"
               "\n"
-              "--fen:2: Úloha je korektná. Varianty: 0, Duál: 0, Zvodnenia: 3\n"
-              "Zdanlivá hra:\n"
-              "    1...Kxh5 2.Vxh7#\n"
+              "--fen:2: Úloha je korektná. Varianty: 0, Duály: 0, Zvodnenia: 3\n"
+              "Kľúčový ťah:\n"
+              "1.hxg6 e.p.! (2.Vxh7#)\n"
               "Zvodnenia:\n"
               "1.e6? (Nevýhoda ťahu)\n"
               "    1...Kxh5 2.Vxh7#\n"
@@ -125,8 +125,8 @@ TEST(Tree, TextIsTheProblemColumnUnderItsName) {
               "    1...g4!\n"
               "1.Vxh7+?\n"
               "    1...Kxh7!\n"
-              "Kľúčový ťah:\n"
-              "1.hxg6 e.p.! (2.Vxh7#)\n"
+              "Zdanlivá hra:\n"
+              "    1...Kxh5 2.Vxh7#\n"
               "\n");
 }
 

@@ -19,7 +19,7 @@
 // piece images, keys to the square that holds the focus, shortcuts.
 class BoardDriver {
 public:
-    explicit BoardDriver(const char32_t* langCode = U"S", EditorSettings settings = EditorSettings())
+    explicit BoardDriver(const char32_t* langCode = U"S", settings::ProgramSettings settings = settings::ProgramSettings())
         : form_(LangCode::FromText(langCode), std::move(settings)) {
         form_.show();
         form_.activateWindow();

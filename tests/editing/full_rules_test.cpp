@@ -14,7 +14,7 @@ QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<co
 
 class Rules : public testing::Test {
 protected:
-    explicit Rules(const char32_t* langCode = U"S", EditorSettings settings = EditorSettings())
+    explicit Rules(const char32_t* langCode = U"S", settings::ProgramSettings settings = settings::ProgramSettings())
         : driver_(langCode, std::move(settings)) {}
 
     void PasteFen(const char* fen) {
@@ -104,16 +104,16 @@ class RulesKept : public testing::Test, protected TemporarySettingsFile {};
 TEST_F(RulesKept, TheChoiceIsRememberedAndTheLanguageLeftAsItWas) {
     Store("M");
     {
-        BoardDriver driver(U"M", EditorSettings(path()));
+        BoardDriver driver(U"M", settings::ProgramSettings(path()));
         EXPECT_FALSE(driver.Action("mnuRules")->isChecked());
         driver.Action("mnuRules")->trigger();
     }
     EXPECT_EQ(Stored(), "M");
-    BoardDriver again(U"M", EditorSettings(path()));
+    BoardDriver again(U"M", settings::ProgramSettings(path()));
     EXPECT_TRUE(again.Action("mnuRules")->isChecked()) << "kept in the settings file";
     EXPECT_EQ(again.form().rules(), model::Rules::Full);
     again.Action("mnuRules")->trigger();
-    EXPECT_FALSE(BoardDriver(U"M", EditorSettings(path())).Action("mnuRules")->isChecked());
+    EXPECT_FALSE(BoardDriver(U"M", settings::ProgramSettings(path())).Action("mnuRules")->isChecked());
 }
 
 struct WhyCase {
@@ -179,7 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
                 u8"Világos gyalog az első vagy az utolsó soron"},
         WhyCase{"4k3/4R3/8/8/8/8/8/4K3", true, u8"Čierny je v šachu, hoci biely je na ťahu",
                 u8"Sötét sakkban áll, pedig világos lép"},
-        WhyCase{"4k3/8/8/8/8/8/8/3KK3", true, u8"Biely má dvoch kráľov", u8"Világosnak két királya van"}),
+        WhyCase{"4k3/8/8/8/8/8/8/3KK3", true, u8"Biely má dvoch kráľov", u8"Világosnak két királya van"},
+        // The window has no stipulation field: a Black to move is worded for its mate in two.
+        WhyCase{"4k3/8/8/8/8/8/8/4K3 b - - 0 1", true, u8"na ťahu je čierny; riešia sa len pozície s bielym na ťahu",
+                u8"sötét lép; csak olyan állás oldható meg, amelyben világos lép"},
+        WhyCase{"4k3/8/8/8/8/8/8/4K3 b - - 0 1", false, u8"na ťahu je čierny; riešia sa len pozície s bielym na ťahu",
+                u8"sötét lép; csak olyan állás oldható meg, amelyben világos lép"}),
     [](const testing::TestParamInfo<WhyCase>& param) { return "case" + std::to_string(param.index); });
 
 }  // namespace

@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadText{"empty clipboard", "", u8"chýba rozostavenie figúr"},
                     BadText{"words", "hello world", u8"nie je písmeno figúry"},
                     BadText{"a rank too long", "9/8/8/8/8/8/8/8 w - - 0 1", u8"9"},
-                    BadText{"Black to move", "4k3/8/8/8/8/8/8/4K3 b - - 0 1", u8"na ťahu je čierny"},
+                    BadText{"Black to move without the white pawn that stepped", "4k3/8/8/8/4p3/8/8/4K3 b - e3 0 1",
+                            u8"pole brania mimochodom 'e3': na e4 nie je biely pešiak"},
                     BadText{"castling without the rook", "4k3/8/8/8/8/8/8/4K3 w K - 0 1", u8"pole rošády 'K'"},
                     BadText{"EPD operation without opcode", "4k3/8/8/8/8/8/8/4K3 w - - ;", u8"operácia EPD"},
                     BadText{"only comments", "# nothing here\n#\n", u8"chýba rozostavenie figúr"},
@@ -234,10 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
                              u8"Az állást nem sikerült beolvasni: 8. sor, 1. karakter: 'h' nem bábu betűje, nem 1-8 "
                              u8"közötti számjegy és nem '/'",
                              "rank 8: 'h' at character 1 is not a piece letter, a digit 1-8 or '/'"},
-                    FaultBox{U"S", "4k3/8/8/8/8/8/8/4K3 b - - 0 1",
-                             u8"Pozíciu sa nepodarilo prečítať: na ťahu je čierny; riešia sa len pozície s bielym "
-                             u8"na ťahu",
-                             "Black to move; only White to move is solved"},
+                    FaultBox{U"M", "4k3/8/8/4P3/8/8/8/4K3 b - e6 0 1",
+                             u8"Az állást nem sikerült beolvasni: menet közbeni ütés mezője, 'e6': ha sötét lép, a 3. "
+                             u8"soron kell lennie",
+                             "en-passant field 'e6': with Black to move it must be on rank 3"},
                     FaultBox{U"M", "4k3/8/8/8/8/8/8/4K3 w - - 0",
                              u8"Az állást nem sikerült beolvasni: a féllépésszámláló ('0') után hiányzik a lépésszám",
                              "the move number is missing after the halfmove clock '0'"}),
@@ -247,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
 class PositionFiles : public testing::Test, protected TemporarySettingsFile {
 protected:
     QTemporaryDir files_;
-    BoardDriver driver_{U"S", EditorSettings(path())};
+    BoardDriver driver_{U"S", settings::ProgramSettings(path())};
 
     QString Write(const char* name, const QByteArray& bytes) const {
         QString file = files_.filePath(QString::fromLatin1(name));
@@ -276,7 +277,7 @@ TEST_F(PositionFiles, OpenReadsTheFirstPositionLineAndTheFolderIsKept) {
     Run("mnuOpen", {ReadFolderThen(opened, ChooseFile(file))});
     EXPECT_EQ(driver_.board(), BoardDriver::BoardWith("Kf7 Qb3 Pb2 kh6"));
     EXPECT_TRUE(driver_.ViewAndTalliesFollowBoard());
-    EXPECT_EQ(EditorSettings(path()).LastFolder(), QFileInfo(file).absolutePath());
+    EXPECT_EQ(settings::ProgramSettings(path()).Value(settings::kLastFolder), QFileInfo(file).absolutePath());
     EXPECT_EQ(Stored(), "M") << "the language stays as it was";
 
     QString reopened;

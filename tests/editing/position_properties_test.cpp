@@ -30,7 +30,7 @@ QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<co
 
 GamePosition Fen(const char* text) {
     const GameFenReading reading = ReadGameFen(text);
-    EXPECT_TRUE(reading.error.empty()) << text << ": " << reading.error;
+    EXPECT_EQ(reading.fault, std::nullopt) << text;
     return reading.position;
 }
 

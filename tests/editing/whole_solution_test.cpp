@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 
 #include "board_driver.h"
@@ -30,15 +31,18 @@ struct LanguageCase {
     const char8_t* cooked;
     const char8_t* keys;
     const char8_t* rulesChanged;
+    const char8_t* noWhiteKing;
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* out) { *out << (c.letter[0] == U'M' ? "Hungarian" : "Slovak"); }
 
 const LanguageCase kLanguages[] = {
     {U"S", u8"Ú&plné riešenie", u8"Úplné riešenie", u8"Úloha nemá riešenie.", u8"Vedľajšie riešenie.",
-     u8"Kľúčové ťahy:\n1.0-0! (2.e8=D#, 2.e8=V#)\n1.Vf1! (2.e8=D#, 2.e8=V#)\n", u8"Pravidlá sa odvtedy zmenili."},
+     u8"Kľúčové ťahy:\n1.0-0! (2.e8=D#, 2.e8=V#)\n1.Vf1! (2.e8=D#, 2.e8=V#)\n", u8"Pravidlá sa odvtedy zmenili.",
+     u8"Biely nemá kráľa"},
     {U"M", u8"&Teljes megoldás", u8"Teljes megoldás", u8"A feladatnak nincs megoldása.", u8"Mellékmegoldás.",
-     u8"Kulcslépések:\n1.0-0! (2.e8=V#, 2.e8=B#)\n1.Bf1! (2.e8=V#, 2.e8=B#)\n", u8"A szabályok azóta megváltoztak."},
+     u8"Kulcslépések:\n1.0-0! (2.e8=V#, 2.e8=B#)\n1.Bf1! (2.e8=V#, 2.e8=B#)\n", u8"A szabályok azóta megváltoztak.",
+     u8"Világosnak nincs királya"},
 };
 
 class WholeSolution : public testing::TestWithParam<LanguageCase> {
@@ -119,6 +123,22 @@ TEST_P(WholeSolution, OpensOnTheBoardUnderTheMainWindowsRules) {
     EXPECT_TRUE(Text(window).contains(Utf8(GetParam().keys))) << Text(window).toStdString();
 }
 
+// The field's own Ctrl+U deleted its line.
+TEST_P(WholeSolution, CtrlUInTheStipulationFieldSolvesWithWhatItHolds) {
+    PasteFen(kCastling);
+    driver_.Shortcut(Qt::Key_U);
+    SolutionWindow& window = Shown();
+    auto* field = window.findChild<QLineEdit*>("stipulation");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("#3"));
+    QTest::keyClick(field, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), QStringLiteral("#3"));
+    Shown();
+    EXPECT_TRUE(Text(window).contains(QStringLiteral("\n#3 ("))) << Text(window).toStdString();
+}
+
 TEST_P(WholeSolution, AnEditSaysTheSolutionIsOlderUntilRecomputed) {
     driver_.Action("mnuRules")->trigger();
     PasteFen(kCastling);
@@ -139,7 +159,11 @@ TEST_P(WholeSolution, AnEditSaysTheSolutionIsOlderUntilRecomputed) {
 
     driver_.Run("Re1");
     EXPECT_TRUE(Older(window));
-    EXPECT_FALSE(recompute->isEnabled()) << "no position to solve without White's king";
+    ASSERT_TRUE(recompute->isEnabled());
+    QTest::mouseClick(recompute, Qt::LeftButton);
+    Shown();
+    EXPECT_EQ(Verdict(window), Utf8(GetParam().noWhiteKing)) << "why there is nothing to solve";
+    EXPECT_FALSE(Older(window));
 }
 
 TEST_P(WholeSolution, RulesChosenInTheWindowAreTheMainWindowsToo) {
@@ -180,6 +204,28 @@ TEST_P(WholeSolution, ACollectionsPositionsAreSetUpOnTheMainBoard) {
     EXPECT_EQ(WriteGameFen(driver_.form().GamePositionNow()), kCastling);
     EXPECT_EQ(window.findChild<QLabel*>("place")->text(), QStringLiteral("2 / 2"));
     EXPECT_FALSE(Older(window));
+}
+
+TEST_P(WholeSolution, TheWindowsRulesFollowTheMainMenuAtOnceAndPagingSolvesUnderThem) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("two.fen"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("7k/8/6K1/8/8/8/8/1Q6 w - - 0 1\n3R4/4P3/8/8/4k3/8/8/4K2R w K - 0 1\n");
+    file.close();
+    PasteFen(kCastling);
+    driver_.Shortcut(Qt::Key_U);
+    SolutionWindow& window = Shown();
+    ASSERT_TRUE(window.OpenCollection(path));
+    Shown();
+    auto* rules = window.findChild<QComboBox*>("rules");
+    EXPECT_EQ(rules->currentIndex(), 0);
+    driver_.Action("mnuRules")->trigger();
+    EXPECT_EQ(rules->currentIndex(), 1) << "before anything is solved again";
+    window.findChild<QAction*>("nextPosition")->trigger();
+    Shown();
+    EXPECT_TRUE(Verdict(window).startsWith(Utf8(GetParam().cooked))) << "castling is the full rules' only";
+    EXPECT_TRUE(Text(window).contains(Utf8(GetParam().keys))) << Text(window).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, WholeSolution, testing::ValuesIn(kLanguages));

@@ -254,9 +254,9 @@ TEST_P(Form1Bars, BarIsRepaintedAtOnceBothGrowingAndShrinking) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Form1Bars,
-                         testing::Values(BarCase{Bar::Shape3, "Shape3", "Shape1", 0, QColor(255, 0, 0)},
-                                         BarCase{Bar::Shape4, "Shape4", "Shape2", 120, QColor(255, 255, 128)},
-                                         BarCase{Bar::Shape6, "Shape6", "Shape5", 240, QColor(0, 255, 0)}),
+                         testing::Values(BarCase{Bar::Pieces, "Shape3", "Shape1", 0, QColor(255, 0, 0)},
+                                         BarCase{Bar::Directions, "Shape4", "Shape2", 120, QColor(255, 255, 128)},
+                                         BarCase{Bar::Steps, "Shape6", "Shape5", 240, QColor(0, 255, 0)}),
                          [](const testing::TestParamInfo<BarCase>& param) { return std::string(param.param.shape); });
 
 }  // namespace

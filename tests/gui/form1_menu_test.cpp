@@ -123,13 +123,13 @@ TEST(Form1MenuLanguage, OnlyExactlyMIsHungarian) {
         const Form1 form(LangCode::FromText(letter));
         EXPECT_EQ(form.windowTitle(), QString::fromUtf8(u8"Vorlik  -  Mat 2. ťahom"));
         EXPECT_EQ(form.findChild<QAction*>("mnu0")->text(), QString::fromUtf8(u8"&Súbor"));
-        EXPECT_EQ(std::string(form.messages().TxtFromBefore), "z pozície ");
-        EXPECT_EQ(std::string(form.messages().TxtFromAfter), "");
+        EXPECT_EQ(std::string(form.messages().fromBefore), "z pozície ");
+        EXPECT_EQ(std::string(form.messages().fromAfter), "");
     }
     const Form1 hungarian(LangCode::FromText(U"M"));
     EXPECT_EQ(hungarian.windowTitle(), QString::fromUtf8(u8"Vorlik - Matt 2 lépésben"));
-    EXPECT_EQ(std::string(hungarian.messages().TxtFromBefore), "");
-    EXPECT_EQ(std::string(hungarian.messages().TxtFromAfter), " helyről");
+    EXPECT_EQ(std::string(hungarian.messages().fromBefore), "");
+    EXPECT_EQ(std::string(hungarian.messages().fromAfter), " helyről");
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_P(QtTexts, FollowTheLanguageChosenAtStart) {
     const QtTextCase& c = GetParam();
     Store(QString::fromLatin1(c.stored));
     std::ostringstream errors;
-    const auto mainWindow = Main(LanguageSetting(path()), errors);
+    const auto mainWindow = Main(settings::ProgramSettings(path()), errors);
     EXPECT_EQ(QCoreApplication::translate(c.context, c.english), Utf8(c.shown));
 }
 

@@ -104,7 +104,7 @@ TEST_P(StartupFaults, StartsInTheRightLanguageAndLosesNothing) {
         }
     });
     std::ostringstream errors;
-    const auto mainWindow = Main(LanguageSetting(path_), errors);
+    const auto mainWindow = Main(settings::ProgramSettings(path_), errors);
 
     ASSERT_NE(mainWindow, nullptr);
     EXPECT_TRUE(mainWindow->isVisible());

@@ -37,7 +37,7 @@ protected:
         });
         driverOut = driver_.get();
         std::ostringstream errors;
-        auto mainWindow = Main(LanguageSetting(path()), errors);
+        auto mainWindow = Main(settings::ProgramSettings(path()), errors);
         EXPECT_EQ(errors.str(), "");
         return mainWindow;
     }

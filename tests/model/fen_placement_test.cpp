@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/fen_placement.h"
+#include "texts/read_fault_texts.h"
 
 using model::Board;
 using model::FenPlacement;
@@ -10,7 +11,7 @@ namespace {
 
 TEST(FenPlacement, ReadsPiecesOntoTheirSquares) {
     const FenPlacement reading = ReadFenPlacement("r3k2r/8/8/3Pp3/8/8/8/R3K1Nb w KQkq - 0 1");
-    ASSERT_EQ(reading.error, "");
+    ASSERT_EQ(reading.fault, std::nullopt);
     const Board& board = reading.position.board();
     EXPECT_EQ(board(1, 1), 9);   // a8 black rook
     EXPECT_EQ(board(5, 1), 7);   // e8 black king
@@ -33,7 +34,9 @@ void PrintTo(const BadPlacement& c, std::ostream* os) { *os << c.error; }
 class FenPlacementErrors : public ::testing::TestWithParam<BadPlacement> {};
 
 TEST_P(FenPlacementErrors, NameTheRankAndTheCharacter) {
-    EXPECT_EQ(ReadFenPlacement(GetParam().fen).error, GetParam().error);
+    const FenPlacement reading = ReadFenPlacement(GetParam().fen);
+    ASSERT_TRUE(reading.fault);
+    EXPECT_EQ(EnglishText(*reading.fault), GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/game_fen.h"
+#include "texts/read_fault_texts.h"
 
 using model::GameFenReading;
 using model::GamePosition;
@@ -27,7 +28,7 @@ std::string Start(std::string_view rest) { return std::string(kStart) + std::str
 
 TEST(GameFen, ReadsEveryField) {
     const GameFenReading reading = ReadGameFen("r3k2r/8/8/8/4Pp2/8/8/R3K2R b Kq e3 7 31");
-    ASSERT_EQ(reading.error, "");
+    ASSERT_EQ(reading.fault, std::nullopt);
     EXPECT_EQ(reading.fields, 6);
     const GamePosition& position = reading.position;
     EXPECT_EQ(position.pieces[MakeSquare(4, 0)], MakePieceCode(Side::White, King));
@@ -46,7 +47,7 @@ TEST(GameFen, ReadsEveryField) {
 TEST(GameFen, PlacementAloneIsWhiteToMoveWithoutRights) {
     // King and rooks at home, yet the placement alone gives no castling rights.
     const GameFenReading reading = ReadGameFen("r3k2r/8/8/8/8/8/8/R3K2R");
-    ASSERT_EQ(reading.error, "");
+    ASSERT_EQ(reading.fault, std::nullopt);
     EXPECT_EQ(reading.fields, 1);
     EXPECT_EQ(reading.position.toMove, Side::White);
     EXPECT_EQ(reading.position.castling, 0);
@@ -57,8 +58,8 @@ TEST(GameFen, PlacementAloneIsWhiteToMoveWithoutRights) {
 }
 
 TEST(GameFen, AnyBlanksSeparateTheFields) {
-    const GameFenReading reading = ReadGameFen(" \t" + Start("  w\tKQkq -\v\f  0 1\r\n"));
-    ASSERT_EQ(reading.error, "");
+    const GameFenReading reading = ReadGameFen(" \t" + Start("  w\tKQkq -\t  0 1\r\n"));
+    ASSERT_EQ(reading.fault, std::nullopt);
     EXPECT_EQ(reading.fields, 6);
     EXPECT_EQ(WriteGameFen(reading.position), Start(" w KQkq - 0 1"));
 }
@@ -67,7 +68,7 @@ class GameFenRoundTrip : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(GameFenRoundTrip, WritesBackWhatItRead) {
     const GameFenReading reading = ReadGameFen(GetParam());
-    ASSERT_EQ(reading.error, "");
+    ASSERT_EQ(reading.fault, std::nullopt);
     EXPECT_EQ(reading.fields, 6);
     EXPECT_EQ(WriteGameFen(reading.position), GetParam());
 }
@@ -95,7 +96,8 @@ class GameFenErrors : public ::testing::TestWithParam<BadFen> {};
 
 TEST_P(GameFenErrors, NameTheFieldAndWhy) {
     const GameFenReading reading = ReadGameFen(GetParam().fen);
-    EXPECT_EQ(reading.error, GetParam().error);
+    ASSERT_TRUE(reading.fault);
+    EXPECT_EQ(EnglishText(*reading.fault), GetParam().error);
     EXPECT_EQ(reading.fields, GetParam().fields);
     EXPECT_EQ(reading.position, GamePosition{});
 }
@@ -116,13 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFen{Start(" x KQkq - 0 1"), 6, "side to move 'x' is not 'w' or 'b'"},
                       BadFen{Start(" W KQkq - 0 1"), 6, "side to move 'W' is not 'w' or 'b'"},
                       BadFen{Start(" wb"), 2, "side to move 'wb' is not 'w' or 'b'"},
-                      BadFen{Start(" \xc3\xa9\x01 KQkq - 0 1"), 6, "side to move '\\xC3\\xA9\\x01' is not 'w' or 'b'"}));
+                      BadFen{Start(" \xc3\xa9\x01 KQkq - 0 1"), 6, "side to move '\xc3\xa9\x01' is not 'w' or 'b'"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Castling, GameFenErrors,
     ::testing::Values(
-        BadFen{Start(" w KQkx - 0 1"), 6, "castling field 'KQkx': 'x' at character 4 is not K, Q, k or q"},
-        BadFen{Start(" w -K - 0 1"), 6, "castling field '-K': '-' at character 1 is not K, Q, k or q"},
+        BadFen{Start(" w KQkx - 0 1"), 6, "castling field 'KQkx' is not '-' or made of KQkq"},
+        BadFen{Start(" w -K - 0 1"), 6, "castling field '-K' is not '-' or made of KQkq"},
         BadFen{Start(" w KQKq - 0 1"), 6, "castling field 'KQKq': 'K' at character 3 is repeated"},
         BadFen{Start(" w QK - 0 1"), 6, "castling field 'QK': 'K' at character 2 comes after 'Q', not in the order KQkq"},
         BadFen{Start(" w Kqk - 0 1"), 6,
@@ -139,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     EnPassant, GameFenErrors,
     ::testing::Values(
-        BadFen{Start(" w KQkq e9 0 1"), 6, "en-passant field 'e9' is not '-' or a square"},
-        BadFen{Start(" w KQkq E6 0 1"), 6, "en-passant field 'E6' is not '-' or a square"},
+        BadFen{Start(" w KQkq e9 0 1"), 6, "en-passant field 'e9' is not '-' or a square on rank 3 or 6"},
+        BadFen{Start(" w KQkq E6 0 1"), 6, "en-passant field 'E6' is not '-' or a square on rank 3 or 6"},
         BadFen{"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e3 0 1", 6,
                "en-passant field 'e3': with White to move it must be on rank 6"},
         BadFen{"rnbqkbnr/pppp1ppp/8/4p3/8/8/PPPPPPPP/RNBQKBNR b KQkq e6 0 1", 6,
@@ -156,23 +158,45 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Counters, GameFenErrors,
-    ::testing::Values(BadFen{Start(" w KQkq - x 1"), 6, "halfmove clock 'x' is not a number"},
-                      BadFen{Start(" w KQkq - 1.5 1"), 6, "halfmove clock '1.5' is not a number"},
-                      BadFen{Start(" w KQkq - -1 1"), 6, "halfmove clock '-1' is negative"},
-                      BadFen{Start(" w KQkq - 99999999999 1"), 6, "halfmove clock '99999999999' is too large"},
-                      BadFen{Start(" w KQkq - 0 0"), 6, "move number '0': the first move is number 1"},
-                      BadFen{Start(" w KQkq - 0 -2"), 6, "move number '-2' is negative"},
-                      BadFen{Start(" w KQkq - 0 +1"), 6, "move number '+1' is not a number"},
-                      BadFen{Start(" w KQkq - 0 one"), 6, "move number 'one' is not a number"}));
+    ::testing::Values(
+        BadFen{Start(" w KQkq - x 1"), 4, "text after the four FEN fields is not an EPD operation: 'x 1'"},
+        BadFen{Start(" w KQkq - 1.5 1"), 4, "text after the four FEN fields is not an EPD operation: '1.5 1'"},
+        BadFen{Start(" w KQkq - -1 1"), 4, "text after the four FEN fields is not an EPD operation: '-1 1'"},
+        BadFen{Start(" w KQkq - 99999999999 1"), 6, "halfmove clock '99999999999' is too large"},
+        BadFen{Start(" w KQkq - 0 0"), 6, "move number '0': the first move is number 1"},
+        BadFen{Start(" w KQkq - 0 -2"), 6, "move number '-2' after the halfmove clock '0' is not a number"},
+        BadFen{Start(" w KQkq - 0 +1"), 6, "move number '+1' after the halfmove clock '0' is not a number"},
+        BadFen{Start(" w KQkq - 0 one"), 6, "move number 'one' after the halfmove clock '0' is not a number"}));
 
 INSTANTIATE_TEST_SUITE_P(
     FieldCount, GameFenErrors,
-    ::testing::Values(BadFen{Start(" w"), 2, "no castling field"},
-                      BadFen{Start(" w KQkq"), 3, "no en-passant field"},
-                      BadFen{Start(" w KQkq -"), 4, "no halfmove clock or move number"},
-                      BadFen{Start(" w KQkq - 0"), 5, "the move number is missing"},
-                      BadFen{Start(" w KQkq - x"), 5, "halfmove clock 'x' is not a number"},
-                      BadFen{Start(" w KQkq - 0 1 bm"), 7, "more than six fields: 'bm' follows the move number"},
-                      BadFen{Start(" w KQkq - 0 1 bm e4;"), 8, "more than six fields: 'bm' follows the move number"}));
+    ::testing::Values(BadFen{Start(" w KQkq - 0"), 5, "the move number is missing after the halfmove clock '0'"},
+                      BadFen{Start(" w KQkq - x"), 4, "text after the four FEN fields is not an EPD operation: 'x'"},
+                      BadFen{Start(" w KQkq - 0 1 bm"), 6, "text after the six FEN fields is not an EPD operation: 'bm'"},
+                      BadFen{Start(" w KQkq - 0 1 bm e4;"), 6,
+                             "text after the six FEN fields is not an EPD operation: 'bm e4;'"}));
+
+struct ShortFen {
+    std::string fen;
+    int fields;
+    std::string_view written;
+};
+
+void PrintTo(const ShortFen& c, std::ostream* os) { *os << c.fen; }
+
+class GameFenShort : public ::testing::TestWithParam<ShortFen> {};
+
+TEST_P(GameFenShort, TakesTheFieldsLeftOutAsAPlacementAloneDoes) {
+    const GameFenReading reading = ReadGameFen(GetParam().fen);
+    ASSERT_EQ(reading.fault, std::nullopt);
+    EXPECT_EQ(reading.fields, GetParam().fields);
+    EXPECT_EQ(WriteGameFen(reading.position), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FieldCount, GameFenShort,
+    ::testing::Values(ShortFen{"r3k2r/8/8/8/8/8/8/R3K2R b", 2, "r3k2r/8/8/8/8/8/8/R3K2R b - - 0 1"},
+                      ShortFen{"r3k2r/8/8/8/8/8/8/R3K2R w Kq", 3, "r3k2r/8/8/8/8/8/8/R3K2R w Kq - 0 1"},
+                      ShortFen{"4k3/8/8/8/4P3/8/8/4K3 b - e3", 4, "4k3/8/8/8/4P3/8/8/4K3 b - e3 0 1"}));
 
 }  // namespace

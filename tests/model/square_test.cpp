@@ -29,6 +29,7 @@ struct Named {
     int number;  // a1 = 0
     std::string_view name;
     bool light;
+    friend void PrintTo(const Named& named, std::ostream* out) { *out << named.name; }
 };
 
 class SquareNaming : public testing::TestWithParam<Named> {};
@@ -79,6 +80,7 @@ TEST(Squares, TheBoardsCoordinatesCountRowsFromTheTop) {
 struct ViewBox {
     int index;  // the window's picture box, from the top left
     Square square;
+    friend void PrintTo(const ViewBox& box, std::ostream* out) { *out << "box " << box.index; }
 };
 
 class ViewIndex : public testing::TestWithParam<ViewBox> {};

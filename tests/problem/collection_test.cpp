@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "problem/collection.h"
+#include "texts/collection_fault_texts.h"
 
 namespace {
 
 // One line as the test writes it: "NUMBER text|id" or "NUMBER !error".
 std::string Shown(const CollectionLine& line) {
     std::string shown = std::to_string(line.number) + ' ';
-    if (!line.error.empty()) return shown + '!' + line.error;
+    if (line.fault) return shown + '!' + EnglishText(*line.fault);
     shown += line.text;
     if (!line.id.empty()) shown += '|' + line.id;
     return shown;
@@ -23,6 +24,7 @@ struct CollectionCase {
     std::vector<std::string> lines;
     // "LINE: reason", empty when the whole collection is read.
     std::string failure;
+    friend void PrintTo(const CollectionCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const std::string kFen = "8/8/8/8/8/8/8/K1k5 w - - 0 1";
@@ -40,7 +42,7 @@ TEST_P(CollectionTest, ReadsItsLines) {
     }
     EXPECT_EQ(shown, c.lines);
     const std::string failure =
-        collection.failure ? std::to_string(collection.failure->line) + ": " + collection.failure->reason : "";
+        collection.failure ? std::to_string(collection.failure->line) + ": " + EnglishText(collection.failure->fault) : "";
     EXPECT_EQ(failure, c.failure);
 }
 
@@ -53,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         CollectionCase{"TsvHeaderInCapitals", "ID\tFEN\tSource\nq\t" + kFen + "\n", {"2 " + kFen + "|q"}, ""},
         CollectionCase{"TsvHeaderMixedCaseWithBlanks", "#c\n Fen \tId\n" + kFen + "\tr\n", {"3 " + kFen + "|r"}, ""},
         CollectionCase{"TsvRowWithoutTheFenColumn", "id\tfen\nlonely\n", {"2 !no fen column: 1 columns"}, ""},
+        CollectionCase{"OneColumnHeader", "fen\n" + kFen + "\n", {"2 " + kFen}, ""},
+        CollectionCase{"OneColumnHeaderInCapitals", " FEN \r\n" + kFen + "\n", {"2 " + kFen}, ""},
+        CollectionCase{"OneWordIsNoHeader", "hello\n" + kFen + "\n", {"1 hello", "2 " + kFen}, ""},
         CollectionCase{"HeaderWithoutFen", "id\tposition\nq\t" + kFen + "\n", {}, "1: a TSV header without a fen column"},
         CollectionCase{"PositionWithTabIsNoHeader", kFen + "\tcomment\n", {"1 " + kFen + "\tcomment"}, ""},
         CollectionCase{"HeaderOnlyOnTheFirstLine", kFen + "\nid\tfen\n", {"1 " + kFen, "2 id\tfen"}, ""},

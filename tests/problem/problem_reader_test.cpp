@@ -91,9 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "rank 5: 'x' at character 9 is not a piece letter, a digit 1-8 or '/'"),
         Refused("a byte order mark inside the line", "\xEF\xBB\xBFk7/8/8/8/8/8/8/K7", kR, C::NotPieceLetter,
                 "rank 8: byte 0xEF at character 1 is not a piece letter, a digit 1-8 or '/'"),
-        Refused("Black to move", "k7/8/8/8/8/8/8/K7 b - - 0 1", kF, C::BlackToMove,
-                "Black to move; only White to move is solved"),
-        Refused("side to move misspelt", "k7/8/8/8/8/8/8/K7 W - -", kR, C::SideNotWhite, "side to move 'W' is not 'w'"),
+        Read("Black to move, as the text says", "k7/8/8/8/8/8/8/K7 b - - 0 1", kF, "k7/8/8/8/8/8/8/K7 b - - 0 1"),
+        Read("Black to move, restricted rules", "k7/8/8/8/8/8/8/K7 b", kR, "k7/8/8/8/8/8/8/K7 b - - 0 1"),
+        Refused("side to move misspelt", "k7/8/8/8/8/8/8/K7 W - -", kR, C::SideNotWOrB,
+                "side to move 'W' is not 'w' or 'b'"),
         Refused("castling field", "k7/8/8/8/8/8/8/K7 w KX -", kF, C::CastlingNotKQkq,
                 "castling field 'KX' is not '-' or made of KQkq"),
         Refused("castling letter repeated", "r3k2r/8/8/8/8/8/8/R3K2R w KK -", kF, C::CastlingRepeated,
@@ -106,13 +107,19 @@ INSTANTIATE_TEST_SUITE_P(
              "r3k2r/8/8/8/8/8/8/4K3 w - - 0 1"),
         Refused("en-passant field", "k7/8/8/8/8/8/8/K7 w - e4", kR, C::EnPassantField,
                 "en-passant field 'e4' is not '-' or a square on rank 3 or 6"),
-        Refused("en passant on rank 3 with White to move", "k7/8/8/8/8/8/8/K7 w - e3", kF, C::EnPassantRank,
+        Refused("en passant on rank 3 with White to move", "k7/8/8/8/8/8/8/K7 w - e3", kF, C::EnPassantRankSix,
                 "en-passant field 'e3': with White to move it must be on rank 6"),
+        Refused("en passant on rank 6 with Black to move", "4k3/8/8/4P3/8/8/8/4K3 b - e6", kF, C::EnPassantRankThree,
+                "en-passant field 'e6': with Black to move it must be on rank 3"),
+        Refused("no white pawn that stepped", "4k3/8/8/8/4p3/8/8/4K3 b - e3 0 1", kF, C::EnPassantNoWhitePawn,
+                "en-passant field 'e3': no white pawn on e4"),
+        Read("a white pawn that stepped, Black to move", "4k3/8/8/8/4P3/8/8/4K3 b - e3 0 1", kF,
+             "4k3/8/8/8/4P3/8/8/4K3 b - e3 0 1"),
         Refused("en-passant square taken", "k7/8/3n4/3p4/8/8/8/K7 w - d6", kF, C::EnPassantNotEmpty,
                 "en-passant field 'd6': d6 is not empty"),
         Refused("pawn's start square taken", "k7/3n4/8/3p4/8/8/8/K7 w - d6", kF, C::EnPassantFromTaken,
                 "en-passant field 'd6': d7, where the pawn came from, is not empty"),
-        Refused("no pawn that stepped", "k7/8/8/8/8/8/8/K7 w - d6", kF, C::EnPassantNoPawn,
+        Refused("no pawn that stepped", "k7/8/8/8/8/8/8/K7 w - d6", kF, C::EnPassantNoBlackPawn,
                 "en-passant field 'd6': no black pawn on d5"),
         Refused("five-field FEN", "k7/8/8/8/8/8/8/K7 w - - 0", kR, C::MoveNumberMissing,
                 "the move number is missing after the halfmove clock '0'"),
@@ -146,8 +153,22 @@ INSTANTIATE_TEST_SUITE_P(
                 C::NoOpcode, "EPD operation does not start with an opcode at '1éééé'"),
         Refused("no opcode, control bytes escaped", std::string(kPlacement) + " w - - !\x1b[2J\x7f;", kF, C::NoOpcode,
                 "EPD operation does not start with an opcode at '!\\x1B[2J\\x7F;'"),
-        Refused("escape sequence in the side", "k7/8/8/8/8/8/8/K7 \x1b[2J - -", kR, C::SideNotWhite,
-                "side to move '\\x1B[2J' is not 'w'"),
+        Refused("escape sequence in the side", "k7/8/8/8/8/8/8/K7 \x1b[2J - -", kR, C::SideNotWOrB,
+                "side to move '\\x1B[2J' is not 'w' or 'b'"),
+        Read("an id with an escaped quote and backslash", "k7/8/8/8/8/8/8/K7 w - - id \"q\\\"uo\\\\te\";", kF,
+             "k7/8/8/8/8/8/8/K7 w - - 0 1", "q\"uo\\te"),
+        Refused("an id given twice", "k7/8/8/8/8/8/8/K7 w - - id \"a\"; id \"b\";", kF, C::OperationRepeated,
+                "EPD operation id is given more than once"),
+        Refused("a dm given twice", "k7/8/8/8/8/8/8/K7 w - - dm 2; dm 3;", kF, C::OperationRepeated,
+                "EPD operation dm is given more than once"),
+        Refused("a dm of two operands", "k7/8/8/8/8/8/8/K7 w - - dm 2 3;", kF, C::DirectMateOperands,
+                "EPD operation dm needs one operand, not 2"),
+        Refused("a dm without its count", "k7/8/8/8/8/8/8/K7 w - - dm;", kR, C::DirectMateOperands,
+                "EPD operation dm needs one operand, not 0"),
+        Refused("a dm that is no count", "k7/8/8/8/8/8/8/K7 w - - dm x;", kF, C::DirectMateMoves,
+                "EPD operation dm: 'x' is not a number of moves from 1 to 8"),
+        Refused("a dm beyond the longest", "k7/8/8/8/8/8/8/K7 w - - dm 9;", kR, C::DirectMateMoves,
+                "EPD operation dm: '9' is not a number of moves from 1 to 8"),
         Refused("Latin-1 byte in an id", "k7/8/8/8/8/8/8/K7 w - - id \"Vor\xedk\";", kF, C::NotUtf8,
                 "the line is not UTF-8 text"),
         Refused("UTF-8 letter in the placement", "k7/8/8/8/8/8/8/K\xc3\xa9" "6", kR, C::NotPieceLetter,
@@ -165,6 +186,7 @@ TEST(ProblemReader, KeepsTheFenFieldsAsGiven) {
 struct Rights {
     std::string_view text;
     bool ignored;
+    friend void PrintTo(const Rights& rights, std::ostream* out) { *out << testing::PrintToString(rights.text); }
 };
 
 class RestrictedRights : public testing::TestWithParam<Rights> {};
@@ -185,6 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, RestrictedRights,
 struct FirstLine {
     std::string_view text;
     std::string_view line;
+    friend void PrintTo(const FirstLine& first, std::ostream* out) { *out << testing::PrintToString(first.text); }
 };
 
 class FirstLines : public testing::TestWithParam<FirstLine> {};

@@ -69,7 +69,7 @@ TEST(SolveAnswer, ReadsAsTheFirstVersionsOwnText) {
     NoProgress progress;
     for (const Language language : {Language::Slovak, Language::Hungarian}) {
         const MessageTexts& texts = TextsFor(language).messages;
-        MateInTwoSolver solver(SolutionWords{texts.TxtFromBefore, texts.TxtFromAfter}, progress);
+        MateInTwoSolver solver(SolutionWords{texts.fromBefore, texts.fromAfter}, progress);
         int answered = 0;
         for (const CollectionRow& row : rows) {
             const ProblemReading reading = ReadProblem(row.fen, Rules::Restricted);

@@ -7,6 +7,7 @@
 
 #include "analysis/move_writer.h"
 #include "model/game_fen.h"
+#include "problem/admission.h"
 #include "problem/problem_reader.h"
 #include "problem/stipulation_analysis.h"
 
@@ -30,21 +31,16 @@ Problem ProblemOf(const char* fen, const char* stipulation, Rules rules = Rules:
     return problem;
 }
 
-std::vector<std::string> FirstMoves(const StipulationAnswer& answer) {
+std::vector<std::string> FirstMoves(const PlayTree& answer) {
     std::vector<std::string> moves;
-    if (const auto* whole = std::get_if<WholeSolution>(&answer)) {
-        for (const FirstMovePlay& key : whole->keys) moves.push_back(CoordinateText(key.move));
-    } else if (const auto* forcing = std::get_if<ForcingSolution>(&answer)) {
-        for (const ForcingPlay& key : forcing->keys) moves.push_back(CoordinateText(key.move));
-    } else {
-        for (const HelpLine& line : std::get<HelpSolution>(answer).solutions) {
-            std::string text;
-            for (const SolutionMove& move : line) {
-                if (!text.empty()) text += ' ';
-                text += CoordinateText(move);
-            }
-            moves.push_back(text);
+    for (const FirstMovePlay& key : answer.keys) moves.push_back(CoordinateText(key.move));
+    for (const PlayLine& line : answer.lines) {
+        std::string text;
+        for (const SolutionMove& move : line) {
+            if (!text.empty()) text += ' ';
+            text += CoordinateText(move);
         }
+        moves.push_back(text);
     }
     return moves;
 }
@@ -52,7 +48,8 @@ std::vector<std::string> FirstMoves(const StipulationAnswer& answer) {
 struct AnswerCase {
     const char* fen;
     const char* stipulation;
-    std::size_t alternative;  // the variant's index: 0 two-mover, 1 forcing, 2 helpmate
+    PlayKind play;
+    bool setPlay;             // the two-mover's search, which looks at the set play too
     const char* firstMove;    // one of the keys (helpmates: a line), or nullptr for none at all
 };
 
@@ -60,21 +57,23 @@ struct AnswerCase {
 // 1.Kf7 Kh7 2.Rh1# is the mate in two, so also a key of the three-mover;
 // a lone king mates nobody.
 const AnswerCase kAnswerCases[] = {
-    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#2", 0, "f6f7"},
-    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#3", 1, "f6f7"},
-    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "s#2", 1, nullptr},
-    {"7k/5K2/8/8/8/8/8/8 b - - 0 1", "h#2", 2, nullptr},
-    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#1", 2, nullptr},
+    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#2", PlayKind::Forcing, true, "f6f7"},
+    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#3", PlayKind::Forcing, false, "f6f7"},
+    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "s#2", PlayKind::Forcing, false, nullptr},
+    {"7k/5K2/8/8/8/8/8/8 b - - 0 1", "h#2", PlayKind::Help, false, nullptr},
+    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#1", PlayKind::Help, false, nullptr},
 };
 
 TEST(StipulationAnalysis, EachStipulationGetsItsAnswer) {
     StipulationSolver solver(std::size_t{1} << 20);
     for (const AnswerCase& test : kAnswerCases) {
         SCOPED_TRACE(std::string(test.stipulation) + ' ' + test.fen);
-        const std::optional<StipulationAnswer> answer =
-            solver.Analyse(ProblemOf(test.fen, test.stipulation), StipulationOptions{});
+        const Problem problem = ProblemOf(test.fen, test.stipulation);
+        const std::optional<PlayTree> answer = solver.Analyse(problem, StipulationOptions{});
         ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->index(), test.alternative);
+        EXPECT_EQ(answer->stipulation, problem.stipulation);
+        EXPECT_EQ(answer->play, test.play);
+        EXPECT_EQ(answer->setPlayLegal, test.setPlay);
         const std::vector<std::string> moves = FirstMoves(*answer);
         if (test.firstMove == nullptr) {
             EXPECT_TRUE(moves.empty());
@@ -86,10 +85,10 @@ TEST(StipulationAnalysis, EachStipulationGetsItsAnswer) {
 
 TEST(StipulationAnalysis, AThreeMoverSolvedInTwoIsShort) {
     StipulationSolver solver(std::size_t{1} << 20);
-    const std::optional<StipulationAnswer> answer =
+    const std::optional<PlayTree> answer =
         solver.Analyse(ProblemOf("7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#3"), StipulationOptions{});
     ASSERT_TRUE(answer);
-    const auto& solution = std::get<ForcingSolution>(*answer);
+    const PlayTree& solution = *answer;
     EXPECT_EQ(solution.shortest, 2);
     EXPECT_EQ(solution.verdict, Verdict::Short);
 }
@@ -118,12 +117,10 @@ const MoverCase kMoverCases[] = {
 TEST(StipulationAnalysis, TheSideToMoveMustMoveFirst) {
     for (const MoverCase& test : kMoverCases) {
         SCOPED_TRACE(std::string(test.stipulation) + ' ' + test.fen);
-        const std::optional<RefusalTexts> refusal = FirstMoverRefusal(ProblemOf(test.fen, test.stipulation));
+        const std::optional<model::Refusal> refusal = Admit(ProblemOf(test.fen, test.stipulation));
         ASSERT_EQ(refusal.has_value(), test.refused);
         if (refusal) {
-            EXPECT_FALSE(refusal->english.empty());
-            EXPECT_NE(refusal->slovak, refusal->english);
-            EXPECT_NE(refusal->hungarian, refusal->english);
+            EXPECT_EQ(refusal->reason, model::RefusalReason::WrongSideToMove);
         }
     }
 }
@@ -135,23 +132,24 @@ namespace {
 struct ReadCase {
     const char* text;
     const char* stipulation;
-    bool read;  // else refused with BlackToMove
     Side toMove;
     Square enPassant;
 };
 
-// A helpmate in whole moves takes Black to move from "b" or the placement
-// alone, and an en-passant square behind a white pawn; the rest reads White only.
+// The side to move is the text's; the placement alone takes the side that
+// the stipulation lets move first, Black for a helpmate in whole moves.
 const ReadCase kReadCases[] = {
-    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#2", true, Side::Black, kNoSquare},
-    {"7k/8/5K2/8/8/8/8/6R1", "h#2", true, Side::Black, kNoSquare},
-    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "h#2", true, Side::White, kNoSquare},
-    {"7k/8/5K2/8/8/8/8/6R1", "h#2.5", true, Side::White, kNoSquare},
-    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#2.5", false, Side::White, kNoSquare},
-    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "#3", false, Side::White, kNoSquare},
-    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "s#2", false, Side::White, kNoSquare},
-    {"7k/8/5K2/8/3Pp3/8/8/6R1 b - d3 0 1", "h#2", true, Side::Black, MakeSquare(3, 2)},
-    {"7k/8/5K2/3pP3/8/8/8/6R1 w - d6 0 1", "#3", true, Side::White, MakeSquare(3, 5)},
+    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#2", Side::Black, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1", "h#2", Side::Black, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "h#2", Side::White, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1", "h#2.5", Side::White, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#2.5", Side::Black, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "#3", Side::Black, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1", "#3", Side::White, kNoSquare},
+    {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "s#2", Side::Black, kNoSquare},
+    {"7k/8/5K2/8/3Pp3/8/8/6R1 b - d3 0 1", "h#2", Side::Black, MakeSquare(3, 2)},
+    {"7k/8/5K2/8/3Pp3/8/8/6R1 b - d3 0 1", "#3", Side::Black, MakeSquare(3, 2)},
+    {"7k/8/5K2/3pP3/8/8/8/6R1 w - d6 0 1", "#3", Side::White, MakeSquare(3, 5)},
 };
 
 TEST(StipulationReading, TheSideToMoveFollowsTheStipulation) {
@@ -159,15 +157,13 @@ TEST(StipulationReading, TheSideToMoveFollowsTheStipulation) {
         SCOPED_TRACE(std::string(test.stipulation) + ' ' + test.text);
         const Stipulation stipulation = std::get<Stipulation>(ReadStipulation(test.stipulation));
         const ProblemReading reading = ReadProblem(test.text, Rules::Full, stipulation);
-        ASSERT_EQ(reading.problem.has_value(), test.read);
-        if (!test.read) {
-            EXPECT_EQ(reading.fault.code, ReadFaultCode::BlackToMove);
-            continue;
-        }
+        ASSERT_TRUE(reading.problem);
         EXPECT_EQ(reading.problem->game.toMove, test.toMove);
         EXPECT_EQ(reading.problem->game.enPassant, test.enPassant);
         EXPECT_EQ(reading.problem->stipulation, stipulation);
-        EXPECT_EQ(FirstMoverRefusal(*reading.problem).has_value(), test.toMove != stipulation.FirstToMove());
+        const std::optional<model::Refusal> refusal = Admit(*reading.problem);
+        EXPECT_EQ(refusal.has_value() && refusal->reason == model::RefusalReason::WrongSideToMove,
+                  test.toMove != stipulation.FirstToMove());
     }
 }
 
@@ -175,9 +171,9 @@ TEST(StipulationReading, TheSideToMoveFollowsTheStipulation) {
 TEST(StipulationReading, AnEnPassantSquareWithBlackToMoveNeedsTheWhitePawn) {
     const Stipulation helpmate = std::get<Stipulation>(ReadStipulation("h#2"));
     EXPECT_EQ(ReadProblem("7k/8/5K2/8/4p3/8/8/6R1 b - d3 0 1", Rules::Full, helpmate).fault.code,
-              ReadFaultCode::EnPassantNoPawn);
+              ReadFaultCode::EnPassantNoWhitePawn);
     EXPECT_EQ(ReadProblem("7k/8/5K2/3Pp3/8/8/8/6R1 b - d6 0 1", Rules::Full, helpmate).fault.code,
-              ReadFaultCode::EnPassantRank);
+              ReadFaultCode::EnPassantRankThree);
 }
 
 }  // namespace

@@ -94,17 +94,17 @@ class SolutionTreeTest : public testing::TestWithParam<TreeCase> {};
 
 TEST_P(SolutionTreeTest, KeyPlayThenTriesThenSetPlay) {
     const TreeCase& c = GetParam();
-    const std::optional<WholeSolution> solution =
+    const std::optional<PlayTree> solution =
         AnalyseSolution(ReadGameFen(c.fen).position, kFullRules);
     ASSERT_TRUE(solution.has_value());
-    const ItemWords words{SolutionTextsFor(c.language), WorkbenchTextsFor(c.language)};
+    const ColumnWords words{SolutionTextsFor(c.language), WorkbenchTextsFor(c.language)};
     SolutionModel model(words, NotationOf(c.language), nullptr);
     model.SetTree(TreeOf(*solution));
     model.SetNotation(c.notation);
     std::string items;
     Dump(model, QModelIndex(), 0, items);
     EXPECT_EQ(items, Utf8(c.items));
-    EXPECT_EQ(WindowVerdictLine(*model.Tree(), words), Utf8(c.verdict));
+    EXPECT_EQ(VerdictLine(model.Tree()->play, words), Utf8(c.verdict));
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, SolutionTreeTest, testing::ValuesIn(kCases));
@@ -150,7 +150,7 @@ TEST_P(ProblemTreeTest, ShowsThePlayDownToTheMate) {
     } else {
         tree = TreeOf(*SolveForcing(position, stipulation, options));
     }
-    const ItemWords words{SolutionTextsFor(Language::Slovak), WorkbenchTextsFor(Language::Slovak)};
+    const ColumnWords words{SolutionTextsFor(Language::Slovak), WorkbenchTextsFor(Language::Slovak)};
     SolutionModel model(words, Notation::English, nullptr);
     model.SetTree(tree);
     ASSERT_GE(model.rowCount(QModelIndex()), c.sections);
@@ -161,16 +161,16 @@ TEST_P(ProblemTreeTest, ShowsThePlayDownToTheMate) {
         Dump(model, section, 1, items);
     }
     EXPECT_EQ(items, Utf8(c.items));
-    EXPECT_TRUE(WindowVerdictLine(*tree, words).starts_with(Utf8(c.verdict))) << WindowVerdictLine(*tree, words);
+    EXPECT_TRUE(VerdictLine(tree->play, words).starts_with(Utf8(c.verdict))) << VerdictLine(tree->play, words);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stipulations, ProblemTreeTest, testing::ValuesIn(kProblems));
 
 TEST(SolutionModelTest, AScreenReaderHearsLettersWhereTheViewShowsFigurines) {
-    const std::optional<WholeSolution> solution =
+    const std::optional<PlayTree> solution =
         AnalyseSolution(ReadGameFen(kWaiting).position, kFullRules);
     ASSERT_TRUE(solution.has_value());
-    SolutionModel model(ItemWords{SolutionTextsFor(Language::Slovak), WorkbenchTextsFor(Language::Slovak)},
+    SolutionModel model(ColumnWords{SolutionTextsFor(Language::Slovak), WorkbenchTextsFor(Language::Slovak)},
                         Notation::Slovak, nullptr);
     model.SetTree(TreeOf(*solution));
     model.SetNotation(Notation::Figurine);
@@ -182,11 +182,11 @@ TEST(SolutionModelTest, AScreenReaderHearsLettersWhereTheViewShowsFigurines) {
 }
 
 TEST(ColumnTextTest, CopyAllLaysTheTreeOutAsAColumnInTheTreesOrder) {
-    const std::optional<WholeSolution> solution =
+    const std::optional<PlayTree> solution =
         AnalyseSolution(ReadGameFen(kWaiting).position, kFullRules);
     ASSERT_TRUE(solution.has_value());
-    const ItemWords words{SolutionTextsFor(Language::Slovak), WorkbenchTextsFor(Language::Slovak)};
-    EXPECT_EQ(TreeColumnText(*TreeOf(*solution), Notation::Slovak, words),
+    const ColumnWords words{SolutionTextsFor(Language::Slovak), WorkbenchTextsFor(Language::Slovak)};
+    EXPECT_EQ(ColumnText(TreeOf(*solution)->play, Notation::Slovak, words),
               Utf8(u8"Kľúčový ťah:\n"
                    u8"1.Vxc5! (Nevýhoda ťahu)\n"
                    u8"    1...Ka8 2.Vc8#\n"

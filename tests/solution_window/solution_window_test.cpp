@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -10,6 +11,7 @@
 
 #include <semaphore>
 
+#include "document/document.h"
 #include "model/game_fen.h"
 #include "solution_window/solution_window.h"
 
@@ -64,7 +66,14 @@ GamePosition PositionOf(const char* fen) { return ReadGameFen(fen).position; }
 
 class SolutionWindowTest : public testing::TestWithParam<WindowCase> {
 protected:
-    SolutionWindow window_{GetParam().language, nullptr};
+    document::Document document_;
+    SolutionWindow window_{GetParam().language, document_, nullptr};
+
+    void Analyse(const char* fen, Rules rules) {
+        document_.SetPosition(PositionOf(fen));
+        document_.SetRules(rules);
+        window_.Recompute();
+    }
 
     template <typename Widget>
     Widget& Child(const char* name) {
@@ -84,7 +93,7 @@ protected:
 TEST_P(SolutionWindowTest, ShowsTheVerdictTheTreeAndCopiesAllWithTheProblemOnTop) {
     window_.show();
     EXPECT_EQ(window_.windowTitle(), Utf8(GetParam().title));
-    window_.Analyse(PositionOf(kWaitingKey), Rules::Restricted);
+    Analyse(kWaitingKey, Rules::Restricted);
     EXPECT_TRUE(Busy());
     EXPECT_TRUE(Child<QProgressBar>("progress").isVisibleTo(&window_));
     EXPECT_EQ(Child<QProgressBar>("progress").accessibleName(), Utf8(GetParam().progressName));
@@ -106,7 +115,7 @@ TEST_P(SolutionWindowTest, ACancelledAnalysisShowsNoSolutionEvenWhenItsWorkEnds)
         clicked.acquire();
     });
     window_.show();
-    window_.Analyse(PositionOf(kWaitingKey), Rules::Full);
+    Analyse(kWaitingKey, Rules::Full);
     entered.acquire();
     QTest::mouseClick(&Child<QAbstractButton>("cancel"), Qt::LeftButton);
     clicked.release();
@@ -119,18 +128,15 @@ TEST_P(SolutionWindowTest, ACancelledAnalysisShowsNoSolutionEvenWhenItsWorkEnds)
 
 TEST_P(SolutionWindowTest, SaysWhetherTheBoardOrTheRulesChangedUntilItIsRecomputed) {
     window_.show();
-    int recomputed = 0;
-    window_.SetRecompute([&] {
-        ++recomputed;
-        window_.Analyse(PositionOf(kShortMate), Rules::Full);
-    });
-    window_.Analyse(PositionOf(kWaitingKey), Rules::Full);
-    window_.FollowBoard(PositionOf(kWaitingKey), Rules::Full);
+    Analyse(kWaitingKey, Rules::Full);
     EXPECT_FALSE(Older()) << "nothing changed";
-    window_.FollowBoard(PositionOf(kWaitingKey), Rules::Restricted);
+    document_.SetRules(Rules::Restricted);
     EXPECT_TRUE(Older());
     EXPECT_EQ(Child<QLabel>("older").text(), Utf8(GetParam().rulesChanged));
-    window_.FollowBoard(PositionOf(kShortMate), Rules::Full);
+    EXPECT_EQ(Child<QComboBox>("rules").currentIndex(), 0) << "the field follows the rules at once";
+    document_.SetRules(Rules::Full);
+    EXPECT_FALSE(Older()) << "the rules are what they were";
+    document_.SetPosition(PositionOf(kShortMate));
     ASSERT_TRUE(Finished());
     // The edit came while the analysis ran: its answer says it is older.
     EXPECT_TRUE(Older());
@@ -138,13 +144,9 @@ TEST_P(SolutionWindowTest, SaysWhetherTheBoardOrTheRulesChangedUntilItIsRecomput
     EXPECT_EQ(Model().index(0, 0).data().toString(), Utf8(GetParam().firstItem));
 
     QTest::mouseClick(&Child<QAbstractButton>("recompute"), Qt::LeftButton);
-    EXPECT_EQ(recomputed, 1);
     EXPECT_FALSE(Older());
     ASSERT_TRUE(Finished());
     EXPECT_TRUE(window_.AllText().contains(Utf8(GetParam().shortMate))) << window_.AllText().toStdString();
-
-    window_.SetRecomputeEnabled(false);
-    EXPECT_FALSE(Child<QAbstractButton>("recompute").isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, SolutionWindowTest, testing::ValuesIn(kCases));

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -13,8 +14,10 @@
 
 #include <sys/stat.h>
 
+#include <semaphore>
 #include <stdexcept>
 
+#include "document/document.h"
 #include "model/game_fen.h"
 #include "solution_window/column_export.h"
 #include "solution_window/solution_window.h"
@@ -37,7 +40,8 @@ class WorkbenchTest : public testing::Test {
 protected:
     QTemporaryDir folder_;
     QString settings_ = folder_.filePath(QStringLiteral("vorlik.ini"));
-    SolutionWindow window_{Language::Slovak, nullptr, settings_};
+    document::Document document_{settings::ProgramSettings(settings_)};
+    SolutionWindow window_{Language::Slovak, document_, nullptr, settings::ProgramSettings(settings_)};
 
     template <typename Widget>
     Widget& Child(const char* name) {
@@ -59,9 +63,14 @@ protected:
         for (const int row : rows) index = Tree().model()->index(row, 0, index);
         return index;
     }
+    void Analyse(const char* fen, Rules rules) {
+        document_.SetPosition(ReadGameFen(fen).position);
+        document_.SetRules(rules);
+        window_.Recompute();
+    }
     void Solve(const char* fen) {
         window_.show();
-        window_.Analyse(ReadGameFen(fen).position, Rules::Full);
+        Analyse(fen, Rules::Full);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.Running(); }, 5000));
     }
     void Press(Qt::Key key) { QTest::keyClick(&Tree(), key); }
@@ -115,7 +124,7 @@ TEST_F(WorkbenchTest, AHelpmatesSolutionIsPlayedFromBlacksFirstMove) {
 
 TEST_F(WorkbenchTest, AProblemThatCannotBeSolvedSaysWhyAndStartsNoJob) {
     window_.show();
-    window_.Analyse(ReadGameFen("8/8/8/8/8/8/8/K6R w - - 0 1").position, Rules::Full);
+    Analyse("8/8/8/8/8/8/8/K6R w - - 0 1", Rules::Full);
     EXPECT_FALSE(window_.Running());
     EXPECT_EQ(Child<QLabel>("verdict").text(), QStringLiteral("Čierny nemá kráľa"));
     EXPECT_EQ(Tree().model()->rowCount(), 0);
@@ -177,12 +186,19 @@ TEST_F(WorkbenchTest, TheStipulationFieldRefusesWithTheReasonAndRemembersWhatItT
     EXPECT_EQ(Child<QLabel>("genre").text(), QStringLiteral("mat 2. ťahom"));
     const StipulationCase cases[] = {
         {"", u8"Zadanie je prázdne.", ""},
-        {"h2", u8"Zadanie sa píše #n, h#n, h#n.5 alebo s#n.", "h2"},
-        {"#", u8"Za '#' chýba počet ťahov.", "#"},
-        {"#9", u8"Počet ťahov musí byť 1 až 8 pre #n, 1 až 6 pre h#n a 1 až 5 pre s#n.", "#9"},
-        {"#2.5", u8"Pol ťahu má len pomocný mat (h#n.5).", "#2.5"},
+        {"h2",
+         u8"Zadanie sa píše #n, h#n, h#n.5, s#n, r#n, hs#n, hs#n.5, =n, h=n, h=n.5 alebo s=n, sériové ser-#n, "
+         u8"ser-h#n, ser-s#n, ser-=n, ser-h=n alebo ser-s=n.",
+         "h2"},
+        {"#", u8"Za '#' alebo '=' chýba počet ťahov.", "#"},
+        {"#9",
+         u8"Počet ťahov musí byť 1 až 8 pre #n, 1 až 6 pre h#n, 1 až 5 pre s#n, r#n, =n a s=n, 1 až 8 pre h=n, "
+         u8"1 až 4 pre hs#n a 1 až 20 pre sériovú úlohu.",
+         "#9"},
+        {"#2.5", u8"Pol ťahu má len pomocný mat, pomocný pat a pomocný samomat (h#n.5, h=n.5, hs#n.5).", "#2.5"},
         {"#3x", u8"Za počtom ťahov je nečakaný text.", "#3x"},
         {"H # 2.5", nullptr, "h#2.5"},
+        {"h#2,5", nullptr, "h#2.5"},
         {"#2", nullptr, "#2"},
         {"s#3", nullptr, "s#3"},
     };
@@ -197,21 +213,37 @@ TEST_F(WorkbenchTest, TheStipulationFieldRefusesWithTheReasonAndRemembersWhatItT
     }
     EXPECT_EQ(Child<QLabel>("genre").text(), QStringLiteral("samomat 3. ťahom"));
     EXPECT_EQ(QSettings(settings_, QSettings::IniFormat).value("workbench/stipulation").toString(), QStringLiteral("s#3"));
-    EXPECT_EQ(SolutionWindow(Language::Slovak, nullptr, settings_).CurrentStipulation(),
+    EXPECT_EQ(document::Document(settings::ProgramSettings(settings_)).Stipulation(),
               (Stipulation{.genre = Genre::Self, .moves = 3}));
 }
 
-TEST_F(WorkbenchTest, TheRulesChosenInTheWindowAreHeardAndShown) {
-    Rules heard = Rules::Full;
-    window_.SetRulesChosen([&](Rules rules) { heard = rules; });
+// Leaving the field for the button used to solve the older position and lose the click.
+TEST_F(WorkbenchTest, OneRecomputeClickSolvesTheBoardsPositionWithTheTypedStipulation) {
+    Solve(kWaiting);
+    const char* board = "7k/8/6K1/8/8/8/8/1Q6 w - - 0 1";
+    document_.SetPosition(ReadGameFen(board).position);
+    auto& field = Child<QLineEdit>("stipulation");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    field.setFocus();
+    field.selectAll();
+    QTest::keyClicks(&field, QStringLiteral("#3"));
+    QTest::mouseClick(&Child<QWidget>("recompute"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.Running(); }, 5000));
+    const QString all = window_.AllText();
+    EXPECT_TRUE(all.startsWith(QStringLiteral("FEN: %1\n#3 (").arg(QLatin1String(board)))) << all.toStdString();
+    EXPECT_FALSE(Child<QLabel>("older").isVisibleTo(&window_));
+}
+
+TEST_F(WorkbenchTest, TheRulesChosenInTheWindowAreTheDocumentsAndSolvedAgain) {
     Solve(kWaiting);
     auto& rules = Child<QComboBox>("rules");
     EXPECT_EQ(rules.currentText(), QStringLiteral("Úplné pravidlá šachu"));
     rules.setFocus();
     QTest::keyClick(&rules, Qt::Key_Up);
-    EXPECT_EQ(heard, Rules::Restricted);
-    EXPECT_TRUE(window_.AllText().contains(QStringLiteral("\nPravidlá: Úplné pravidlá šachu\n")))
-        << "what was analysed until the main window answers";
+    EXPECT_EQ(document_.Rules(), Rules::Restricted);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.Running(); }, 5000));
+    EXPECT_TRUE(window_.AllText().contains(QStringLiteral("\nPravidlá: Obmedzené pravidlá\n"))) << window_.AllText().toStdString();
+    EXPECT_FALSE(Child<QLabel>("older").isVisibleTo(&window_));
 }
 
 TEST_F(WorkbenchTest, PagesThroughACollectionPastABadLine) {
@@ -223,6 +255,7 @@ TEST_F(WorkbenchTest, PagesThroughACollectionPastABadLine) {
                "8/8/8/8/8/8/8/7 w - - 0 1\n"
                "7k/8/6K1/8/8/8/8/1Q6 w - - id \"third\";\n");
     file.close();
+    document_.SetRules(Rules::Full);
     window_.show();
     ASSERT_TRUE(window_.OpenCollection(path));
     const auto place = [&] { return Child<QLabel>("place").text(); };
@@ -234,7 +267,8 @@ TEST_F(WorkbenchTest, PagesThroughACollectionPastABadLine) {
     settle();
     EXPECT_EQ(place(), QStringLiteral("1 / 2   first"));
     EXPECT_EQ(BoardFen(), kWaiting);
-    EXPECT_EQ(Child<QLabel>("skipped").text(), Utf8(u8"Riadok 3 je vynechaný: počet polí 1. radu je 7, nie 8"));
+    EXPECT_EQ(Child<QPlainTextEdit>("skipped").toPlainText(),
+              Utf8(u8"Riadok 3 je vynechaný: počet polí 1. radu je 7, nie 8"));
     const std::pair<Qt::Key, const char*> steps[] = {
         {Qt::Key_PageDown, "2 / 2   third"}, {Qt::Key_PageDown, "2 / 2   third"}, {Qt::Key_PageUp, "1 / 2   first"}};
     for (const auto& [key, shown] : steps) {
@@ -250,6 +284,104 @@ TEST_F(WorkbenchTest, PagesThroughACollectionPastABadLine) {
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     EXPECT_FALSE(window_.OpenCollection(pipe)) << "a pipe is never read";
     EXPECT_FALSE(window_.OpenCollection(folder_.filePath(QStringLiteral("missing.epd"))));
+}
+
+// A file of nothing but bad lines grew the window past the screen.
+TEST_F(WorkbenchTest, ManySkippedLinesScrollInAListAndLeaveTheWindowsSizeAlone) {
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    const QSize before = window_.size();
+    const QString path = folder_.filePath(QStringLiteral("rubbish.fen"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 500; ++i) file.write("8/8/8/8/8/8/8/7 w - - 0 1 and a long tail of words that no reader takes\n");
+    file.close();
+    ASSERT_TRUE(window_.OpenCollection(path));
+    QTest::qWait(20);
+    auto& skipped = Child<QPlainTextEdit>("skipped");
+    EXPECT_EQ(skipped.document()->blockCount(), 500);
+    EXPECT_TRUE(skipped.isVisibleTo(&window_));
+    EXPECT_EQ(window_.size(), before);
+    EXPECT_LT(skipped.height(), window_.height() / 3);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&skipped)->text(QAccessible::Name), QStringLiteral("Vynechané riadky"));
+}
+
+TEST_F(WorkbenchTest, ExportIsDisabledInTheMenuAsOnTheButtonWhileASearchRuns) {
+    Solve(kWaiting);
+    QAction& item = *window_.findChild<QAction*>(QStringLiteral("exportItem"));
+    EXPECT_TRUE(item.isEnabled());
+    std::binary_semaphore entered(0);
+    std::binary_semaphore release(0);
+    window_.SetJobHold([&] {
+        entered.release();
+        release.acquire();
+    });
+    Analyse("7k/8/6K1/8/8/8/8/1Q6 w - - 0 1", Rules::Full);
+    entered.acquire();
+    EXPECT_FALSE(Child<QWidget>("export").isEnabled());
+    EXPECT_FALSE(item.isEnabled());
+    release.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.Running(); }, 5000));
+    EXPECT_TRUE(item.isEnabled());
+}
+
+// After 1.Rxc5 the board holds one black man fewer; the caption is the problem's.
+TEST_F(WorkbenchTest, TheBoardsCaptionCountsTheProblemsMenWhateverTheLineTakes) {
+    Solve(kWaiting);
+    Tree().setCurrentIndex(At({0, 0}));
+    ASSERT_EQ(BoardFen(), "1k6/8/K7/2R5/8/8/8/8 b - - 0 1");
+    const QImage taken = Board().grab().toImage();
+    QWidget other;
+    BoardView fresh(WorkbenchTextsFor(Language::Slovak), &other);
+    fresh.resize(Board().size());
+    const model::GamePosition after = ReadGameFen("1k6/8/K7/2R5/8/8/8/8 b - - 0 1").position;
+    fresh.SetPosition(after, std::nullopt, QStringLiteral("#2"), QStringLiteral("(2+2)"));
+    const QImage problemsCount = fresh.grab().toImage();
+    fresh.SetPosition(after, std::nullopt, QStringLiteral("#2"), QStringLiteral("(2+1)"));
+    const QImage boardsCount = fresh.grab().toImage();
+    ASSERT_NE(problemsCount, boardsCount) << "the count is drawn";
+    // The same men on the board; only the played move's frames differ, above the caption.
+    const auto caption = [](const QImage& image) {
+        return image.copy(0, image.height() * 9 / 10, image.width(), image.height() / 10);
+    };
+    EXPECT_EQ(caption(taken), caption(problemsCount));
+}
+
+TEST_F(WorkbenchTest, TheNotationIsKeptForTheNextWindow) {
+    Child<QComboBox>("notation").setCurrentIndex(3);
+    document::Document document{settings::ProgramSettings(settings_)};
+    SolutionWindow next(Language::Slovak, document, nullptr, settings::ProgramSettings(settings_));
+    EXPECT_EQ(next.findChild<QComboBox*>(QStringLiteral("notation"))->currentIndex(), 3);
+    document.SetPosition(ReadGameFen(kWaiting).position);
+    document.SetRules(Rules::Full);
+    next.Recompute();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !next.Running(); }, 5000));
+    EXPECT_TRUE(next.AllText().contains(Utf8(u8"1.♖xc5!"))) << next.AllText().toStdString();
+}
+
+// A collection's Black to move keeps its side: under a stipulation that
+// White begins it is refused in the words the command line has, and a line
+// too long is skipped with its reason in the window's language.
+TEST_F(WorkbenchTest, ABlackToMovePageIsRefusedUnderAStipulationThatWhiteBegins) {
+    const QString path = folder_.filePath(QStringLiteral("black.fen"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("7k/8/5K2/8/8/8/8/6R1 b - - 0 1\n" + QByteArray(5000, 'x') + "\n");
+    file.close();
+    document_.SetRules(Rules::Full);
+    document_.SetStipulation(Stipulation{.genre = Genre::Direct, .moves = 3});
+    window_.show();
+    ASSERT_TRUE(window_.OpenCollection(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.Running(); }, 5000));
+    EXPECT_EQ(Child<QLabel>("verdict").text(), Utf8(u8"podľa zadania ťahá prvý biely, ťah má však čierny"));
+    EXPECT_EQ(Tree().model()->rowCount(), 0);
+    EXPECT_EQ(BoardFen(), "7k/8/5K2/8/8/8/8/6R1 b - - 0 1");
+    EXPECT_EQ(Child<QPlainTextEdit>("skipped").toPlainText(),
+              Utf8(u8"Riadok 2 je vynechaný: riadok má 5000 bajtov, viac ako 4096"));
+    document_.SetStipulation(Stipulation{.genre = Genre::Help, .moves = 2});
+    window_.Recompute();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.Running(); }, 5000));
+    EXPECT_EQ(Text(At({0, 0})), QStringLiteral("1) 1.Kh7 Kf7 2.Kh8 Vh1#")) << "the same page as a helpmate, Black to move";
 }
 
 TEST_F(WorkbenchTest, EscapeAndCtrlWCloseTheWindow) {
@@ -332,6 +464,56 @@ TEST(ColumnExportTest, TheHtmlHoldsTheDiagramAsSvgTheStipulationAndEveryMove) {
                                 u8"1.♖xc5!", u8"1...♔a8 2.♖c8#", u8"Pravidlá: Úplné pravidlá šachu"}) {
         EXPECT_TRUE(html.contains(Utf8(text))) << reinterpret_cast<const char*>(text);
     }
+}
+
+// Qt's own warnings, such as a painter that could not begin, while the object lives.
+class QtWarnings {
+public:
+    QtWarnings() { previous_ = qInstallMessageHandler(&Heard); }
+    ~QtWarnings() { qInstallMessageHandler(previous_); }
+    static QStringList& Seen() {
+        static QStringList seen;
+        return seen;
+    }
+
+private:
+    static void Heard(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message) {
+        Seen() << message;
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+TEST(ColumnExportTest, APdfIntoAMissingFolderFailsWithoutAWordOnTheErrorStream) {
+    QTemporaryDir folder;
+    QtWarnings::Seen().clear();
+    {
+        const QtWarnings warnings;
+        EXPECT_FALSE(WriteColumnPdf(folder.filePath(QStringLiteral("no/such/folder/column.pdf")), kColumn));
+    }
+    EXPECT_EQ(QtWarnings::Seen(), QStringList());
+}
+
+// The text of a PDF as pdftotext reads it, blanks and line ends as one blank.
+QString PdfWords(const QString& path) {
+    QProcess text;
+    text.start(QStringLiteral(PDFTOTEXT), {path, QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished(10000));
+    return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+}
+
+// Long lines were cut at the page's right edge.
+TEST(ColumnExportTest, ThePdfWrapsLongLinesAndKeepsEveryWord) {
+    ASSERT_FALSE(QStringLiteral(PDFTOTEXT).isEmpty()) << "pdftotext (poppler-utils) reads the file back";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("long.pdf"));
+    Column column = kColumn;
+    QStringList mates;
+    for (int i = 1; i <= 40; ++i) mates << QStringLiteral("%1.Vc%2#").arg(i).arg(i % 8 + 1);
+    column.solution = QStringLiteral("    1...Ka8 ") + mates.join(QLatin1Char(' ')) + QStringLiteral(" (duál)\n");
+    ASSERT_TRUE(WriteColumnPdf(path, column));
+    const QString words = PdfWords(path);
+    EXPECT_TRUE(words.contains(QStringLiteral("1...Ka8 ") + mates.join(QLatin1Char(' ')) + QStringLiteral(" (duál)")))
+        << words.toStdString();
 }
 
 TEST(ColumnExportTest, ThePdfIsAValidOnePageFile) {

@@ -19,6 +19,7 @@ namespace {
 struct KindPair {
     PieceKindCode piece;
     PieceKind kind;  // the search's
+    friend void PrintTo(const KindPair& pair, std::ostream* out) { *out << "kind " << static_cast<int>(pair.piece); }
 };
 
 class CandidateDirectionTable : public testing::TestWithParam<KindPair> {};

@@ -42,9 +42,9 @@ TEST(ProgressBars, AllThreeStartEmptyInOrder) {
     MateInTwoSolver solver(kSlovakWords, progress);
     solver.SetUpSearch(BoardFromFen("2K5/8/8/8/8/4N3/7k/3Q2N1"));
     ASSERT_GE(progress.calls.size(), 3u);
-    EXPECT_EQ(progress.calls[0].bar, Bar::Shape3);
-    EXPECT_EQ(progress.calls[1].bar, Bar::Shape4);
-    EXPECT_EQ(progress.calls[2].bar, Bar::Shape6);
+    EXPECT_EQ(progress.calls[0].bar, Bar::Pieces);
+    EXPECT_EQ(progress.calls[1].bar, Bar::Directions);
+    EXPECT_EQ(progress.calls[2].bar, Bar::Steps);
     for (int n = 0; n < 3; ++n) EXPECT_EQ(progress.calls[n].width, 0.0f);
 }
 
@@ -54,9 +54,9 @@ TEST(ProgressBars, NoSolutionEndsFullFullEmpty) {
     // Three White pieces, the last a rook: 8.07 / 3 * 3 and 8.07 / 4 * 4.
     solver.SetUpSearch(BoardFromFen("k7/8/8/8/8/8/8/K1N4R"));
     ASSERT_EQ(solver.Solution(), "");
-    EXPECT_EQ(progress.Last(Bar::Shape3), static_cast<float>(8.07 / 3 * 3));
-    EXPECT_EQ(progress.Last(Bar::Shape4), static_cast<float>(8.07 / 4 * 4));
-    EXPECT_EQ(progress.Last(Bar::Shape6), 0.0f);
+    EXPECT_EQ(progress.Last(Bar::Pieces), static_cast<float>(8.07 / 3 * 3));
+    EXPECT_EQ(progress.Last(Bar::Directions), static_cast<float>(8.07 / 4 * 4));
+    EXPECT_EQ(progress.Last(Bar::Steps), 0.0f);
 }
 
 TEST(ProgressBars, LoneKingFillsThePieceBarAtOnce) {
@@ -64,7 +64,7 @@ TEST(ProgressBars, LoneKingFillsThePieceBarAtOnce) {
     MateInTwoSolver solver(kSlovakWords, progress);
     solver.SetUpSearch(BoardFromFen("k7/8/8/8/8/8/8/7K"));
     ASSERT_GE(progress.calls.size(), 4u);
-    EXPECT_EQ(progress.calls[3].bar, Bar::Shape3);
+    EXPECT_EQ(progress.calls[3].bar, Bar::Pieces);
     EXPECT_EQ(progress.calls[3].width, 8.07f);
 }
 
@@ -74,12 +74,12 @@ TEST(ProgressBars, SolvedSearchShowsTheKeysShares) {
     // White: Kc8 (entry 1), Qd1 (entry 2), Ne3, Ng1; the key Qe1 is the queen's direction 1.
     solver.SetUpSearch(BoardFromFen("2K5/8/8/8/8/4N3/7k/3Q2N1"));
     ASSERT_EQ(MoveName(solver.Key()), "d1e1");
-    EXPECT_EQ(progress.Last(Bar::Shape3), static_cast<float>(8.07 / 4 * 2));
-    EXPECT_EQ(progress.Last(Bar::Shape4), static_cast<float>(8.07 / 8 * 1));
-    EXPECT_EQ(progress.Last(Bar::Shape6), 0.0f);
+    EXPECT_EQ(progress.Last(Bar::Pieces), static_cast<float>(8.07 / 4 * 2));
+    EXPECT_EQ(progress.Last(Bar::Directions), static_cast<float>(8.07 / 8 * 1));
+    EXPECT_EQ(progress.Last(Bar::Steps), 0.0f);
     for (const BarCall& call : progress.calls) {
-        const int parts = call.bar == Bar::Shape6 ? 7 : call.bar == Bar::Shape3 ? 4 : 8;
-        EXPECT_TRUE(IsShare(call.width, parts) || (call.bar == Bar::Shape4 && IsShare(call.width, 3)))
+        const int parts = call.bar == Bar::Steps ? 7 : call.bar == Bar::Pieces ? 4 : 8;
+        EXPECT_TRUE(IsShare(call.width, parts) || (call.bar == Bar::Directions && IsShare(call.width, 3)))
             << call.width;
     }
 }

@@ -19,7 +19,7 @@ inline constexpr SolutionWords kHungarianWords{"", " helyről"};
 
 inline model::Board BoardFromFen(std::string_view fen) {
     const model::FenPlacement reading = model::ReadFenPlacement(fen);
-    EXPECT_EQ(reading.error, "") << fen;
+    EXPECT_EQ(reading.fault, std::nullopt) << fen;
     return reading.position.board();
 }
 

@@ -5,6 +5,8 @@
 
 #include "texts/refusal_texts.h"
 
+using model::kRefusalReasonCount;
+using model::RefusalReason;
 using model::Side;
 
 namespace {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+#include "texts/workbench_texts.h"
+
+// Why a file that could not be read is not there to read.
+FileFault ReadFaultOf(const QString& path);
+// Why a file could not be written where it was asked for.
+FileFault WriteFaultOf(const QString& path);
