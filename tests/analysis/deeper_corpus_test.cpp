@@ -47,9 +47,9 @@ std::vector<std::string> Coordinates(const std::vector<SolutionMove>& moves) {
     return texts;
 }
 
-std::vector<stipulation_corpus::Line> Lines(const std::vector<HelpLine>& lines) {
+std::vector<stipulation_corpus::Line> Lines(const std::vector<PlayLine>& lines) {
     std::vector<stipulation_corpus::Line> texts;
-    for (const HelpLine& line : lines) {
+    for (const PlayLine& line : lines) {
         stipulation_corpus::Line& moves = texts.emplace_back();
         for (const SolutionMove& move : line) moves.push_back(CoordinateText(move));
     }
@@ -57,12 +57,27 @@ std::vector<stipulation_corpus::Line> Lines(const std::vector<HelpLine>& lines) 
     return texts;
 }
 
-void ExpectForcing(const Record& record, const ForcingSolution& solution) {
+// A mate in one's mates are its solutions: this program keeps them among
+// the keys, the corpus among the short mates.
+void ExpectMateInOne(const Record& record, const PlayTree& solution) {
+    std::vector<SolutionMove> solving = solution.shortMates;
+    for (const FirstMovePlay& key : solution.keys) solving.push_back(key.move);
+    std::vector<std::string> expected = record.keys;
+    expected.insert(expected.end(), record.shortMates.begin(), record.shortMates.end());
+    std::ranges::sort(expected);
+    EXPECT_EQ(Coordinates(solving), expected);
+}
+
+void ExpectForcing(const Record& record, const PlayTree& solution) {
+    if (solution.stipulation == Stipulation{Genre::Direct, 1, false}) {
+        ExpectMateInOne(record, solution);
+        return;
+    }
     std::vector<SolutionMove> keys;
     std::map<std::string, int> lengths;
     std::map<std::string, std::optional<std::vector<std::string>>> threats;
     std::map<std::string, std::map<std::string, std::vector<std::string>>> variations;
-    for (const ForcingPlay& key : solution.keys) {
+    for (const FirstMovePlay& key : solution.keys) {
         const std::string move = CoordinateText(key.move);
         keys.push_back(key.move);
         lengths.emplace(move, key.mateIn);
@@ -77,7 +92,7 @@ void ExpectForcing(const Record& record, const ForcingSolution& solution) {
         }
     }
     std::map<std::string, std::vector<std::string>> tries;
-    for (const ForcingPlay& attempt : solution.tries) tries.emplace(CoordinateText(attempt.move), Coordinates(attempt.refutations));
+    for (const FirstMovePlay& attempt : solution.tries) tries.emplace(CoordinateText(attempt.move), Coordinates(attempt.refutations));
 
     EXPECT_EQ(Coordinates(keys), record.keys);
     EXPECT_EQ(lengths, record.keyLengths);
@@ -116,18 +131,18 @@ TEST_P(DeeperCorpus, EveryRecordIsAnsweredExactly) {
         ++answered;
         SCOPED_TRACE(record.id + ' ' + record.stipulation + ' ' + record.fen);
         const GameFenReading reading = ReadGameFen(record.fen);
-        ASSERT_EQ(reading.error, "");
+        ASSERT_EQ(reading.fault, std::nullopt);
         const auto read = ReadStipulation(record.stipulation);
         ASSERT_TRUE(std::holds_alternative<Stipulation>(read));
         const Stipulation stipulation = std::get<Stipulation>(read);
         if (stipulation.genre == Genre::Help) {
-            const std::optional<HelpSolution> solution = SolveHelp(reading.position, stipulation, options);
+            const std::optional<PlayTree> solution = SolveHelp(reading.position, stipulation, options);
             ASSERT_TRUE(solution);
-            EXPECT_EQ(Lines(solution->solutions), record.solutions);
-            EXPECT_EQ(Lines(solution->shortSolutions), record.shortSolutions);
+            EXPECT_EQ(Lines(solution->lines), record.solutions);
+            EXPECT_EQ(Lines(solution->shortLines), record.shortSolutions);
             EXPECT_EQ(solution->verdict == Verdict::Unsolved, record.solutions.empty());
         } else {
-            const std::optional<ForcingSolution> solution = SolveForcing(reading.position, stipulation, options);
+            const std::optional<PlayTree> solution = SolveForcing(reading.position, stipulation, options);
             ASSERT_TRUE(solution);
             ExpectForcing(record, *solution);
             EXPECT_EQ(solution->verdict == Verdict::Unsolved, record.keys.empty() && record.shortMates.empty());

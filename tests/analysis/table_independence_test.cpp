@@ -63,7 +63,7 @@ std::string Text(const PlayVariation& variation) {
     return CoordinateText(variation.defence) + (variation.mate ? "#" : "") + '[' + Sorted(continuations) + ']';
 }
 
-std::string Text(const ForcingPlay& play) {
+std::string Text(const FirstMovePlay& play) {
     std::vector<std::string> variations;
     for (const PlayVariation& variation : play.variations) variations.push_back(Text(variation));
     return CoordinateText(play.move) + " in " + std::to_string(play.mateIn) + " threat " +
@@ -71,18 +71,18 @@ std::string Text(const ForcingPlay& play) {
            Names(play.refutations) + '{' + Sorted(variations) + '}';
 }
 
-std::string Text(const ForcingSolution& solution) {
+std::string Text(const PlayTree& solution) {
     std::vector<std::string> keys;
-    for (const ForcingPlay& key : solution.keys) keys.push_back(Text(key));
+    for (const FirstMovePlay& key : solution.keys) keys.push_back(Text(key));
     std::vector<std::string> tries;
-    for (const ForcingPlay& attempt : solution.tries) tries.push_back(Text(attempt));
+    for (const FirstMovePlay& attempt : solution.tries) tries.push_back(Text(attempt));
     return "shortest " + std::to_string(solution.shortest.value_or(0)) + "\nshort mates " + Names(solution.shortMates) +
            "\nshort keys " + Names(solution.shortKeys) + "\nkeys " + Sorted(keys) + "\ntries " + Sorted(tries) + '\n';
 }
 
-std::string Text(const std::vector<HelpLine>& lines) {
+std::string Text(const std::vector<PlayLine>& lines) {
     std::vector<std::string> texts;
-    for (const HelpLine& line : lines) {
+    for (const PlayLine& line : lines) {
         std::string text;
         for (const SolutionMove& move : line) text += CoordinateText(move) + ',';
         texts.push_back(text);
@@ -101,13 +101,13 @@ void PrintTo(const Answer& answer, std::ostream* out) { *out << answer.text; }
 // Nothing when the search gave no answer.
 std::optional<Answer> Solve(const std::string& fen, const Stipulation& stipulation, const ProblemOptions& options) {
     const GameFenReading reading = ReadGameFen(fen);
-    if (!reading.error.empty()) return std::nullopt;
+    if (reading.fault) return std::nullopt;
     if (stipulation.genre == Genre::Help) {
-        const std::optional<HelpSolution> solution = SolveHelp(reading.position, stipulation, options);
+        const std::optional<PlayTree> solution = SolveHelp(reading.position, stipulation, options);
         if (!solution) return std::nullopt;
-        return Answer{Text(solution->solutions) + Text(solution->shortSolutions), !solution->solutions.empty()};
+        return Answer{Text(solution->lines) + Text(solution->shortLines), !solution->lines.empty()};
     }
-    const std::optional<ForcingSolution> solution = SolveForcing(reading.position, stipulation, options);
+    const std::optional<PlayTree> solution = SolveForcing(reading.position, stipulation, options);
     if (!solution) return std::nullopt;
     return Answer{Text(*solution), solution->shortest.has_value()};
 }
@@ -120,6 +120,7 @@ struct Case {
     int corpusCount;
     int mostMen;
     int fewerCorpusCount;  // in an unoptimised build
+    friend void PrintTo(const Case& c, std::ostream* out) { *out << c.stipulation; }
 };
 
 const Case kCases[] = {
