@@ -45,6 +45,7 @@ std::string Sorted(std::vector<std::string> texts) {
 
 std::string Names(const std::vector<SolutionMove>& moves) {
     std::vector<std::string> texts;
+    texts.reserve(moves.size());
     for (const SolutionMove& move : moves) texts.push_back(CoordinateText(move));
     return Sorted(texts);
 }
