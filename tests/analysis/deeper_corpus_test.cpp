@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -50,8 +51,9 @@ std::vector<std::string> Coordinates(const std::vector<SolutionMove>& moves) {
 std::vector<stipulation_corpus::Line> Lines(const std::vector<PlayLine>& lines) {
     std::vector<stipulation_corpus::Line> texts;
     for (const PlayLine& line : lines) {
-        stipulation_corpus::Line& moves = texts.emplace_back();
+        stipulation_corpus::Line moves;
         for (const SolutionMove& move : line) moves.push_back(CoordinateText(move));
+        texts.push_back(std::move(moves));
     }
     std::ranges::sort(texts);
     return texts;
