@@ -1,51 +1,29 @@
 #include "cli/board_diagram.h"
 
-#include <array>
-#include <cctype>
+#include "model/fen_reader.h"
 
-namespace {
-
-using Rank = std::array<char, 8>;
-
-// The eight squares of one rank of a placement; false when it has not eight.
-bool ReadRank(std::string_view text, Rank& rank) {
-    std::size_t file = 0;
-    for (const char c : text) {
-        if (c >= '1' && c <= '8') {
-            for (int n = c - '0'; n > 0; --n) {
-                if (file == rank.size()) return false;
-                rank[file++] = '.';
-            }
-        } else {
-            if (file == rank.size()) return false;
-            rank[file++] = c;
-        }
-    }
-    return file == rank.size();
-}
-
-}  // namespace
+using model::ColourOf;
+using model::FenFields;
+using model::GamePosition;
+using model::kFenPieceLetters;
+using model::MakeSquare;
+using model::PieceCode;
+using model::Side;
 
 std::string BoardDiagram(std::string_view placement) {
-    std::array<Rank, 8> ranks{};
-    std::size_t count = 0;
-    for (std::size_t start = 0; start <= placement.size(); ++count) {
-        std::size_t end = placement.find('/', start);
-        if (end == std::string_view::npos) end = placement.size();
-        if (count == ranks.size() || !ReadRank(placement.substr(start, end - start), ranks[count])) return {};
-        start = end + 1;
-    }
-    if (count != ranks.size()) return {};
+    GamePosition position;
+    const FenFields fields = model::SplitFen(placement);
+    if (fields.given != 1 || model::ReadFenForm(fields, Side::White, position)) return {};
     std::string diagram;
     int white = 0;
     int black = 0;
-    for (std::size_t row = 0; row < ranks.size(); ++row) {
-        diagram += static_cast<char>('8' - row);
-        for (const char square : ranks[row]) {
+    for (int rank = 7; rank >= 0; --rank) {
+        diagram += static_cast<char>('1' + rank);
+        for (int file = 0; file < 8; ++file) {
+            const PieceCode code = position.pieces[MakeSquare(file, rank)];
             diagram += ' ';
-            diagram += square;
-            if (std::isupper(static_cast<unsigned char>(square))) ++white;
-            if (std::islower(static_cast<unsigned char>(square))) ++black;
+            diagram += code == 0 ? '.' : kFenPieceLetters[static_cast<std::size_t>(code - 1)];
+            if (code != 0) ++(ColourOf(code) == Side::White ? white : black);
         }
         diagram += '\n';
     }

@@ -13,5 +13,5 @@
 //       a b c d e f g h
 //     (6+7)
 //
-// Empty for a placement that is not eight ranks of eight squares.
+// Empty for a text that is not a placement alone, read as a FEN's first field is.
 std::string BoardDiagram(std::string_view placement);

@@ -1,7 +1,5 @@
 #include "cli/end_signals.h"
 
-#include <signal.h>
-
 #include <atomic>
 #include <csignal>
 #include <cstdlib>

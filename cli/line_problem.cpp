@@ -14,7 +14,7 @@ namespace {
 
 std::optional<LineFault> Fault(const ProblemReading& reading) {
     if (!reading.problem) return reading.fault;
-    if (std::optional<model::Refusal> refusal = Admit(*reading.problem)) return *std::move(refusal);
+    if (const std::optional<model::Refusal> refusal = Admit(*reading.problem)) return *refusal;
     return std::nullopt;
 }
 

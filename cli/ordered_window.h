@@ -14,8 +14,8 @@
 // The jobs between one reader, the workers and one writer. The reader puts
 // jobs in, the workers turn each into its items, and the writer takes the
 // items out in the order the jobs went in, each as soon as it and every one
-// before it are done, also while the rest of its job is still being
-// worked on (one slow item holds back none before it). At most `capacity` jobs are
+// before it are done, also while the rest of its job is still being worked
+// on (one slow item holds back none before it). At most `capacity` jobs are
 // in the window at once, from the oldest result not yet taken to the
 // newest job put in, so that its memory stays bounded whatever the input;
 // and once the results waiting for the writer weigh `byteCapacity` bytes,

@@ -15,19 +15,25 @@ void RunOutput::Answer(std::string_view text) {
 
 void RunOutput::Message(std::string_view line) {
     if (sameFile_ && !out_.Empty()) out_.Flush();
+    FollowWidth();
     progress_.Clear();
     err_.Append(line);
 }
 
 void RunOutput::Progress(std::size_t done, std::optional<double> share) {
     if (sameFile_ && !out_.Empty()) out_.Flush();
-    if (const std::optional<int> width = watch_.NewWidth()) progress_.SetWidth(*width);
+    FollowWidth();
     progress_.Update(done, share);
 }
 
 void RunOutput::Finish() {
+    FollowWidth();
     progress_.Clear();
     Flush();
+}
+
+void RunOutput::FollowWidth() {
+    if (const std::optional<int> width = watch_.NewWidth()) progress_.SetWidth(*width);
 }
 
 void RunOutput::Flush() {

@@ -42,6 +42,9 @@ public:
     std::string Failure() const;
 
 private:
+    // The progress line drawn and wiped by the terminal's width of the moment.
+    void FollowWidth();
+
     bool sameFile_;
     OutputBuffer out_;
     OutputBuffer err_;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/fen_placement.h"
+#include "problem/utf8_text.h"
 #include "texts/read_fault_texts.h"
 #include "fuzz/fuzz_check.h"
 
@@ -33,15 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const FenPlacement reading = ReadFenPlacement(text);
 
-    const std::string_view placement = text.substr(0, text.find_first_of(" \t"));
+    const std::string_view placement = text.substr(0, text.find_first_of(" \t\r\n"));
     const FenPlacement alone = ReadFenPlacement(placement);
     Require(alone.fault == reading.fault && alone.position.board() == reading.position.board(),
             "what follows the placement changed the reading");
 
     if (reading.fault) {
         const std::string error = EnglishText(*reading.fault);
-        Require(std::all_of(error.begin(), error.end(), [](char c) { return c >= ' ' && c < 0x7f; }),
-                "error is not one printable line:", error);
+        const bool control = std::any_of(error.begin(), error.end(), [](char c) { return (c >= 0 && c < ' ') || c == 0x7f; });
+        // The readers above take only UTF-8 lines; bytes of other text may come back as they were.
+        Require(!control && (IsUtf8(error) || !IsUtf8(text)), "error is not one line of UTF-8 without controls:",
+                error);
         return 0;
     }
     const Board& board = reading.position.board();

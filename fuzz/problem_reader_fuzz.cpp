@@ -12,6 +12,7 @@
 #include "problem/admission.h"
 #include "texts/collection_fault_texts.h"
 #include "texts/read_fault_texts.h"
+#include "texts/refusal_texts.h"
 #include "fuzz/fuzz_check.h"
 
 using model::kNoSquare;

@@ -5,7 +5,7 @@ namespace model {
 FenPlacement ReadFenPlacement(std::string_view fen) {
     FenPlacement result;
     GamePosition game;
-    const FenFields placement = SplitFen(fen.substr(0, fen.find_first_of(" \t")));
+    const FenFields placement = SplitFen(fen.substr(0, fen.find_first_of(" \t\r\n")));
     result.fault = ReadFenForm(placement, Side::White, game);
     if (result.fault) return result;
     for (const Square square : kAllSquares) {

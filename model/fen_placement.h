@@ -15,7 +15,8 @@ struct FenPlacement {
 };
 
 // Reads the piece-placement field of a FEN ("rnbqkbnr/pppppppp/8/..."):
-// the text up to the first blank; whatever follows it is not looked at.
+// the text up to the first blank or line break; whatever follows it is not
+// looked at.
 // Only the form is checked here, not whether the position may be solved.
 FenPlacement ReadFenPlacement(std::string_view fen);
 

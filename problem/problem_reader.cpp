@@ -16,7 +16,6 @@ using model::FenFields;
 using model::ReadFault;
 using model::ReadFaultCode;
 using model::Rules;
-using model::Side;
 using model::Stipulation;
 
 namespace {
@@ -190,7 +189,7 @@ std::optional<ReadFault> Read(std::string_view line, Rules rules, ProblemReading
     if (operations.fault) return operations.fault;
     if (unended) return TextFault(ReadFaultCode::TextAfterFour, rest, restStart);
     problem.name = std::move(operations.id);
-    reading.directMate = std::move(operations.directMate);
+    reading.directMate = operations.directMate;
 
     if (rules == Rules::Full) {
         if (std::optional<ReadFault> fault = model::ReadFenRights(fen, game)) return Escaped(*fault);

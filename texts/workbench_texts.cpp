@@ -1,6 +1,7 @@
 #include "texts/workbench_texts.h"
 
-using model::Genre;
+#include "texts/genre_texts.h"
+
 using model::Stipulation;
 
 namespace {
@@ -44,13 +45,12 @@ constexpr WorkbenchTexts kSlovak{
     .skippedLine = "Riadok %1 je vynechaný: %2",
     .skippedName = "Vynechané riadky",
     .emptySquare = "prázdne",
+    .lastMoveFrom = "začiatok posledného ťahu",
+    .lastMoveTo = "cieľ posledného ťahu",
     .pieceNames = {{"biely kráľ", "biela dáma", "biela veža", "biely jazdec", "biely strelec", "biely pešiak"},
                    {"čierny kráľ", "čierna dáma", "čierna veža", "čierny jazdec", "čierny strelec",
                     "čierny pešiak"}},
-    .directGenre = "mat %1. ťahom",
-    .helpGenre = "pomocný mat %1. ťahom",
-    .helpHalfGenre = "pomocný mat v %1 ťahu",
-    .selfGenre = "samomat %1. ťahom",
+    .language = Language::Slovak,
 };
 
 constexpr WorkbenchTexts kHungarian{
@@ -92,13 +92,12 @@ constexpr WorkbenchTexts kHungarian{
     .skippedLine = "A(z) %1. sor kimaradt: %2",
     .skippedName = "Kimaradt sorok",
     .emptySquare = "üres",
+    .lastMoveFrom = "az utolsó lépés kiindulópontja",
+    .lastMoveTo = "az utolsó lépés célja",
     .pieceNames = {{"fehér király", "fehér királynő", "fehér bástya", "fehér huszár", "fehér futár", "fehér gyalog"},
                    {"fekete király", "fekete királynő", "fekete bástya", "fekete huszár", "fekete futár",
                     "fekete gyalog"}},
-    .directGenre = "matt %1 lépésben",
-    .helpGenre = "segítőmatt %1 lépésben",
-    .helpHalfGenre = "segítőmatt %1 lépésben",
-    .selfGenre = "önmatt %1 lépésben",
+    .language = Language::Hungarian,
 };
 
 }  // namespace
@@ -108,13 +107,5 @@ const WorkbenchTexts& WorkbenchTextsFor(Language language) {
 }
 
 std::string GenreText(const Stipulation& stipulation, const WorkbenchTexts& texts) {
-    const std::string_view pattern = stipulation.genre == Genre::Help
-                                         ? (stipulation.half ? texts.helpHalfGenre : texts.helpGenre)
-                                     : stipulation.genre == Genre::Self ? texts.selfGenre
-                                                                        : texts.directGenre;
-    std::string count = std::to_string(stipulation.moves);
-    if (stipulation.half) count += ",5";
-    std::string text(pattern);
-    text.replace(text.find("%1"), 2, count);
-    return text;
+    return GenreText(stipulation, texts.language);
 }

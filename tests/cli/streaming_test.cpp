@@ -99,7 +99,7 @@ TEST(Streaming, ASignalEndsTheRunWithEveryAnswerDoneBeforeIt) {
     for (const int signal : {SIGINT, SIGTERM}) {
         TalkingBinary program({"-j", "2", "--format", "tsv", "-"});
         ASSERT_TRUE(program.Write(NamedLines("k7/8/8/8/8/8/8/K7", kLines) + std::string(kSlowLine)));
-        std::this_thread::sleep_for(std::chrono::seconds(kSanitized ? 4 : 2));
+        std::this_thread::sleep_for(std::chrono::seconds(kSanitized ? 3 : 1));
         EXPECT_EQ(program.EndBy(signal), signal);
         const std::string out = program.ReadLines(0, std::chrono::seconds(0));
         const std::vector<std::string> rows = LinesOf(out);

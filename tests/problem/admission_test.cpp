@@ -12,7 +12,6 @@
 using model::ReadGameFen;
 using model::ReadStipulation;
 using model::Refusal;
-using model::RefusalReason;
 using model::Rules;
 using model::Stipulation;
 

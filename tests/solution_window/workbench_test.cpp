@@ -186,10 +186,16 @@ TEST_F(WorkbenchTest, TheStipulationFieldRefusesWithTheReasonAndRemembersWhatItT
     EXPECT_EQ(Child<QLabel>("genre").text(), QStringLiteral("mat 2. ťahom"));
     const StipulationCase cases[] = {
         {"", u8"Zadanie je prázdne.", ""},
-        {"h2", u8"Zadanie sa píše #n, h#n, h#n.5 alebo s#n.", "h2"},
-        {"#", u8"Za '#' chýba počet ťahov.", "#"},
-        {"#9", u8"Počet ťahov musí byť 1 až 8 pre #n, 1 až 6 pre h#n a 1 až 5 pre s#n.", "#9"},
-        {"#2.5", u8"Pol ťahu má len pomocný mat (h#n.5).", "#2.5"},
+        {"h2",
+         u8"Zadanie sa píše #n, h#n, h#n.5, s#n, r#n, hs#n, hs#n.5, =n, h=n, h=n.5 alebo s=n, sériové ser-#n, "
+         u8"ser-h#n, ser-s#n, ser-=n, ser-h=n alebo ser-s=n.",
+         "h2"},
+        {"#", u8"Za '#' alebo '=' chýba počet ťahov.", "#"},
+        {"#9",
+         u8"Počet ťahov musí byť 1 až 8 pre #n, 1 až 6 pre h#n, 1 až 5 pre s#n, r#n, =n a s=n, 1 až 8 pre h=n, "
+         u8"1 až 4 pre hs#n a 1 až 20 pre sériovú úlohu.",
+         "#9"},
+        {"#2.5", u8"Pol ťahu má len pomocný mat, pomocný pat a pomocný samomat (h#n.5, h=n.5, hs#n.5).", "#2.5"},
         {"#3x", u8"Za počtom ťahov je nečakaný text.", "#3x"},
         {"H # 2.5", nullptr, "h#2.5"},
         {"h#2,5", nullptr, "h#2.5"},
@@ -417,6 +423,14 @@ TEST_F(WorkbenchTest, AScreenReaderHearsAWindowWithANamedBarTreeAndBoard) {
     }
 }
 
+TEST_F(WorkbenchTest, TheTreesColumnIsTheSolutionToAScreenReader) {
+    Solve(kWaiting);
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&Tree());
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(tree->tableInterface(), nullptr);
+    EXPECT_EQ(tree->tableInterface()->columnDescription(0), QStringLiteral("Riešenie"));
+}
+
 TEST_F(WorkbenchTest, ButtonsKeepTheirSizeInAWideWindow) {
     Solve(kWaiting);
     window_.resize(1600, 700);
@@ -438,6 +452,48 @@ TEST_F(WorkbenchTest, TheBoardTellsAScreenReaderTheSquareUnderItsCursor) {
     EXPECT_EQ(Board().accessibleDescription(), QStringLiteral("b6, prázdne"));
 }
 
+// The board was one "filler" whose description was the cursor's square.
+TEST_F(WorkbenchTest, TheBoardsSquaresAreTheCellsOfATableThatSayWhatStandsOnThem) {
+    Solve(kWaiting);
+    Tree().setCurrentIndex(At({0, 0}));
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Board());
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->role(), QAccessible::Table);
+    EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("Šachovnica"));
+    QAccessibleTableInterface* table = board->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 8);
+    EXPECT_EQ(table->columnCount(), 8);
+    EXPECT_EQ(board->childCount(), 64);
+    const std::pair<const char*, const char8_t*> squares[] = {
+        {"a6", u8"a6, biely kráľ"},
+        {"b8", u8"b8, čierny kráľ"},
+        {"c5", u8"c5, biela veža, cieľ posledného ťahu"},
+        {"c6", u8"c6, prázdne, začiatok posledného ťahu"},
+        {"h1", u8"h1, prázdne"},
+    };
+    for (const auto& [name, spoken] : squares) {
+        const int row = '8' - name[1];
+        const int column = name[0] - 'a';
+        QAccessibleInterface* cell = table->cellAt(row, column);
+        ASSERT_NE(cell, nullptr) << name;
+        EXPECT_EQ(cell->role(), QAccessible::Cell) << name;
+        EXPECT_EQ(cell->text(QAccessible::Name), Utf8(spoken)) << name;
+        EXPECT_EQ(cell->parent()->object(), &Board()) << name;
+        EXPECT_EQ(board->indexOfChild(cell), row * 8 + column) << name;
+        ASSERT_NE(cell->tableCellInterface(), nullptr) << name;
+        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row) << name;
+        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column) << name;
+        EXPECT_EQ(board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell) << name;
+    }
+    EXPECT_EQ(table->cellAt(8, 0), nullptr);
+    Board().setFocus();
+    QTest::keyClick(&Board(), Qt::Key_Up);
+    ASSERT_NE(board->focusChild(), nullptr);
+    EXPECT_EQ(board->focusChild()->text(QAccessible::Name), QStringLiteral("e5, prázdne")) << "the cursor's square";
+    EXPECT_TRUE(board->focusChild()->state().focused);
+}
+
 const Column kColumn{
     .position = ReadGameFen(kWaiting).position,
     .language = QStringLiteral("sk"),
@@ -455,15 +511,17 @@ TEST(ColumnExportTest, TheHtmlHoldsTheDiagramAsSvgTheStipulationAndEveryMove) {
     EXPECT_EQ(html.count(QStringLiteral("<svg")), 1);
     EXPECT_FALSE(html.contains(QStringLiteral("<?xml")));
     for (const char8_t* text : {u8"#2 (mat 2. ťahom) (2+2)", u8"FEN: 1k6/8/K1R5/2p5/8/8/8/8 w - - 0 1",
-                                u8"1.♖xc5!", u8"1...♔a8 2.♖c8#", u8"Pravidlá: Úplné pravidlá šachu"}) {
+                                u8"1.♜\uFE0Exc5!", u8"1...♚\uFE0Ea8 2.♜\uFE0Ec8#", u8"Pravidlá: Úplné pravidlá šachu"}) {
         EXPECT_TRUE(html.contains(Utf8(text))) << reinterpret_cast<const char*>(text);
     }
+    // The tree and the PDF draw solid figurines; the outline glyphs are none of them.
+    EXPECT_FALSE(html.contains(QRegularExpression(QStringLiteral("[\\x{2654}-\\x{2659}]"))));
 }
 
 // Qt's own warnings, such as a painter that could not begin, while the object lives.
 class QtWarnings {
 public:
-    QtWarnings() { previous_ = qInstallMessageHandler(&Heard); }
+    QtWarnings() : previous_(qInstallMessageHandler(&Heard)) {}
     ~QtWarnings() { qInstallMessageHandler(previous_); }
     static QStringList& Seen() {
         static QStringList seen;
