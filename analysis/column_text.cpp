@@ -97,10 +97,10 @@ struct Writer {
         for (const FirstMovePlay& play : plays) FirstMove(play, mark);
     }
 
-    void Lines(const std::vector<PlayLine>& lines, const CountedWord& heading) {
+    void Lines(const PlayTree& tree, const std::vector<PlayLine>& lines, const CountedWord& heading) {
         if (lines.empty()) return;
         out += Heading(heading.For(CountOf(lines)));
-        for (const PlayLine& line : lines) out += HelpLineText(line, notation) + '\n';
+        for (const PlayLine& line : lines) out += TreeLineText(tree, line, notation) + '\n';
     }
 };
 
@@ -123,8 +123,8 @@ std::string VerdictLine(const PlayTree& tree, const ColumnWords& words) {
 std::string ColumnText(const PlayTree& tree, Notation notation, const ColumnWords& words) {
     Writer writer{.notation = notation, .words = words, .out = {}};
     if (tree.play != PlayKind::Forcing) {
-        writer.Lines(tree.lines, words.own.solutions);
-        writer.Lines(tree.shortLines, words.own.shortSolutions);
+        writer.Lines(tree, tree.lines, words.own.solutions);
+        writer.Lines(tree, tree.shortLines, words.own.shortSolutions);
         return writer.out;
     }
     writer.FirstMoves(tree.keys, words.own.keys, '!');
@@ -156,6 +156,17 @@ std::string HelpLineText(const PlayLine& line, Notation notation) {
         } else {
             text += ' ';
         }
+        text += MoveText(line[n], notation);
+    }
+    return text;
+}
+
+std::string TreeLineText(const PlayTree& tree, const PlayLine& line, Notation notation) {
+    if (tree.play != PlayKind::Series) return HelpLineText(line, notation);
+    std::string text;
+    for (std::size_t n = 0; n < line.size(); ++n) {
+        if (n > 0) text += ' ';
+        if (static_cast<int>(n) < tree.stipulation.moves) text += std::to_string(n + 1) + '.';
         text += MoveText(line[n], notation);
     }
     return text;

@@ -11,7 +11,7 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitUnwritten = 2;
 
-constexpr std::string_view kHelp = R"(usage: vorlik [-h|--help] [--version] [Qt options]
+constexpr std::string_view kHelp = R"(usage: vorlik [-h|--help] [--version] [Qt options] [FILE]
 
 Opens the window that sets up and solves chess problems, in Slovak or
 Hungarian (asked at the first start and remembered). Find solution (Ctrl+R)
@@ -22,6 +22,7 @@ tree of keys, threats, variations, tries and set play.
 
   -h, --help   show this help and exit
   --version    show the version and exit
+  FILE         a FEN or EPD file whose first position the board sets up
 
 Any other argument goes to Qt, such as -platform NAME or -style NAME.
 The settings file is $XDG_CONFIG_HOME/Vorlik - m2t.ini, or
@@ -49,6 +50,14 @@ std::optional<int> AnswerWithoutWindow(std::span<char* const> arguments, std::os
     if (Given(given, {"-h", "--help"})) return Tell(kHelp, out, errors);
     if (Given(given, {"--version"})) {
         return Tell("vorlik " + std::string(kVersionLabel) + '\n', out, errors);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> FileArgument(std::span<char* const> arguments) {
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const char* argument = arguments[i];
+        if (argument != nullptr && argument[0] != '\0' && argument[0] != '-') return argument;
     }
     return std::nullopt;
 }

@@ -13,5 +13,9 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(VORLIK_APP_ID));
     const auto mainWindow = Main(settings::ProgramSettings(settings::ProgramSettings::DefaultPath()), std::cerr);
+    // QApplication has taken its own options out of argv.
+    if (const auto file = FileArgument(std::span(argv, static_cast<std::size_t>(argc)))) {
+        mainWindow->SetUpFromFile(QString::fromLocal8Bit(file->data(), static_cast<qsizetype>(file->size())));
+    }
     return QApplication::exec();
 }

@@ -36,7 +36,7 @@ void SolveStipulation(const Problem& problem, const OutputChoice& choice, LazySt
             coordinates += CoordinateText(move);
         }
         record.search.keys.push_back(std::move(coordinates));
-        record.search.solutions.push_back(HelpLineText(line, choice.notation));
+        record.search.solutions.push_back(TreeLineText(*tree, line, choice.notation));
     }
     if (choice.tree) record.tree = std::move(tree);
 }

@@ -43,7 +43,7 @@ std::string LineFields(const PlayTree& tree, const TreeChoice& choice) {
             if (n > 0) lines += ' ';
             lines += CoordinateText(line[n]);
         }
-        texts += HelpLineText(line, choice.notation);
+        texts += TreeLineText(tree, line, choice.notation);
     }
     return lines + '\t' + EscapedText(texts) + "\t\t\t\t\t\t\t";
 }

@@ -192,7 +192,8 @@ std::vector<SolutionMove> KeyMoves(const PlayTree& solution) {
 }
 
 void ForcingFields(JsonLine& json, const PlayTree& solution, const PositionRecord& record, Notation notation) {
-    const bool self = solution.stipulation.genre == Genre::Self;
+    // A reflexmate, like a selfmate, has short keys rather than short mates.
+    const bool self = solution.stipulation.genre == Genre::Self || solution.stipulation.genre == Genre::Reflex;
     const std::vector<SolutionMove> keys = KeyMoves(solution);
     Counts(json, solution);
     json.Key("fen");

@@ -50,6 +50,10 @@ public:
     // Sets up a whole position, square by square through the same rule, and
     // keeps its castling rights and en-passant square.
     void SetUpPosition(const model::GamePosition& position);
+    // Sets up the first position of a FEN or EPD file (the command line's
+    // FILE, a dropped file), or says in a box what is wrong and leaves the
+    // board alone.
+    void SetUpFromFile(const QString& path);
 
     // The rules Find solution solves by: the first version's unless the full
     // rules are chosen in the menu.
@@ -110,7 +114,6 @@ private:
     // Sets up the first position of a text, or says what is wrong and leaves the board alone.
     void SetUpFromLine(std::string_view line);
     void SetUpFromText(const QString& text);
-    void SetUpFromFile(const QString& path);
     static bool TakesDrop(const QMimeData& dropped);
     static bool AcceptAsCopy(QDropEvent& event);
     void SaveDiagram();

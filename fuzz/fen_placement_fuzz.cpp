@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/fen_placement.h"
+#include "problem/utf8_text.h"
 #include "texts/read_fault_texts.h"
 #include "fuzz/fuzz_check.h"
 
@@ -40,8 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (reading.fault) {
         const std::string error = EnglishText(*reading.fault);
-        Require(std::all_of(error.begin(), error.end(), [](char c) { return c >= ' ' && c < 0x7f; }),
-                "error is not one printable line:", error);
+        const bool control = std::any_of(error.begin(), error.end(), [](char c) { return (c >= 0 && c < ' ') || c == 0x7f; });
+        // The readers above take only UTF-8 lines; bytes of other text may come back as they were.
+        Require(!control && (IsUtf8(error) || !IsUtf8(text)), "error is not one line of UTF-8 without controls:",
+                error);
         return 0;
     }
     const Board& board = reading.position.board();

@@ -30,3 +30,8 @@ std::vector<ProblemFileEntry> ReadProblemFile(std::string_view text);
 // problems, their rules apart, which the language does not write (it knows
 // the full rules only).
 std::string WriteProblemFile(const std::vector<model::ComposedProblem>& problems);
+// The options as the file writes them after "option", each with its
+// number or squares: "defence 2", "nocastling h1 a8".
+std::vector<std::string> OptionTexts(const model::ComposedProblem& problem);
+// A twin's changes as the file writes them after "twin": "continued move d5 c5".
+std::string TwinChangesText(const model::Twin& twin);

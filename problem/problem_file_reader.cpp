@@ -8,7 +8,6 @@
 #include "problem/problem_file_words.h"
 #include "texts/stipulation_texts.h"
 
-using model::CastlingRight;
 using model::ComposedProblem;
 using model::PieceCode;
 using model::Side;

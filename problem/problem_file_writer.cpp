@@ -49,19 +49,6 @@ std::string NoCastlingText(const model::GamePosition& game) {
     return text;
 }
 
-std::string OptionsText(const ComposedProblem& problem) {
-    const model::SolvingOptions& options = problem.options;
-    const model::GamePosition& game = problem.diagram.game;
-    std::string text;
-    if (options.refutations) text += ' ' + Word(FileWord::Defence) + ' ' + std::to_string(*options.refutations);
-    if (options.setPlay) text += ' ' + Word(FileWord::SetPlay);
-    if (options.noThreat) text += ' ' + Word(FileWord::NoThreat);
-    if (options.maxSolutions) text += ' ' + Word(FileWord::MaxSolutions) + ' ' + std::to_string(*options.maxSolutions);
-    if (const std::string rooks = NoCastlingText(game); !rooks.empty()) text += ' ' + Word(FileWord::NoCastling) + rooks;
-    if (game.enPassant != model::kNoSquare) text += ' ' + Word(FileWord::EnPassant) + ' ' + model::SquareName(game.enPassant);
-    return text;
-}
-
 struct ChangeWriter {
     std::string operator()(const model::TwinMove& move) const {
         return Word(FileWord::Move) + ' ' + model::SquareName(move.from) + ' ' + model::SquareName(move.to);
@@ -100,14 +87,7 @@ struct ChangeWriter {
     std::string operator()(const model::TwinRules&) const { return {}; }
 };
 
-std::string TwinText(const model::Twin& twin) {
-    std::string text = Word(FileWord::Twin);
-    if (twin.continued) text += ' ' + Word(FileWord::Continued);
-    for (const model::TwinChange& change : twin.changes) {
-        if (const std::string written = std::visit(ChangeWriter{}, change); !written.empty()) text += ' ' + written;
-    }
-    return text;
-}
+std::string TwinText(const model::Twin& twin) { return Word(FileWord::Twin) + ' ' + TwinChangesText(twin); }
 
 void WriteProblem(const ComposedProblem& problem, std::string& file) {
     const model::ComposerData& composer = problem.composer;
@@ -121,11 +101,40 @@ void WriteProblem(const ComposedProblem& problem, std::string& file) {
     for (const std::string& remark : composer.remarks) line(FileWord::Remark, remark);
     file += Word(FileWord::Pieces) + PiecesText(problem.diagram.game.pieces) + '\n';
     line(FileWord::Stipulation, model::StipulationText(problem.diagram.stipulation));
-    if (const std::string options = OptionsText(problem); !options.empty()) file += Word(FileWord::Option) + options + '\n';
+    const std::vector<std::string> options = OptionTexts(problem);
+    if (!options.empty()) {
+        file += Word(FileWord::Option);
+        for (const std::string& option : options) file += ' ' + option;
+        file += '\n';
+    }
     for (const model::Twin& twin : problem.twins) file += TwinText(twin) + '\n';
 }
 
 }  // namespace
+
+std::vector<std::string> OptionTexts(const ComposedProblem& problem) {
+    const model::SolvingOptions& options = problem.options;
+    const model::GamePosition& game = problem.diagram.game;
+    std::vector<std::string> texts;
+    if (options.refutations) texts.push_back(Word(FileWord::Defence) + ' ' + std::to_string(*options.refutations));
+    if (options.setPlay) texts.push_back(Word(FileWord::SetPlay));
+    if (options.noThreat) texts.push_back(Word(FileWord::NoThreat));
+    if (options.maxSolutions) texts.push_back(Word(FileWord::MaxSolutions) + ' ' + std::to_string(*options.maxSolutions));
+    if (const std::string rooks = NoCastlingText(game); !rooks.empty()) texts.push_back(Word(FileWord::NoCastling) + rooks);
+    if (game.enPassant != model::kNoSquare) texts.push_back(Word(FileWord::EnPassant) + ' ' + model::SquareName(game.enPassant));
+    return texts;
+}
+
+std::string TwinChangesText(const model::Twin& twin) {
+    std::string text = twin.continued ? Word(FileWord::Continued) : std::string();
+    for (const model::TwinChange& change : twin.changes) {
+        const std::string written = std::visit(ChangeWriter{}, change);
+        if (written.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += written;
+    }
+    return text;
+}
 
 std::string WriteProblemFile(const std::vector<ComposedProblem>& problems) {
     std::string file = Word(FileWord::Begin) + '\n';

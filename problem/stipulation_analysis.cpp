@@ -1,5 +1,6 @@
 #include "problem/stipulation_analysis.h"
 
+#include "analysis/genre_search.h"
 #include "analysis/problem_search.h"
 #include "analysis/solution_search.h"
 #include "chess/search_table.h"
@@ -26,6 +27,10 @@ std::optional<PlayTree> StipulationSolver::Analyse(const Problem& problem, const
     search.table = table_.get();
     search.onProgress = options.onProgress;
     search.cancel = options.cancel;
+    if (IsLaterGenre(stipulation)) {
+        return SolvesInLines(stipulation) ? SolveLines(problem.game, stipulation, search)
+                                          : SolveObligation(problem.game, stipulation, search);
+    }
     if (stipulation.genre == Genre::Help) return SolveHelp(problem.game, stipulation, search);
     return SolveForcing(problem.game, stipulation, search);
 }

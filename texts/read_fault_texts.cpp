@@ -141,7 +141,24 @@ constexpr std::array<std::array<std::string_view, 3>, 4> kCastlingPieces = {{
 // A byte that is not a printable ASCII character, by its value.
 constexpr std::array<std::string_view, 3> kByteForms = {"byte 0x%02X", "bajt 0x%02X", "0x%02X bájt"};
 
-std::string Quoted(std::string_view text) { return '\'' + std::string(text) + '\''; }
+// A field as the line gave it, with every control character written as \xNN,
+// so that a fault stays one line that a terminal shows as it is.
+std::string Printable(std::string_view text) {
+    std::string printable;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= ' ' && byte != 0x7f) {
+            printable += c;
+            continue;
+        }
+        std::array<char, 8> escaped{};
+        std::snprintf(escaped.data(), escaped.size(), "\\x%02X", byte);
+        printable += escaped.data();
+    }
+    return printable;
+}
+
+std::string Quoted(std::string_view text) { return '\'' + Printable(text) + '\''; }
 
 std::string ByteText(unsigned char byte, std::size_t language) {
     if (byte > ' ' && byte < 0x7f) return Quoted(std::string(1, static_cast<char>(byte)));
@@ -165,9 +182,9 @@ std::string Worded(const ReadFault& fault, std::size_t language) {
         }
         switch (text[++i]) {
         case 'f': worded += Quoted(fault.field); break;
-        case 'F': worded += fault.field; break;
+        case 'F': worded += Printable(fault.field); break;
         case 'o': worded += Quoted(fault.other); break;
-        case 'O': worded += fault.other; break;
+        case 'O': worded += Printable(fault.other); break;
         case 'l': worded += Quoted(std::string(1, static_cast<char>(fault.byte))); break;
         case 'b': worded += ByteText(fault.byte, language); break;
         case 'r': worded += std::to_string(fault.rank); break;

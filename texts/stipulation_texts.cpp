@@ -16,20 +16,33 @@ struct FaultRow {
 constexpr std::array<FaultRow, kStipulationFaultCount> kRows = {{
     {StipulationFault::Empty, {"the stipulation is empty", "zadanie je prázdne", "a feltétel üres"}},
     {StipulationFault::NoMateSign,
-     {"a stipulation is written #n, h#n, h#n.5 or s#n", "zadanie sa píše #n, h#n, h#n.5 alebo s#n",
-      "a feltétel alakja #n, h#n, h#n.5 vagy s#n"}},
+     {"a stipulation is written #n, h#n, h#n.5, s#n, r#n, hs#n, hs#n.5, =n, h=n, h=n.5 or s=n, a series "
+      "ser-#n, ser-h#n, ser-s#n, ser-=n, ser-h=n or ser-s=n",
+      "zadanie sa píše #n, h#n, h#n.5, s#n, r#n, hs#n, hs#n.5, =n, h=n, h=n.5 alebo s=n, sériové "
+      "ser-#n, ser-h#n, ser-s#n, ser-=n, ser-h=n alebo ser-s=n",
+      "a feltétel alakja #n, h#n, h#n.5, s#n, r#n, hs#n, hs#n.5, =n, h=n, h=n.5 vagy s=n, sorozatfeladatban "
+      "ser-#n, ser-h#n, ser-s#n, ser-=n, ser-h=n vagy ser-s=n"}},
     {StipulationFault::NoMoveCount,
-     {"the number of moves is missing after '#'", "za '#' chýba počet ťahov", "a '#' után hiányzik a lépések száma"}},
+     {"the number of moves is missing after '#' or '='", "za '#' alebo '=' chýba počet ťahov",
+      "a '#' vagy '=' után hiányzik a lépések száma"}},
     {StipulationFault::MovesOutOfRange,
-     {"the number of moves must be 1 to 8 for #n, 1 to 6 for h#n and 1 to 5 for s#n",
-      "počet ťahov musí byť 1 až 8 pre #n, 1 až 6 pre h#n a 1 až 5 pre s#n",
-      "a lépések száma #n esetén 1–8, h#n esetén 1–6, s#n esetén 1–5 lehet"}},
+     {"the number of moves must be 1 to 8 for #n, 1 to 6 for h#n, 1 to 5 for s#n, r#n, =n and s=n, "
+      "1 to 8 for h=n, 1 to 4 for hs#n and 1 to 20 for a series",
+      "počet ťahov musí byť 1 až 8 pre #n, 1 až 6 pre h#n, 1 až 5 pre s#n, r#n, =n a s=n, "
+      "1 až 8 pre h=n, 1 až 4 pre hs#n a 1 až 20 pre sériovú úlohu",
+      "a lépések száma #n esetén 1–8, h#n esetén 1–6, s#n, r#n, =n és s=n esetén 1–5, "
+      "h=n esetén 1–8, hs#n esetén 1–4, sorozatfeladatban 1–20 lehet"}},
     {StipulationFault::HalfNotHelp,
-     {"only a helpmate takes a half move (h#n.5)", "pol ťahu má len pomocný mat (h#n.5)",
-      "fél lépés csak segítőmattban lehet (h#n.5)"}},
+     {"only a helpmate, a helpstalemate and a help-selfmate take a half move (h#n.5, h=n.5, hs#n.5)",
+      "pol ťahu má len pomocný mat, pomocný pat a pomocný samomat (h#n.5, h=n.5, hs#n.5)",
+      "fél lépés csak segítőmattban, segítőpattban és segítő önmattban lehet (h#n.5, h=n.5, hs#n.5)"}},
     {StipulationFault::TrailingText,
      {"unexpected text after the number of moves", "za počtom ťahov je nečakaný text",
       "a lépések száma után váratlan szöveg áll"}},
+    {StipulationFault::NoSuchGenre,
+     {"a reflexmate and a help-selfmate have no stalemate and no series form (r#n, hs#n only)",
+      "reflexný mat a pomocný samomat nemajú pat ani sériovú formu (len r#n, hs#n)",
+      "a reflexmattnak és a segítő önmattnak nincs patt- és sorozatváltozata (csak r#n, hs#n)"}},
 }};
 
 constexpr bool InFaultOrder() {

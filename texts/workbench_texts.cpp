@@ -1,6 +1,7 @@
 #include "texts/workbench_texts.h"
 
-using model::Genre;
+#include "texts/genre_texts.h"
+
 using model::Stipulation;
 
 namespace {
@@ -47,10 +48,7 @@ constexpr WorkbenchTexts kSlovak{
     .pieceNames = {{"biely kráľ", "biela dáma", "biela veža", "biely jazdec", "biely strelec", "biely pešiak"},
                    {"čierny kráľ", "čierna dáma", "čierna veža", "čierny jazdec", "čierny strelec",
                     "čierny pešiak"}},
-    .directGenre = "mat %1. ťahom",
-    .helpGenre = "pomocný mat %1. ťahom",
-    .helpHalfGenre = "pomocný mat v %1 ťahu",
-    .selfGenre = "samomat %1. ťahom",
+    .language = Language::Slovak,
 };
 
 constexpr WorkbenchTexts kHungarian{
@@ -95,10 +93,7 @@ constexpr WorkbenchTexts kHungarian{
     .pieceNames = {{"fehér király", "fehér királynő", "fehér bástya", "fehér huszár", "fehér futár", "fehér gyalog"},
                    {"fekete király", "fekete királynő", "fekete bástya", "fekete huszár", "fekete futár",
                     "fekete gyalog"}},
-    .directGenre = "matt %1 lépésben",
-    .helpGenre = "segítőmatt %1 lépésben",
-    .helpHalfGenre = "segítőmatt %1 lépésben",
-    .selfGenre = "önmatt %1 lépésben",
+    .language = Language::Hungarian,
 };
 
 }  // namespace
@@ -108,13 +103,5 @@ const WorkbenchTexts& WorkbenchTextsFor(Language language) {
 }
 
 std::string GenreText(const Stipulation& stipulation, const WorkbenchTexts& texts) {
-    const std::string_view pattern = stipulation.genre == Genre::Help
-                                         ? (stipulation.half ? texts.helpHalfGenre : texts.helpGenre)
-                                     : stipulation.genre == Genre::Self ? texts.selfGenre
-                                                                        : texts.directGenre;
-    std::string count = std::to_string(stipulation.moves);
-    if (stipulation.half) count += ",5";
-    std::string text(pattern);
-    text.replace(text.find("%1"), 2, count);
-    return text;
+    return GenreText(stipulation, texts.language);
 }

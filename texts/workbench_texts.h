@@ -59,13 +59,10 @@ struct WorkbenchTexts {
     std::string_view skippedName;
     std::string_view emptySquare;
     std::string_view pieceNames[2][6];  // by colour, then by PieceKindCode
-    std::string_view directGenre;  // "%1" the move count
-    std::string_view helpGenre;
-    std::string_view helpHalfGenre;  // "%1" the move count with its half, "2,5"
-    std::string_view selfGenre;
+    Language language;  // the one these words are in
 };
 
 const WorkbenchTexts& WorkbenchTextsFor(Language language);
 
-// "mat 3. ťahom", "segítőmatt 2,5 lépésben".
+// "mat 3. ťahom", "segítőmatt 2,5 lépésben": texts/genre_texts.h in the words' language.
 std::string GenreText(const model::Stipulation& stipulation, const WorkbenchTexts& texts);

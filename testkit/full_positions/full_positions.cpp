@@ -1,5 +1,6 @@
 #include "testkit/full_positions/full_positions.h"
 
+#include <array>
 #include <optional>
 
 #include "testkit/full_positions/placement.h"
@@ -92,6 +93,27 @@ std::optional<Position> SelfmateDraft(RandomSource& random) {
     return position;
 }
 
+// White's king in a corner, White's pawns each blocked by a Black pawn, a
+// White piece now and then and Black's few men anywhere: White has few
+// moves, so that Black's forcing White's stalemate is frequent.
+std::optional<Position> BlockedKingDraft(RandomSource& random) {
+    Position position;
+    PlaceMan(position, full_reference::SquareAt(7 * random.Below(2), 7 * random.Below(2)), 'K');
+    for (int pawns = 1 + random.Below(2); pawns > 0; --pawns) {
+        const int square = full_reference::SquareAt(random.Below(8), 1 + random.Below(5));
+        if (PlaceMan(position, square, 'P')) PlaceMan(position, square + 8, 'p');
+    }
+    PlaceMan(position, random.Below(64), 'k');
+    if (KingSquare(position, Colour::Black) == kNoSquare) return std::nullopt;
+    static constexpr std::array<char, 5> kBlackMen = {'q', 'r', 'b', 'n', 'p'};
+    for (int men = 1 + random.Below(2); men > 0; --men) PlaceMan(position, random.Below(64), random.Pick(kBlackMen));
+    static constexpr std::array<char, 4> kWhitePieces = {'Q', 'R', 'B', 'N'};
+    if (random.Percent(70)) PlaceMan(position, random.Below(64), random.Pick(kWhitePieces));
+    position.toMove = Colour::White;
+    if (!IsAcceptable(position)) return std::nullopt;
+    return position;
+}
+
 template <typename Draw>
 std::vector<std::string> Draws(std::uint32_t seed, int count, Draw draw) {
     RandomSource random(seed);
@@ -106,6 +128,10 @@ std::vector<std::string> Draws(std::uint32_t seed, int count, Draw draw) {
 
 std::vector<std::string> SelfmatePositions(std::uint32_t seed, int count) {
     return Draws(seed, count, SelfmateDraft);
+}
+
+std::vector<std::string> BlockedKingPositions(std::uint32_t seed, int count) {
+    return Draws(seed, count, BlockedKingDraft);
 }
 
 std::vector<std::string> FewMenPositions(std::uint32_t seed, int count, bool blackToMove) {

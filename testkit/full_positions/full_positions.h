@@ -42,4 +42,8 @@ std::vector<std::string> FewMenPositions(std::uint32_t seed, int count, bool bla
 // and White's near Black's: selfmates in one and two are frequent.
 std::vector<std::string> SelfmatePositions(std::uint32_t seed, int count);
 
+// White to move, its king in a corner and its pawns blocked, Black's few
+// men anywhere: self-stalemates in one and two are frequent.
+std::vector<std::string> BlockedKingPositions(std::uint32_t seed, int count);
+
 }  // namespace full_positions

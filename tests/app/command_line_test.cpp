@@ -5,7 +5,12 @@
 #include <QStringList>
 
 #include <ostream>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/command_line.h"
 
 namespace {
 
@@ -41,12 +46,12 @@ struct Case {
 const std::string kVersionLine = "vorlik v." VORLIK_VERSION;
 
 const Case kCases[] = {
-    {"help", {"--help"}, "usage: vorlik [-h|--help] [--version] [Qt options]"},
-    {"short help", {"-h"}, "usage: vorlik [-h|--help] [--version] [Qt options]"},
-    {"help after a Qt option", {"-platform", "xcb", "--help"}, "usage: vorlik [-h|--help] [--version] [Qt options]"},
+    {"help", {"--help"}, "usage: vorlik [-h|--help] [--version] [Qt options] [FILE]"},
+    {"short help", {"-h"}, "usage: vorlik [-h|--help] [--version] [Qt options] [FILE]"},
+    {"help after a Qt option", {"-platform", "xcb", "--help"}, "usage: vorlik [-h|--help] [--version] [Qt options] [FILE]"},
     {"version", {"--version"}, kVersionLine},
     {"version after a Qt option", {"-style", "fusion", "--version"}, kVersionLine},
-    {"help and version", {"--version", "--help"}, "usage: vorlik [-h|--help] [--version] [Qt options]"},
+    {"help and version", {"--version", "--help"}, "usage: vorlik [-h|--help] [--version] [Qt options] [FILE]"},
 };
 
 class AnsweredWithoutWindow : public testing::TestWithParam<Case> {};
@@ -89,5 +94,31 @@ TEST(AnsweredWithoutWindow, WithoutTheseOptionsTheWindowIsTried) {
     EXPECT_NE(run.status, 0);
     EXPECT_EQ(run.out, "");
 }
+
+struct FileCase {
+    const char* name;
+    std::vector<const char*> arguments;  // after the program's name
+    std::optional<std::string_view> file;
+    friend void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const FileCase kFileCases[] = {
+    {"none", {}, std::nullopt},
+    {"a file", {"problem.fen"}, "problem.fen"},
+    {"after an option Qt left", {"--unknown", "collection.epd"}, "collection.epd"},
+    {"the first of two", {"one.fen", "two.fen"}, "one.fen"},
+    {"options only", {"-x", "--y"}, std::nullopt},
+    {"an empty argument", {"", "b.fen"}, "b.fen"},
+};
+
+class FileArguments : public testing::TestWithParam<FileCase> {};
+
+TEST_P(FileArguments, NameThePositionFileToSetUp) {
+    std::vector<char*> argv = {const_cast<char*>("vorlik")};
+    for (const char* argument : GetParam().arguments) argv.push_back(const_cast<char*>(argument));
+    EXPECT_EQ(FileArgument(argv), GetParam().file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, FileArguments, testing::ValuesIn(kFileCases));
 
 }  // namespace

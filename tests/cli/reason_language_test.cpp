@@ -28,8 +28,12 @@ const std::vector<FaultLine>& FaultLines() {
         {"kings", "kings\t4k3/8/8/8/8/8/8/4K2K w\t", "White has more than one king", "Biely má dvoch kráľov",
          "Világosnak két királya van"},
         {"column", "column\tk7/8/8/8/8/8/8/K7 w\tzz",
-         "stipulation 'zz': a stipulation is written #n, h#n, h#n.5 or s#n",
-         "zadanie 'zz': zadanie sa píše #n, h#n, h#n.5 alebo s#n", "feltétel 'zz': a feltétel alakja #n, h#n, h#n.5 vagy s#n"},
+         "stipulation 'zz': a stipulation is written #n, h#n, h#n.5, s#n, r#n, hs#n, hs#n.5, =n, h=n, h=n.5 or s=n, "
+         "a series ser-#n, ser-h#n, ser-s#n, ser-=n, ser-h=n or ser-s=n",
+         "zadanie 'zz': zadanie sa píše #n, h#n, h#n.5, s#n, r#n, hs#n, hs#n.5, =n, h=n, h=n.5 alebo s=n, sériové "
+         "ser-#n, ser-h#n, ser-s#n, ser-=n, ser-h=n alebo ser-s=n",
+         "feltétel 'zz': a feltétel alakja #n, h#n, h#n.5, s#n, r#n, hs#n, hs#n.5, =n, h=n, h=n.5 vagy s=n, "
+         "sorozatfeladatban ser-#n, ser-h#n, ser-s#n, ser-=n, ser-h=n vagy ser-s=n"},
         {"dm", "dm\t8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk w - - dm 3;\th#2",
          "the EPD operation dm 3 and the stipulation column 'h#2' disagree",
          "operácia EPD dm 3 a stĺpec zadania 'h#2' si odporujú",

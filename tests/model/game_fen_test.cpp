@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFen{Start(" x KQkq - 0 1"), 6, "side to move 'x' is not 'w' or 'b'"},
                       BadFen{Start(" W KQkq - 0 1"), 6, "side to move 'W' is not 'w' or 'b'"},
                       BadFen{Start(" wb"), 2, "side to move 'wb' is not 'w' or 'b'"},
-                      BadFen{Start(" \xc3\xa9\x01 KQkq - 0 1"), 6, "side to move '\xc3\xa9\x01' is not 'w' or 'b'"}));
+                      BadFen{Start(" \xc3\xa9\x01 KQkq - 0 1"), 6, "side to move '\xc3\xa9\\x01' is not 'w' or 'b'"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Castling, GameFenErrors,

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The installed desktop entry validates without a remark, starts a program the
-# package installs, shows an icon it installs, and is translated:
+# package installs with the file opened, shows an icon it installs, is
+# translated, and takes the file types that the package's MIME file gives
+# to .fen and .epd files:
 #   check_desktop_entry.sh PACKAGE_ROOT APP_ID
 set -euo pipefail
 root=$1
@@ -17,4 +19,13 @@ done
 for key in 'GenericName\[sk\]' 'GenericName\[hu\]' 'Comment\[sk\]' 'Comment\[hu\]'; do
   grep -q "^$key=." "$entry" || { echo "no $key"; status=1; }
 done
+grep -qx 'Exec=[^ ]* %f' "$entry" || { echo "Exec does not pass the file opened"; status=1; }
+mime=$(mktemp -d)
+trap 'rm -rf "$mime"' EXIT
+mkdir -p "$mime/packages"
+cp "$root/usr/share/mime/packages/$2.xml" "$mime/packages/"
+update-mime-database "$mime"
+types=$(sed -n 's/^MimeType=//p' "$entry" | tr ';' '\n' | sed '/^$/d' | sort)
+globbed=$(grep -E ':\*\.(fen|epd)$' "$mime/globs2" | cut -d: -f2 | sort)
+[ -n "$types" ] && [ "$types" = "$globbed" ] || { echo "MimeType '$types', the types of *.fen and *.epd '$globbed'"; status=1; }
 exit $status

@@ -170,7 +170,8 @@ TEST(ProblemFile, ARefusedProblemNamesTheWordAndTheFileGoesOn) {
         {21, "condition 'circe' is fairy chess; only orthodox problems are read"},
         {25, ""},
         {29, "two pieces on d5"},
-        {32, "stipulation '#9': the number of moves must be 1 to 8 for #n, 1 to 6 for h#n and 1 to 5 for s#n"},
+        {32, "stipulation '#9': the number of moves must be 1 to 8 for #n, 1 to 6 for h#n, 1 to 5 for s#n, r#n, =n and "
+             "s=n, 1 to 8 for h=n, 1 to 4 for hs#n and 1 to 20 for a series"},
         {35, "no stipulation"},
         {37, "no colour before 'kd5'"},
         {40, ""},

@@ -186,10 +186,16 @@ TEST_F(WorkbenchTest, TheStipulationFieldRefusesWithTheReasonAndRemembersWhatItT
     EXPECT_EQ(Child<QLabel>("genre").text(), QStringLiteral("mat 2. ťahom"));
     const StipulationCase cases[] = {
         {"", u8"Zadanie je prázdne.", ""},
-        {"h2", u8"Zadanie sa píše #n, h#n, h#n.5 alebo s#n.", "h2"},
-        {"#", u8"Za '#' chýba počet ťahov.", "#"},
-        {"#9", u8"Počet ťahov musí byť 1 až 8 pre #n, 1 až 6 pre h#n a 1 až 5 pre s#n.", "#9"},
-        {"#2.5", u8"Pol ťahu má len pomocný mat (h#n.5).", "#2.5"},
+        {"h2",
+         u8"Zadanie sa píše #n, h#n, h#n.5, s#n, r#n, hs#n, hs#n.5, =n, h=n, h=n.5 alebo s=n, sériové ser-#n, "
+         u8"ser-h#n, ser-s#n, ser-=n, ser-h=n alebo ser-s=n.",
+         "h2"},
+        {"#", u8"Za '#' alebo '=' chýba počet ťahov.", "#"},
+        {"#9",
+         u8"Počet ťahov musí byť 1 až 8 pre #n, 1 až 6 pre h#n, 1 až 5 pre s#n, r#n, =n a s=n, 1 až 8 pre h=n, "
+         u8"1 až 4 pre hs#n a 1 až 20 pre sériovú úlohu.",
+         "#9"},
+        {"#2.5", u8"Pol ťahu má len pomocný mat, pomocný pat a pomocný samomat (h#n.5, h=n.5, hs#n.5).", "#2.5"},
         {"#3x", u8"Za počtom ťahov je nečakaný text.", "#3x"},
         {"H # 2.5", nullptr, "h#2.5"},
         {"h#2,5", nullptr, "h#2.5"},
@@ -463,7 +469,7 @@ TEST(ColumnExportTest, TheHtmlHoldsTheDiagramAsSvgTheStipulationAndEveryMove) {
 // Qt's own warnings, such as a painter that could not begin, while the object lives.
 class QtWarnings {
 public:
-    QtWarnings() { previous_ = qInstallMessageHandler(&Heard); }
+    QtWarnings() : previous_(qInstallMessageHandler(&Heard)) {}
     ~QtWarnings() { qInstallMessageHandler(previous_); }
     static QStringList& Seen() {
         static QStringList seen;

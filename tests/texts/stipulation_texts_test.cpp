@@ -28,9 +28,15 @@ TEST(StipulationTexts, EveryFaultHasItsOwnLineInEveryLanguage) {
 
 TEST(StipulationTexts, WordsTheReadersFault) {
     const auto fault = std::get<StipulationFault>(ReadStipulation("#2.5"));
-    EXPECT_EQ(StipulationFaultText(fault, Language::Slovak), "pol ťahu má len pomocný mat (h#n.5)");
-    EXPECT_EQ(StipulationFaultText(fault, Language::Hungarian), "fél lépés csak segítőmattban lehet (h#n.5)");
-    EXPECT_EQ(StipulationFaultTexts(fault).english, "only a helpmate takes a half move (h#n.5)");
+    EXPECT_EQ(StipulationFaultText(fault, Language::Slovak),
+              "pol ťahu má len pomocný mat, pomocný pat a pomocný samomat (h#n.5, h=n.5, hs#n.5)");
+    EXPECT_EQ(StipulationFaultText(fault, Language::Hungarian),
+              "fél lépés csak segítőmattban, segítőpattban és segítő önmattban lehet (h#n.5, h=n.5, hs#n.5)");
+    EXPECT_EQ(StipulationFaultTexts(fault).english,
+              "only a helpmate, a helpstalemate and a help-selfmate take a half move (h#n.5, h=n.5, hs#n.5)");
+    const auto genre = std::get<StipulationFault>(ReadStipulation("ser-r#3"));
+    EXPECT_EQ(StipulationFaultTexts(genre).english,
+              "a reflexmate and a help-selfmate have no stalemate and no series form (r#n, hs#n only)");
 }
 
 }  // namespace

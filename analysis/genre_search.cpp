@@ -1,0 +1,313 @@
+#include "analysis/genre_search.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/move_description.h"
+#include "analysis/move_writer.h"
+#include "chess/candidate_order.h"
+#include "chess/game_state.h"
+#include "chess/goal_help_search.h"
+#include "chess/mate_in_one.h"
+#include "chess/move_generation.h"
+#include "chess/obligation_search.h"
+#include "chess/series_search.h"
+
+using chess::GameState;
+using chess::Move;
+using chess::MoveList;
+using model::GamePosition;
+using model::Genre;
+using model::Side;
+using model::Stipulation;
+
+namespace {
+
+// The caller's table, or one taken for this problem alone.
+class OwnOrGiven {
+public:
+    explicit OwnOrGiven(const ProblemOptions& options) {
+        if (options.table == nullptr) own_ = std::make_unique<chess::SearchTable>(options.hashBytes);
+        table_ = options.table != nullptr ? options.table : own_.get();
+        table_->NewGeneration();
+    }
+    chess::SearchTable& operator*() const { return *table_; }
+
+private:
+    std::unique_ptr<chess::SearchTable> own_;
+    chess::SearchTable* table_ = nullptr;
+};
+
+class LineCollector final : public chess::LineSink {
+public:
+    void Line(std::span<const Move> moves) override { lines_.emplace_back(moves.begin(), moves.end()); }
+    std::vector<std::vector<Move>> Take() { return std::move(lines_); }
+
+private:
+    std::vector<std::vector<Move>> lines_;
+};
+
+Goal GoalOf(const Stipulation& stipulation) {
+    return stipulation.goal == model::Goal::Mate ? Goal::Mate : Goal::Stalemate;
+}
+
+chess::goal::Aim AimOf(const Stipulation& stipulation) {
+    return stipulation.goal == model::Goal::Mate ? chess::goal::Aim::Mate : chess::goal::Aim::Stalemate;
+}
+
+chess::SeriesKind SeriesKindOf(const Stipulation& stipulation) {
+    switch (stipulation.genre) {
+        case Genre::Help: return chess::SeriesKind::Help;
+        case Genre::Self: return chess::SeriesKind::Self;
+        default: return chess::SeriesKind::Direct;
+    }
+}
+
+// Names a line's moves as a solution writes them. In a series the series
+// side moves again after each of its moves: the move is handed back to it,
+// with no en-passant square, which only the other side could use.
+PlayLine Describe(const GamePosition& position, std::span<const Move> moves, int seriesMoves, model::Rules rules) {
+    PlayLine line;
+    GameState state(position);
+    const Side series = position.toMove;
+    for (std::size_t ply = 0; ply < moves.size(); ++ply) {
+        if (ply > 0 && static_cast<int>(ply) < seriesMoves) {
+            GamePosition passed = state.ToGamePosition();
+            passed.toMove = series;
+            passed.enPassant = model::kNoSquare;
+            state = GameState(passed);
+        }
+        MoveList legal;
+        chess::GenerateLegalMoves(state, rules, legal);
+        line.push_back(DescribeMove(state, moves[ply], legal, rules));
+        state.Make(moves[ply]);
+    }
+    return line;
+}
+
+void SortLines(std::vector<PlayLine>& lines) {
+    const auto names = [](const PlayLine& line) {
+        std::vector<std::string> texts;
+        texts.reserve(line.size());
+        for (const SolutionMove& move : line) texts.push_back(CoordinateText(move));
+        return texts;
+    };
+    std::ranges::sort(lines, {}, names);
+}
+
+// The lines of each length, shortest first: the number of series moves, or
+// of helping moves before an hs# reply or the stalemate of an h=.
+std::vector<int> Lengths(const Stipulation& stipulation) {
+    std::vector<int> lengths;
+    for (int moves = 1; moves <= stipulation.moves; ++moves) {
+        if (stipulation.series) {
+            lengths.push_back(moves);
+        } else if (stipulation.genre == Genre::HelpSelf) {
+            lengths.push_back(stipulation.half ? 2 * moves : 2 * moves - 1);
+        } else {
+            if (moves == 1 && stipulation.half) lengths.push_back(1);
+            lengths.push_back(2 * moves + (stipulation.half ? 1 : 0));
+        }
+    }
+    return lengths;
+}
+
+// Builds the play of r#n, =n and s=n from the proof search's answers, as
+// the play of s#n is built: every reply, and after it the forcing side's
+// quickest continuations only.
+class ObligationPlay {
+public:
+    ObligationPlay(model::Rules rules, chess::Obligation obligation, chess::ObligationSearch& search)
+        : rules_(rules), obligation_(obligation), search_(search) {}
+
+    // White to move after Black's reply: whether the reply reached the goal.
+    bool ReachedAtOnce(const GameState& state) const {
+        if (obligation_ == chess::Obligation::Reflex) return chess::IsCheckmate(state, rules_);
+        return obligation_ == chess::Obligation::SelfStalemate && chess::IsStalemate(state, rules_);
+    }
+
+    // Black to move: every reply it may make (in r#n only its mates, where
+    // it has one) with the play after it, `left` White moves to go.
+    std::vector<PlayVariation> Replies(GameState& state, int left) {
+        MoveList replies;
+        chess::GenerateLegalMoves(state, rules_, replies);
+        MoveList mates;
+        if (obligation_ == chess::Obligation::Reflex) chess::MatesInOne(state, rules_, mates);
+        std::vector<PlayVariation> variations;
+        for (const Move& reply : mates.empty() ? std::span<const Move>(replies.begin(), replies.end())
+                                               : std::span<const Move>(mates.begin(), mates.end())) {
+            PlayVariation& variation = variations.emplace_back();
+            variation.defence = DescribeMove(state, reply, replies, rules_);
+            const chess::Undo undo = state.Make(reply);
+            variation.mate = ReachedAtOnce(state);
+            if (!variation.mate && left > 0) variation.continuations = Continuations(state, search_.Least(state, left));
+            state.Unmake(reply, undo);
+        }
+        return variations;
+    }
+
+    // White to move: the moves that force the goal in `moves`, each with the replies after it.
+    std::vector<PlayContinuation> Continuations(GameState& state, int moves) {
+        std::vector<PlayContinuation> continuations;
+        if (moves == 0) return continuations;
+        MoveList legal;
+        chess::GenerateLegalMoves(state, rules_, legal);
+        for (const Move& move : legal) {
+            const chess::Undo undo = state.Make(move);
+            const bool forces = search_.Loses(state, moves - 1);
+            state.Unmake(move, undo);
+            if (!forces) continue;
+            PlayContinuation& continuation = continuations.emplace_back();
+            continuation.move = DescribeMove(state, move, legal, rules_);
+            const chess::Undo played = state.Make(move);
+            continuation.variations = Replies(state, moves - 1);
+            state.Unmake(move, played);
+        }
+        return continuations;
+    }
+
+    // Black to move after a quiet first move forcing the goal within
+    // `within`: White's moves that would force it soonest if Black passed.
+    void Threat(GameState& state, int within, FirstMovePlay& play) {
+        const chess::Undo passed = state.MakeNull();
+        play.threatIn = within > 1 ? search_.Least(state, within - 1) : 0;
+        if (play.threatIn > 0) {
+            for (const PlayContinuation& continuation : Continuations(state, play.threatIn)) {
+                play.threat.push_back(continuation.move);
+            }
+        }
+        state.UnmakeNull(passed);
+        play.zugzwang = play.threat.empty();
+    }
+
+private:
+    model::Rules rules_;
+    chess::Obligation obligation_;
+    chess::ObligationSearch& search_;
+};
+
+}  // namespace
+
+bool IsLaterGenre(const Stipulation& stipulation) {
+    return stipulation.series || stipulation.goal == model::Goal::Stalemate || stipulation.genre == Genre::Reflex ||
+           stipulation.genre == Genre::HelpSelf;
+}
+
+bool SolvesInLines(const Stipulation& stipulation) {
+    return stipulation.series || stipulation.genre == Genre::Help || stipulation.genre == Genre::HelpSelf;
+}
+
+std::optional<PlayTree> SolveLines(const GamePosition& position, const Stipulation& stipulation,
+                                   const ProblemOptions& options) {
+    const OwnOrGiven table(options);
+    chess::SeriesSearch series(options.rules, SeriesKindOf(stipulation), AimOf(stipulation), *table, options.cancel);
+    chess::GoalHelpSearch help(options.rules,
+                               stipulation.genre == Genre::HelpSelf ? chess::HelpGoal::SelfMate
+                                                                    : chess::HelpGoal::Stalemate,
+                               *table, options.cancel);
+    const std::vector<int> lengths = Lengths(stipulation);
+    const int total = static_cast<int>(lengths.size());
+    PlayTree solution;
+    solution.stipulation = stipulation;
+    solution.goal = GoalOf(stipulation);
+    solution.play = stipulation.series ? PlayKind::Series : PlayKind::Help;
+    for (int judged = 0; judged < total; ++judged) {
+        if (options.onProgress && !options.onProgress(judged, total)) return std::nullopt;
+        const int length = lengths[static_cast<std::size_t>(judged)];
+        GameState state(position);
+        LineCollector collector;
+        if (stipulation.series) {
+            series.Lines(state, length, collector);
+        } else {
+            help.Lines(state, length, collector);
+        }
+        if (series.Cancelled() || help.Cancelled()) return std::nullopt;
+        std::vector<PlayLine> lines;
+        for (const std::vector<Move>& line : collector.Take()) {
+            lines.push_back(Describe(position, line, stipulation.series ? length : 0, options.rules));
+        }
+        SortLines(lines);
+        std::vector<PlayLine>& into = judged + 1 == total ? solution.lines : solution.shortLines;
+        std::ranges::move(lines, std::back_inserter(into));
+    }
+    if (options.onProgress && !options.onProgress(total, total)) return std::nullopt;
+    solution.verdict = VerdictOf(solution);
+    if (options.movesMade != nullptr) *options.movesMade += series.MovesMade() + help.MovesMade();
+    return solution;
+}
+
+std::optional<PlayTree> SolveObligation(const GamePosition& position, const Stipulation& stipulation,
+                                        const ProblemOptions& options) {
+    const OwnOrGiven table(options);
+    const chess::Obligation obligation = stipulation.genre == Genre::Reflex ? chess::Obligation::Reflex
+                                         : stipulation.genre == Genre::Self ? chess::Obligation::SelfStalemate
+                                                                            : chess::Obligation::Stalemate;
+    chess::ObligationSearch search(options.rules, obligation, *table, options.cancel);
+    ObligationPlay play(options.rules, obligation, search);
+    const int n = stipulation.moves;
+    GameState state(position);
+    MoveList firstMoves;
+    chess::GenerateLegalMoves(state, options.rules, firstMoves);
+    chess::SortInCandidateOrder(state, firstMoves);
+    const int total = static_cast<int>(firstMoves.size());
+    PlayTree solution;
+    solution.stipulation = stipulation;
+    solution.goal = GoalOf(stipulation);
+    // In r#n a White that can mate at once must, and no move of it solves.
+    MoveList mates;
+    if (obligation == chess::Obligation::Reflex) chess::MatesInOne(state, options.rules, mates);
+    const std::span<const Move> candidates =
+        mates.empty() ? std::span<const Move>(firstMoves.begin(), firstMoves.end()) : std::span<const Move>{};
+    int judged = 0;
+    for (const Move& first : candidates) {
+        if (options.onProgress && !options.onProgress(judged++, total)) return std::nullopt;
+        const SolutionMove described = DescribeMove(state, first, firstMoves, options.rules);
+        const chess::Undo undo = state.Make(first);
+        int loss = -1;
+        for (int moves = 0; moves < n && loss < 0 && !search.Cancelled(); ++moves) {
+            if (search.Loses(state, moves)) loss = moves;
+        }
+        if (loss >= 0) {
+            if (obligation != chess::Obligation::Stalemate && loss == 0) solution.shortKeys.push_back(described);
+            FirstMovePlay& key = solution.keys.emplace_back();
+            key.move = described;
+            key.mateIn = loss + 1;
+            if (!options.keysOnly) {
+                if (!described.check) play.Threat(state, key.mateIn, key);
+                key.variations = play.Replies(state, loss);
+            }
+        } else if (!options.keysOnly && (obligation != chess::Obligation::Stalemate || n > 1)) {
+            // As in #1, the stalemates at once of =1 are its solutions and it has no tries.
+            FirstMovePlay tried;
+            tried.move = described;
+            MoveList replies;
+            chess::GenerateLegalMoves(state, options.rules, replies);
+            for (const Move& reply : replies) {
+                const SolutionMove defence = DescribeMove(state, reply, replies, options.rules);
+                const chess::Undo replied = state.Make(reply);
+                const bool lost = search.StillLost(state, n - 1);
+                state.Unmake(reply, replied);
+                if (!lost) tried.refutations.push_back(defence);
+                if (static_cast<int>(tried.refutations.size()) > options.maxRefutations) break;
+            }
+            const int refuted = static_cast<int>(tried.refutations.size());
+            if (refuted >= 1 && refuted <= options.maxRefutations) {
+                if (!described.check) play.Threat(state, n, tried);
+                tried.variations = play.Replies(state, n - 1);
+                solution.tries.push_back(std::move(tried));
+            }
+        }
+        state.Unmake(first, undo);
+        if (search.Cancelled()) return std::nullopt;
+    }
+    if (options.onProgress && !options.onProgress(total, total)) return std::nullopt;
+    if (!solution.keys.empty()) solution.shortest = std::ranges::min(solution.keys, {}, &FirstMovePlay::mateIn).mateIn;
+    solution.verdict = VerdictOf(solution);
+    solution.counts = CountsOf(solution);
+    if (options.movesMade != nullptr) *options.movesMade += search.MovesMade();
+    return solution;
+}
