@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/solution_search.h"
+#include "analysis/themes.h"
+#include "chess/game_state.h"
+#include "model/game_fen.h"
+
+using model::ReadGameFen;
+
+namespace {
+
+using enum ThemeName;
+
+std::string Coordinates(const SolutionMove& move) {
+    return {static_cast<char>('a' + model::SquareFile(move.from)), static_cast<char>('1' + model::SquareRank(move.from)),
+            static_cast<char>('a' + model::SquareFile(move.to)), static_cast<char>('1' + model::SquareRank(move.to))};
+}
+
+std::vector<ThemeName> NamesIn(const std::vector<Theme>& themes, ThemePhase phase) {
+    std::vector<ThemeName> names;
+    for (const Theme& theme : themes) {
+        if (theme.phases.front() == phase) names.push_back(theme.name);
+    }
+    return names;
+}
+
+struct TypedCase {
+    const char* what;
+    const char* fen;
+    const char* key;  // a key of this program's tree, as worked out by hand
+    std::vector<ThemeName> themes;
+    // Where a flight theme is shown: the Black king's flights, counted by hand.
+    int flightsBefore;
+    int flightsAfter;
+};
+
+// Two-movers made for one feature each, some with more than one key; every
+// theme of the key is listed, so a theme the reader adds falsely fails too.
+const TypedCase kTypedCases[] = {
+    {"checking key taking two of eight flights", "8/8/4k3/8/8/6R1/1K6/2R3R1 w - - 0 1", "g3e3",
+     {CheckingKey, FlightTakingKey}, 8, 6},
+    {"capture that gives b8 and takes a7", "k7/2K5/1n5R/B7/8/8/8/1B6 w - - 0 1", "c7b6",
+     {CapturingKey, FlightGivingKey, FlightTakingKey, Threat}, 1, 1},
+    {"waiting key that takes e7 and f7", "5k2/8/6R1/5KP1/8/8/8/8 w - - 0 1", "f5e6",
+     {FlightTakingKey, IncompleteBlock}, 3, 1},
+    {"castling long takes the d-file", "8/4k3/8/8/8/8/5Q2/R3K2R w KQ - 0 1", "e1c1",
+     {CastlingKey, FlightTakingKey, Threat}, 5, 2},
+    {"en passant with a threat", "7k/3p4/8/4Pp2/8/7K/6Q1/8 w - f6 0 1", "e5f6", {CapturingKey, EnPassantKey, Threat},
+     0, 0},
+    {"en passant keeping a complete block", "8/8/2K5/k1Pp4/3Q4/8/8/8 w - d6 0 1", "c5d6",
+     {CapturingKey, EnPassantKey, CompleteBlock}, 0, 0},
+    {"capture keeping the set mate Rc1", "8/8/8/8/8/1Kp5/2R5/1k6 w - - 0 1", "c2c3", {CapturingKey, CompleteBlock}, 0,
+     0},
+    {"promotion with a threat", "8/1P4R1/8/7k/2p5/8/2K5/8 w - - 0 1", "b7b8", {PromotionKey, Threat}, 0, 0},
+    {"rook pins the knight to its king", "5R2/5PR1/8/8/7n/3K3k/8/8 w - - 0 1", "f8h8", {PinningKey, IncompleteBlock},
+     0, 0},
+    {"rook lets the f-pawn go", "5R2/8/8/1N5K/1p4Q1/8/5p2/5k2 w - - 0 1", "f8d8", {UnpinningKey, Threat}, 0, 0},
+    {"waiting key that keeps 1...Kh4 2.Rh6#", "8/8/6R1/1B5k/5K2/3Q4/8/8 w - - 0 1", "b5c4", {CompleteBlock}, 0, 0},
+    {"threat in a complete block", "8/8/6R1/1B5k/5K2/3Q4/8/8 w - - 0 1", "b5e8", {Threat, BlockThreat}, 0, 0},
+    {"waiting key changing 1...Kf8 2.Rh8# to 2.Rd8#", "4k3/1R6/8/8/8/8/7R/2K5 w - - 0 1", "h2d2",
+     {FlightTakingKey, Mutate}, 2, 1},
+    {"a plain threat and nothing else", "7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "f6f7", {Threat}, 0, 0},
+};
+
+TEST(Themes, TypedTwoMovers) {
+    for (const TypedCase& test : kTypedCases) {
+        const model::GamePosition diagram = ReadGameFen(test.fen).position;
+        const std::optional<PlayTree> tree = AnalyseSolution(diagram, AnalysisOptions{});
+        ASSERT_TRUE(tree.has_value()) << test.what;
+        const auto key = std::ranges::find(tree->keys, std::string(test.key),
+                                           [](const FirstMovePlay& play) { return Coordinates(play.move); });
+        ASSERT_NE(key, tree->keys.end()) << test.what;
+        const ThemePhase phase{.kind = PhaseKind::Actual, .index = static_cast<int>(key - tree->keys.begin())};
+        const std::vector<Theme> themes = ThemesOf(diagram, *tree, model::Rules::Full);
+        EXPECT_EQ(NamesIn(themes, phase), test.themes) << test.what;
+        for (const Theme& theme : themes) {
+            if (theme.phases.front() != phase) continue;
+            EXPECT_EQ(theme.moves.front(), key->move) << test.what;
+            if (theme.name != FlightGivingKey && theme.name != FlightTakingKey) continue;
+            EXPECT_EQ(theme.flightsBefore, test.flightsBefore) << test.what;
+            EXPECT_EQ(theme.flightsAfter, test.flightsAfter) << test.what;
+        }
+    }
+}
+
+TEST(Themes, AMutateShowsTheChangedMate) {
+    const model::GamePosition diagram = ReadGameFen("4k3/1R6/8/8/8/8/7R/2K5 w - - 0 1").position;
+    const PlayTree tree = *AnalyseSolution(diagram, AnalysisOptions{});
+    std::vector<std::string> shown;
+    for (const Theme& theme : ThemesOf(diagram, tree, model::Rules::Full)) {
+        const bool keyH2D2 = theme.phases.front().kind == PhaseKind::Actual &&
+                             Coordinates(theme.moves.front()) == "h2d2";
+        if (!keyH2D2 || theme.name != Mutate) continue;
+        for (const SolutionMove& move : theme.moves) shown.push_back(Coordinates(move));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"h2d2", "e8f8", "d2d8"}));
+}
+
+TEST(Themes, OnlyTwoMoversAreRead) {
+    const model::GamePosition diagram = ReadGameFen("7k/8/5K2/8/8/8/8/6R1 w - - 0 1").position;
+    PlayTree tree = *AnalyseSolution(diagram, AnalysisOptions{});
+    ASSERT_FALSE(ThemesOf(diagram, tree, model::Rules::Full).empty());
+    tree.stipulation = model::Stipulation{model::Genre::Direct, 3, false};
+    EXPECT_TRUE(ThemesOf(diagram, tree, model::Rules::Full).empty());
+    tree.stipulation = model::Stipulation{model::Genre::Self, 2, false};
+    EXPECT_TRUE(ThemesOf(diagram, tree, model::Rules::Full).empty());
+}
+
+// A few men on random squares with a fixed seed, kept when the position may
+// be solved and has a key or a try.
+std::vector<model::GamePosition> GeneratedTwoMovers(int wanted) {
+    static constexpr std::string_view kWhite = "QRRBBNNPP";
+    static constexpr std::string_view kBlack = "pppnbrq";
+    std::mt19937 random(20270103);
+    std::vector<model::GamePosition> positions;
+    while (static_cast<int>(positions.size()) < wanted) {
+        std::string squares(64, ' ');
+        const auto place = [&](char man) {
+            for (;;) {
+                const auto square = static_cast<std::size_t>(random() % 64);
+                const bool pawnRank = square < 8 || square >= 56;
+                if (squares[square] != ' ' || ((man == 'P' || man == 'p') && pawnRank)) continue;
+                squares[square] = man;
+                return;
+            }
+        };
+        place('K');
+        place('k');
+        for (unsigned count = 1 + random() % 3; count > 0; --count) place(kWhite[random() % kWhite.size()]);
+        for (unsigned count = random() % 3; count > 0; --count) place(kBlack[random() % kBlack.size()]);
+        std::string fen;
+        for (int rank = 7; rank >= 0; --rank) {
+            for (int file = 0; file < 8; ++file) fen += squares[static_cast<std::size_t>((rank * 8) + file)];
+            if (rank > 0) fen += '/';
+        }
+        for (char digit = '8'; digit > '0'; --digit) {
+            for (std::size_t at = fen.find(std::string(static_cast<std::size_t>(digit - '0'), ' ')); at != std::string::npos;
+                 at = fen.find(std::string(static_cast<std::size_t>(digit - '0'), ' '))) {
+                fen.replace(at, static_cast<std::size_t>(digit - '0'), 1, digit);
+            }
+        }
+        const model::GameFenReading reading = ReadGameFen(fen);
+        if (reading.fault || !chess::IsPlayable(chess::GameState(reading.position))) continue;
+        positions.push_back(reading.position);
+    }
+    return positions;
+}
+
+bool SameSquares(const SolutionMove& a, const SolutionMove& b) { return a.from == b.from && a.to == b.to; }
+
+// The king's moves among the replies, castling left out.
+std::vector<SolutionMove> KingReplies(const std::vector<PlayVariation>& replies) {
+    std::vector<SolutionMove> moves;
+    for (const PlayVariation& reply : replies) {
+        if (reply.defence.piece == model::King && !reply.defence.castling) moves.push_back(reply.defence);
+    }
+    return moves;
+}
+
+std::vector<SolutionMove> Without(const std::vector<SolutionMove>& moves, const std::vector<SolutionMove>& others) {
+    std::vector<SolutionMove> left;
+    for (const SolutionMove& move : moves) {
+        if (std::ranges::none_of(others, [&](const SolutionMove& other) { return SameSquares(move, other); })) {
+            left.push_back(move);
+        }
+    }
+    return left;
+}
+
+// Whether a mate of the set play is changed after the first move: the same
+// defence, answered in both, by no mate of the same man on the same square.
+bool ChangesASetMate(const PlayTree& tree, const FirstMovePlay& play) {
+    for (const PlayVariation& after : play.variations) {
+        for (const PlayVariation& set : tree.setPlay) {
+            if (!SameSquares(set.defence, after.defence) || set.continuations.empty() || after.continuations.empty()) {
+                continue;
+            }
+            bool shared = false;
+            for (const PlayContinuation& a : set.continuations) {
+                for (const PlayContinuation& b : after.continuations) {
+                    shared = shared || (a.move.piece == b.move.piece && a.move.to == b.move.to &&
+                                        a.move.promotion == b.move.promotion);
+                }
+            }
+            if (!shared) return true;
+        }
+    }
+    return false;
+}
+
+struct Expected {
+    std::vector<ThemeName> names;
+    std::vector<SolutionMove> given;
+    std::vector<SolutionMove> taken;
+};
+
+// The themes of one first move as their definitions read them off the
+// tree's moves: the king's flights are the king's moves among the set play's
+// and the first move's replies, both lists holding every legal Black move.
+Expected ExpectedThemes(const PlayTree& tree, const FirstMovePlay& play) {
+    Expected expected;
+    const SolutionMove& move = play.move;
+    const auto add = [&](bool shown, ThemeName name) {
+        if (shown) expected.names.push_back(name);
+    };
+    add(move.check, CheckingKey);
+    add(move.capture, CapturingKey);
+    add(move.promotion.has_value(), PromotionKey);
+    add(move.castling, CastlingKey);
+    add(move.enPassant, EnPassantKey);
+    if (tree.setPlayLegal) {
+        expected.given = Without(KingReplies(play.variations), KingReplies(tree.setPlay));
+        expected.taken = Without(KingReplies(tree.setPlay), KingReplies(play.variations));
+    }
+    add(!expected.given.empty(), FlightGivingKey);
+    add(!expected.taken.empty(), FlightTakingKey);
+    const bool everyDefenceMated = std::ranges::all_of(
+        tree.setPlay, [](const PlayVariation& variation) { return !variation.continuations.empty(); });
+    const bool complete = tree.setPlayLegal && !tree.setPlay.empty() && everyDefenceMated;
+    const bool waits = !move.check && play.threat.empty();
+    add(!play.threat.empty(), Threat);
+    add(complete && waits && !ChangesASetMate(tree, play), CompleteBlock);
+    add(complete && waits && ChangesASetMate(tree, play), Mutate);
+    add(complete && !play.threat.empty(), BlockThreat);
+    add(tree.setPlayLegal && !everyDefenceMated && waits, IncompleteBlock);
+    return expected;
+}
+
+bool SameSquareLists(const std::vector<SolutionMove>& a, const std::vector<SolutionMove>& b) {
+    return std::ranges::equal(a, b, SameSquares);
+}
+
+TEST(Themes, GeneratedTwoMoversShowWhatTheirTreesShow) {
+    // Each position solves in well under a millisecond, even unoptimised.
+    const int wanted = 4000;
+    int firstMoves = 0;
+    std::vector<int> seen(static_cast<std::size_t>(IncompleteBlock) + 1);
+    for (const model::GamePosition& diagram : GeneratedTwoMovers(wanted)) {
+        const PlayTree tree = *AnalyseSolution(diagram, AnalysisOptions{});
+        const std::vector<Theme> themes = ThemesOf(diagram, tree, model::Rules::Full);
+        const auto check = [&](PhaseKind kind, const std::vector<FirstMovePlay>& plays) {
+            for (std::size_t index = 0; index < plays.size(); ++index) {
+                ++firstMoves;
+                const ThemePhase phase{.kind = kind, .index = static_cast<int>(index)};
+                const Expected expected = ExpectedThemes(tree, plays[index]);
+                std::vector<ThemeName> names;
+                for (const Theme& theme : themes) {
+                    if (theme.phases.front() != phase || theme.name == PinningKey || theme.name == UnpinningKey) continue;
+                    names.push_back(theme.name);
+                    ++seen[static_cast<std::size_t>(theme.name)];
+                    const std::vector<SolutionMove> shown(theme.moves.begin() + 1, theme.moves.end());
+                    if (theme.name == FlightGivingKey) {
+                        EXPECT_TRUE(SameSquareLists(shown, expected.given));
+                    }
+                    if (theme.name == FlightTakingKey) {
+                        EXPECT_TRUE(SameSquareLists(shown, expected.taken));
+                    }
+                    if (theme.name == Threat) {
+                        EXPECT_EQ(shown, plays[index].threat);
+                    }
+                }
+                std::ranges::sort(names);
+                std::vector<ThemeName> wantedNames = expected.names;
+                std::ranges::sort(wantedNames);
+                EXPECT_EQ(names, wantedNames) << model::WriteGameFen(diagram) << " first move " << Coordinates(plays[index].move);
+            }
+        };
+        check(PhaseKind::Actual, tree.keys);
+        check(PhaseKind::Try, tree.tries);
+    }
+    // Not a vacuous pass: the sample holds first moves and the common themes.
+    EXPECT_GT(firstMoves, wanted / 2);
+    for (const ThemeName name : {CheckingKey, CapturingKey, FlightGivingKey, FlightTakingKey, Threat, CompleteBlock,
+                                 BlockThreat, IncompleteBlock}) {
+        EXPECT_GT(seen[static_cast<std::size_t>(name)], 0) << static_cast<int>(name);
+    }
+}
+
+}  // namespace
