@@ -135,15 +135,20 @@ std::vector<model::GamePosition> GeneratedTwoMovers(int wanted) {
         for (unsigned count = 1 + random() % 3; count > 0; --count) place(kWhite[random() % kWhite.size()]);
         for (unsigned count = random() % 3; count > 0; --count) place(kBlack[random() % kBlack.size()]);
         std::string fen;
-        for (int rank = 7; rank >= 0; --rank) {
-            for (int file = 0; file < 8; ++file) fen += squares[static_cast<std::size_t>((rank * 8) + file)];
-            if (rank > 0) fen += '/';
-        }
-        for (char digit = '8'; digit > '0'; --digit) {
-            for (std::size_t at = fen.find(std::string(static_cast<std::size_t>(digit - '0'), ' ')); at != std::string::npos;
-                 at = fen.find(std::string(static_cast<std::size_t>(digit - '0'), ' '))) {
-                fen.replace(at, static_cast<std::size_t>(digit - '0'), 1, digit);
+        for (std::size_t rank = 8; rank-- > 0;) {
+            int empty = 0;
+            for (std::size_t file = 0; file < 8; ++file) {
+                const char man = squares[(rank * 8) + file];
+                if (man == ' ') {
+                    ++empty;
+                    continue;
+                }
+                if (empty > 0) fen += static_cast<char>('0' + empty);
+                empty = 0;
+                fen += man;
             }
+            if (empty > 0) fen += static_cast<char>('0' + empty);
+            if (rank > 0) fen += '/';
         }
         const model::GameFenReading reading = ReadGameFen(fen);
         if (reading.fault || !chess::IsPlayable(chess::GameState(reading.position))) continue;
