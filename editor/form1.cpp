@@ -85,6 +85,7 @@ Form1::Form1(LangCode langCode, settings::ProgramSettings settings, QWidget* par
     menu_.fullRules->setChecked(rules() == Rules::Full);
     connect(document_, &document::Document::RulesChanged, this, [this] { FollowRules(); });
     connect(document_, &document::Document::PositionChanged, this, [this] { FollowDocument(); });
+    connect(document_, &document::Document::StipulationChanged, this, [this] { FollowCheckPosition(); });
     FollowCheckPosition();
     WatchSquares();
     GiveKeysBackAfterMenus(*menuBar());
@@ -152,6 +153,8 @@ void Form1::BuildBars() {
         background->setGeometry(TwipsRect(0, design.top, kClientWidthTwips, kBarHeight));
         bars_[row] = new FilledShape(client_, QLatin1String(design.bar), QColor::fromRgb(design.barRgb), border);
         bars_[row]->setGeometry(TwipsRect(0, design.top, kBarStartWidth, kBarHeight));
+        // Before anything that asks for the bar's interface, which Qt keeps.
+        SpeakAsProgressBar(*bars_[row], *background);
         bars_[row]->setAccessibleName(UiText(editorTexts_.board.bars[row]));
     }
 }
@@ -173,6 +176,7 @@ void Form1::ConnectMenu() {
     connect(menu_.mnu01, &QAction::triggered, this, [this] { mnu01_Click(); });
     connect(menu_.mnu03, &QAction::triggered, this, [this] { mnu03_Click(); });
     DescribeByStatusTip(*menu_.mnu03);
+    DescribeByStatusTip(*menu_.wholeSolution);
     connect(menu_.wholeSolution, &QAction::triggered, this, [this] { ShowWholeSolution(); });
     connect(menu_.mnu04, &QAction::triggered, this, [this] { mnu04_Click(); });
     connect(menu_.mnu21, &QAction::triggered, this, [this] { mnu21_Click(); });
@@ -269,7 +273,9 @@ GamePosition Form1::GamePositionNow() const {
 void Form1::ShowPiece(int squareIndex) {
     const PieceCode code = position_.board()[SquareOfView(squareIndex)];
     PieceImage::SharpDrawing sharp;
-    if (code != 0) sharp = [code](QPainter& painter, const QRectF& box) { PaintPiece(painter, code, box); };
+    if (code != 0) {
+        sharp = [code](QPainter& painter, const QRectF& box) { PaintPiece(painter, code, box, PieceEdge::Light); };
+    }
     Image3_[static_cast<std::size_t>(squareIndex)]->SetPicture(PiecePicture(code), std::move(sharp));
     Picture1_[static_cast<std::size_t>(squareIndex)]->setAccessibleName(
         SquareSpeech(SquareOfView(squareIndex), code, editorTexts_.board));
@@ -285,12 +291,19 @@ void Form1::FollowCheckPosition() {
     const std::optional<model::Refusal> refusal = RefusalNow();
     const bool solvable = !refusal;
     menu_.mnu03->setEnabled(solvable);
-    menu_.wholeSolution->setEnabled(solvable);
     document_->SetPosition(GamePositionNow());
     // Also where a screen reader and the status bar look for it.
     const QString reason = solvable || !refusal ? QString() : UiText(WindowText(*refusal, langCode_.language()));
     menu_.mnu03->setToolTip(reason);
     menu_.mnu03->setStatusTip(reason);
+    // The workbench solves the board under its own stipulation, which may give Black the first move.
+    Problem whole = ProblemNow();
+    whole.stipulation = document_->Stipulation();
+    const std::optional<model::Refusal> wholeRefusal = Admit(whole);
+    menu_.wholeSolution->setEnabled(!wholeRefusal);
+    const QString wholeReason = wholeRefusal ? UiText(WindowText(*wholeRefusal, langCode_.language())) : QString();
+    menu_.wholeSolution->setToolTip(wholeReason);
+    menu_.wholeSolution->setStatusTip(wholeReason);
 }
 
 void Form1::SetSquareColour(int squareIndex, const QColor& colour) {
@@ -305,5 +318,6 @@ void Form1::SetBarWidth(Bar bar, float width) {
     const QRect before = shape->geometry();
     const int pixels = qMax(0, qRound(width / kScaleWidth * client_->width()));
     shape->resize(pixels, shape->height());
+    if (shape->geometry() != before) TellProgress(*shape);
     client_->repaint(before.united(shape->geometry()));
 }

@@ -24,12 +24,12 @@
 #include "analysis/played_position.h"
 #include "diagram/diagram_painter.h"
 #include "solution_window/analysis_work.h"
-#include "solution_window/file_faults.h"
 #include "solution_window/figurine_delegate.h"
 #include "solution_window/item_text.h"
 #include "solution_window/window_role.h"
 #include "texts/stipulation_texts.h"
 #include "widgets/file_choice.h"
+#include "widgets/file_faults.h"
 #include "widgets/keep_on_screen.h"
 #include "widgets/place_beside.h"
 #include "widgets/shortcut_first.h"
@@ -50,6 +50,8 @@ using model::StipulationText;
 namespace {
 
 constexpr int kTallest = 900;
+// A tree of more items than this opens folded below its second level.
+constexpr std::size_t kItemsOpenedWhole = 5000;
 // The skipped lines' list shows this many lines and scrolls through the rest.
 constexpr int kSkippedRows = 4;
 constexpr Notation kNotations[] = {Notation::Slovak, Notation::Hungarian, Notation::English, Notation::Figurine};
@@ -68,6 +70,12 @@ QString Bare(std::string_view label) {
     return text;
 }
 
+std::size_t ItemCount(const std::vector<TreeItem>& items) {
+    std::size_t count = items.size();
+    for (const TreeItem& item : items) count += ItemCount(item.children);
+    return count;
+}
+
 // The notation kept from an earlier run, or the language's own.
 int NotationIndex(const settings::ProgramSettings& settings, Language language) {
     const int stored = settings.Value(settings::kNotation);
@@ -84,7 +92,8 @@ SolutionWindow::SolutionWindow(Language language, document::Document& document, 
       texts_(SolutionTextsFor(language)),
       own_(WorkbenchTextsFor(language)),
       document_(document),
-      settings_(std::move(settings)) {
+      settings_(std::move(settings)),
+      offset_(settings_.Value(settings::kWorkbenchOffset)) {
     // Before anything that asks for the window's interface, which Qt keeps.
     SpeakAsWindow(*this);
     setObjectName(QStringLiteral("SolutionWindow"));
@@ -215,7 +224,8 @@ void SolutionWindow::LayOut() {
     layout->addWidget(older_);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(880, 560);
+    const QSize kept = settings_.Value(settings::kWorkbenchSize);
+    resize(kept.isValid() ? kept : QSize(880, 560));
 
     // The visual order: the fields left to right, the board, the tree, the buttons.
     QWidget* order[] = {stipulationField_, rules_,           notation_, boardView_, tree_,
@@ -371,9 +381,16 @@ void SolutionWindow::ShowTree(std::shared_ptr<const SolutionTree> tree) {
         return;
     }
     verdict_->setText(QString::fromStdString(VerdictLine(tree->play, ColumnWords{texts_, own_})));
+    const std::size_t items = ItemCount(tree->sections);
     model_->SetTree(std::move(tree));
     SetBusy(false);
-    tree_->expandAll();
+    // A screen reader is told of every row the view shows: a large tree opens
+    // at its keys and their replies only, and shows the rest as it is unfolded.
+    if (items <= kItemsOpenedWhole) {
+        tree_->expandAll();
+    } else {
+        tree_->expandToDepth(1);
+    }
     const QModelIndex first = model_->index(0, 0, QModelIndex());
     if (first.isValid()) tree_->setCurrentIndex(model_->index(0, 0, first).isValid() ? model_->index(0, 0, first) : first);
 }
@@ -477,7 +494,7 @@ QString SolutionWindow::StartFolder() const {
 
 void SolutionWindow::Complain(std::string_view text, const QString& path, FileFault fault) {
     QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    UiText(text).arg(QDir::toNativeSeparators(path), UiText(own_.fileFaults[static_cast<int>(fault)])),
+                    UiText(text).arg(QDir::toNativeSeparators(path), UiText(FileFaultText(fault, language_))),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("ComplaintBox"));
     box.setTextFormat(Qt::PlainText);
@@ -543,25 +560,37 @@ void SolutionWindow::ShowPage(std::size_t page) {
     Recompute();
 }
 
-void SolutionWindow::FitBeside(const QWidget& anchor) {
+void SolutionWindow::FitBeside(QWidget& anchor) {
     const QScreen* screen = anchor.screen();
     if (screen == nullptr) return;
-    // The frame is known only once the platform window exists.
+    // Before it is first shown the window manager has not framed the window
+    // yet; its frame will be as wide as the anchor's.
     winId();
     const QRect area = screen->availableGeometry();
-    const QRect beside = anchor.frameGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    if (const QSize kept = settings_.Value(settings::kWorkbenchSize); kept.isValid()) {
-        resize(kept.boundedTo(area.size() - frame));
-    }
-    const QRect there(beside.topLeft() + settings_.Value(settings::kWorkbenchOffset), size() + frame);
+    const QSize frame = (frameGeometry().size() - size()).expandedTo(anchor.frameGeometry().size() - anchor.size());
+    resize(size().boundedTo(area.size() - frame));
+    QRect beside = anchor.frameGeometry();
+    const QRect there(beside.topLeft() + offset_, size() + frame);
     if (area.contains(there) && !there.intersects(beside)) {
         move(there.topLeft());
         return;
     }
+    const int roomRight = area.right() - beside.right();
+    const int roomLeft = beside.left() - area.left();
+    const int narrowest = minimumSizeHint().width() + frame.width();
+    // Where neither side holds even the narrowest workbench, the anchor moves
+    // over to the other side far enough, so that the two never overlap.
+    if (std::max(roomRight, roomLeft) < narrowest) {
+        const int shift = std::min(narrowest - std::max(roomRight, roomLeft), std::min(roomRight, roomLeft));
+        anchor.move(anchor.pos() + QPoint(roomRight >= roomLeft ? -shift : shift, 0));
+        beside = anchor.frameGeometry();
+    }
     const int room = std::max(area.right() - beside.right(), beside.left() - area.left()) - frame.width();
+    const int tallest = std::min(kTallest, area.height() - frame.height());
     if (room < width()) {
-        resize(std::max(room, minimumSizeHint().width()), std::min(kTallest, area.height() - frame.height()));
+        resize(std::max(room, minimumSizeHint().width()), tallest);
+    } else if (height() > tallest) {
+        resize(width(), tallest);
     }
     PlaceBeside(*this, anchor);
 }
@@ -571,7 +600,8 @@ void SolutionWindow::hideEvent(QHideEvent* event) {
     if (event->spontaneous()) return;
     settings_.SetValue(settings::kWorkbenchSize, size());
     if (const QWidget* anchor = parentWidget(); anchor != nullptr) {
-        settings_.SetValue(settings::kWorkbenchOffset, frameGeometry().topLeft() - anchor->frameGeometry().topLeft());
+        offset_ = frameGeometry().topLeft() - anchor->frameGeometry().topLeft();
+        settings_.SetValue(settings::kWorkbenchOffset, offset_);
     }
 }
 
