@@ -172,8 +172,12 @@ std::string SeriesLineText(const PlayLine& line, int seriesMoves, Notation notat
 }
 
 std::string TreeLineText(const PlayTree& tree, const PlayLine& line, Notation notation) {
-    if (tree.play != PlayKind::Series) return HelpLineText(line, notation);
     // A short series has as many series moves as its line less the reply.
     const int reply = tree.stipulation.genre == model::Genre::Direct ? 0 : 1;
-    return SeriesLineText(line, static_cast<int>(line.size()) - reply, notation);
+    std::string text = tree.play == PlayKind::Series
+                           ? SeriesLineText(line, static_cast<int>(line.size()) - reply, notation)
+                           : HelpLineText(line, notation);
+    // Problemists mark the stalemating move as the mating one: "Qxc4=".
+    if (tree.goal == Goal::Stalemate && !line.empty()) text += '=';
+    return text;
 }

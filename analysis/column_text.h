@@ -44,5 +44,6 @@ std::string HelpLineText(const PlayLine& line, Notation notation);
 // A series line: its first seriesMoves moves numbered, then the single
 // reply, "1.Kb3 2.Ka4 3.Rh5 Rh4#".
 std::string SeriesLineText(const PlayLine& line, int seriesMoves, Notation notation);
-// A line of the tree: SeriesLineText for a series, HelpLineText otherwise.
+// A line of the tree: SeriesLineText for a series, HelpLineText otherwise;
+// a stalemate genre's line ends in '=', its last move stalemating.
 std::string TreeLineText(const PlayTree& tree, const PlayLine& line, Notation notation);

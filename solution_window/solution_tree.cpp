@@ -72,6 +72,7 @@ void AddLines(SolutionTree& tree, SectionKind kind, const std::vector<PlayLine>&
         TreeItem item{.kind = ItemKind::Solution, .moves = line, .blackFirst = blackFirst, .line = line};
         item.number = static_cast<int>(section.children.size()) + 1;
         if (series) item.seriesMoves = static_cast<int>(line.size()) - reply;
+        item.stalemate = tree.play.goal == Goal::Stalemate;
         section.children.push_back(std::move(item));
     }
     tree.sections.push_back(std::move(section));

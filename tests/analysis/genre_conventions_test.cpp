@@ -109,7 +109,7 @@ TEST(GenreConventions, AMateInAStalemateGenreFails) {
 namespace {
 
 // The series side's moves are numbered one by one, the reply after them is
-// not; a short series has fewer numbers.
+// not; a short series has fewer numbers. A stalemate ends in '='.
 TEST(GenreConventions, ASeriesLineNumbersTheSeriesMovesAndThenTheReply) {
     struct Case {
         const char* fen;
@@ -121,6 +121,8 @@ TEST(GenreConventions, ASeriesLineNumbersTheSeriesMovesAndThenTheReply) {
         {"8/7p/8/8/3k4/Q1p1p1B1/8/4K1b1 b - - 0 1", "ser-h#4", false, "1.Ke4 2.Kf3 3.Kg2 4.Kh1 Qa8#"},
         {"8/6R1/1P2p3/2N5/q7/4Pk2/2B4P/6K1 w - - 0 1", "ser-s#4", true, "1.Re7 2.Rxe6 3.Bd1+ Qxd1#"},
         {"k7/8/2K5/8/8/8/8/7R w - - 0 1", "ser-#2", false, "1.Kb6 2.Rh8#"},
+        {"k7/2P5/2N5/3K4/8/8/6p1/8 b - - 0 1", "ser-h=3", false, "1.g1=R 2.Rg8 3.Rd8+ cxd8=N="},
+        {"K7/6P1/1k6/8/8/2B3r1/8/8 b - - 0 1", "h=2", false, "1.Rg4 g8=Q 2.Rc4 Qxc4="},
     };
     for (const Case& c : cases) {
         const Stipulation stipulation = std::get<Stipulation>(ReadStipulation(c.stipulation));
