@@ -116,6 +116,80 @@ std::vector<int> Lengths(const Stipulation& stipulation) {
     return lengths;
 }
 
+// Builds the play of r#n, =n and s=n from the proof search's answers, as
+// the play of s#n is built: every reply, and after it the forcing side's
+// quickest continuations only.
+class ObligationPlay {
+public:
+    ObligationPlay(model::Rules rules, chess::Obligation obligation, chess::ObligationSearch& search)
+        : rules_(rules), obligation_(obligation), search_(search) {}
+
+    // White to move after Black's reply: whether the reply reached the goal.
+    bool ReachedAtOnce(const GameState& state) const {
+        if (obligation_ == chess::Obligation::Reflex) return chess::IsCheckmate(state, rules_);
+        return obligation_ == chess::Obligation::SelfStalemate && chess::IsStalemate(state, rules_);
+    }
+
+    // Black to move: every reply it may make (in r#n only its mates, where
+    // it has one) with the play after it, `left` White moves to go.
+    std::vector<PlayVariation> Replies(GameState& state, int left) {
+        MoveList replies;
+        chess::GenerateLegalMoves(state, rules_, replies);
+        MoveList mates;
+        if (obligation_ == chess::Obligation::Reflex) chess::MatesInOne(state, rules_, mates);
+        std::vector<PlayVariation> variations;
+        for (const Move& reply : mates.empty() ? std::span<const Move>(replies.begin(), replies.end())
+                                               : std::span<const Move>(mates.begin(), mates.end())) {
+            PlayVariation& variation = variations.emplace_back();
+            variation.defence = DescribeMove(state, reply, replies, rules_);
+            const chess::Undo undo = state.Make(reply);
+            variation.mate = ReachedAtOnce(state);
+            if (!variation.mate && left > 0) variation.continuations = Continuations(state, search_.Least(state, left));
+            state.Unmake(reply, undo);
+        }
+        return variations;
+    }
+
+    // White to move: the moves that force the goal in `moves`, each with the replies after it.
+    std::vector<PlayContinuation> Continuations(GameState& state, int moves) {
+        std::vector<PlayContinuation> continuations;
+        if (moves == 0) return continuations;
+        MoveList legal;
+        chess::GenerateLegalMoves(state, rules_, legal);
+        for (const Move& move : legal) {
+            const chess::Undo undo = state.Make(move);
+            const bool forces = search_.Loses(state, moves - 1);
+            state.Unmake(move, undo);
+            if (!forces) continue;
+            PlayContinuation& continuation = continuations.emplace_back();
+            continuation.move = DescribeMove(state, move, legal, rules_);
+            const chess::Undo played = state.Make(move);
+            continuation.variations = Replies(state, moves - 1);
+            state.Unmake(move, played);
+        }
+        return continuations;
+    }
+
+    // Black to move after a quiet first move forcing the goal within
+    // `within`: White's moves that would force it soonest if Black passed.
+    void Threat(GameState& state, int within, FirstMovePlay& play) {
+        const chess::Undo passed = state.MakeNull();
+        play.threatIn = within > 1 ? search_.Least(state, within - 1) : 0;
+        if (play.threatIn > 0) {
+            for (const PlayContinuation& continuation : Continuations(state, play.threatIn)) {
+                play.threat.push_back(continuation.move);
+            }
+        }
+        state.UnmakeNull(passed);
+        play.zugzwang = play.threat.empty();
+    }
+
+private:
+    model::Rules rules_;
+    chess::Obligation obligation_;
+    chess::ObligationSearch& search_;
+};
+
 }  // namespace
 
 bool IsLaterGenre(const Stipulation& stipulation) {
@@ -173,6 +247,7 @@ std::optional<PlayTree> SolveObligation(const GamePosition& position, const Stip
                                          : stipulation.genre == Genre::Self ? chess::Obligation::SelfStalemate
                                                                             : chess::Obligation::Stalemate;
     chess::ObligationSearch search(options.rules, obligation, *table, options.cancel);
+    ObligationPlay play(options.rules, obligation, search);
     const int n = stipulation.moves;
     GameState state(position);
     MoveList firstMoves;
@@ -201,10 +276,14 @@ std::optional<PlayTree> SolveObligation(const GamePosition& position, const Stip
             FirstMovePlay& key = solution.keys.emplace_back();
             key.move = described;
             key.mateIn = loss + 1;
+            if (!options.keysOnly) {
+                if (!described.check) play.Threat(state, key.mateIn, key);
+                key.variations = play.Replies(state, loss);
+            }
         } else if (!options.keysOnly && (obligation != chess::Obligation::Stalemate || n > 1)) {
             // As in #1, the stalemates at once of =1 are its solutions and it has no tries.
-            FirstMovePlay play;
-            play.move = described;
+            FirstMovePlay tried;
+            tried.move = described;
             MoveList replies;
             chess::GenerateLegalMoves(state, options.rules, replies);
             for (const Move& reply : replies) {
@@ -212,11 +291,15 @@ std::optional<PlayTree> SolveObligation(const GamePosition& position, const Stip
                 const chess::Undo replied = state.Make(reply);
                 const bool lost = search.StillLost(state, n - 1);
                 state.Unmake(reply, replied);
-                if (!lost) play.refutations.push_back(defence);
-                if (static_cast<int>(play.refutations.size()) > options.maxRefutations) break;
+                if (!lost) tried.refutations.push_back(defence);
+                if (static_cast<int>(tried.refutations.size()) > options.maxRefutations) break;
             }
-            const int refuted = static_cast<int>(play.refutations.size());
-            if (refuted >= 1 && refuted <= options.maxRefutations) solution.tries.push_back(std::move(play));
+            const int refuted = static_cast<int>(tried.refutations.size());
+            if (refuted >= 1 && refuted <= options.maxRefutations) {
+                if (!described.check) play.Threat(state, n, tried);
+                tried.variations = play.Replies(state, n - 1);
+                solution.tries.push_back(std::move(tried));
+            }
         }
         state.Unmake(first, undo);
         if (search.Cancelled()) return std::nullopt;

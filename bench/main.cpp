@@ -4,6 +4,7 @@
 //     taskset -c 7 build-release/bench/vorlik-bench
 //     build-release/bench/vorlik-bench perft "FEN" DEPTH [--divide]
 //     build-release/bench/vorlik-bench stipulations
+//     build-release/bench/vorlik-bench genres
 #include <algorithm>
 #include <cstdio>
 #include <span>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "bench/core_rows.h"
+#include "bench/genre_rows.h"
 #include "bench/perft_command.h"
 #include "bench/perft_rows.h"
 #include "bench/solution_rows.h"
@@ -114,6 +116,11 @@ int main(int argc, char** argv) {
     if (!arguments.empty() && arguments[0] == "stipulations") {
         if (arguments.size() > 1) return Refuse("unknown argument '" + std::string(arguments[1]) + "'");
         PrintStipulationRows();
+        return CheckedExit(0);
+    }
+    if (!arguments.empty() && arguments[0] == "genres") {
+        if (arguments.size() > 1) return Refuse("unknown argument '" + std::string(arguments[1]) + "'");
+        PrintGenreRows();
         return CheckedExit(0);
     }
     if (!arguments.empty() && arguments[0] == "perft") {

@@ -235,21 +235,31 @@ const std::string_view kUsageText =
 
 const std::string_view kHelpText =
     R"(Solves chess problems "White to move, mate in two", and mate in n,
-helpmates and selfmates with --stipulation.
+helpmates, selfmates, reflexmates, help-selfmates, stalemates and series
+movers with --stipulation.
 
 Positions are FEN or EPD lines, one per line, from the files named (- is
 standard input; standard input is read when neither a file nor --fen is
 given). Blank lines and lines starting with # are skipped. A file whose first
 line is a tab-separated header with a column named fen (in any case) is read
 by that column, and by its id column when there is one; a header without a
-fen column ends that file. Only White to move is solved, except in a
-helpmate in whole moves (h#n), where Black moves first: a FEN with b or the
+fen column ends that file. Only White to move is solved, except where
+Black moves first (h#n, h=n, hs#n.5, ser-h#n, ser-h=n): a FEN with b or the
 placement alone. An EPD id operation names the position in the output.
 
-Stipulations, written as problemists write them (blanks allowed, H and S
+Stipulations, written as problemists write them (blanks allowed, letters
 in either case): #n (n = 1 to 8, White mates in n), h#n and h#n.5 (1 to 6,
 helpmate: Black, or for .5 White, moves first, both cooperate, White's last
-move mates), s#n (1 to 5, selfmate: White forces Black to mate). #2 is the
+move mates), s#n (1 to 5, selfmate: White forces Black to mate), r#n (1 to
+5, reflexmate: a selfmate in which either side that can mate at once must),
+hs#n and hs#n.5 (1 to 4, help-selfmate: White, or for .5 Black, moves
+first, both cooperate up to White's last move, after which Black must
+mate), =n, h=n, h=n.5 and s=n (stalemate in place of mate; =n and s=n 1 to
+5, h=n 1 to 8; a mate on the way fails), and the series ser-#n, ser-h#n,
+ser-s#n, ser-=n, ser-h=n and ser-s=n (1 to 20: one side plays n moves in a
+row, none but the last giving check; White for ser-#, ser-s#, ser-=,
+ser-s=, Black for ser-h# and ser-h=, then White's mating or stalemating
+move, and after ser-s# and ser-s= Black forced to mate or stalemate). #2 is the
 default and answers exactly as the two-mover always has. A line may name
 its own: an EPD operation dm N (direct mate in N, #N) or a TSV column
 named stipulation; an empty column takes the run's. A position whose side

@@ -168,8 +168,9 @@ std::optional<ReadFault> ReadFenForm(const FenFields& fen, Side sideWhenNone, Ga
     const std::string_view side = fen.given >= 2 ? fen.text[1] : std::string_view{};
     if (fen.given >= 2 && side != "w" && side != "b") return Fault(ReadFaultCode::SideNotWOrB, side);
     position.toMove = side.empty() ? sideWhenNone : side == "b" ? Side::Black : Side::White;
-    const std::string_view castling = fen.given >= 3 ? fen.text[2] : "-";
-    const std::string_view enPassant = fen.given >= 4 ? fen.text[3] : "-";
+    // A field left out reads as '-'.
+    const std::string_view castling = fen.given >= 3 ? fen.text[2] : std::string_view("-");
+    const std::string_view enPassant = fen.given >= 4 ? fen.text[3] : std::string_view("-");
     if (castling != "-" && !IsCastling(castling)) return Fault(ReadFaultCode::CastlingNotKQkq, castling);
     if (enPassant != "-" && !IsEnPassantSquare(enPassant)) return Fault(ReadFaultCode::EnPassantField, enPassant);
     if (fen.counts && fen.given == 5) {

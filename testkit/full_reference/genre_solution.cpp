@@ -188,25 +188,63 @@ public:
         return Forces(position, k);
     }
 
+    int Least(const Position& position, int most) {
+        for (int m = 1; m <= most; ++m) {
+            if (Forces(position, m)) return m;
+        }
+        return 0;
+    }
+
+    // White to move: its moves after which the goal is forced in m - 1 more.
+    std::vector<std::string> Forcing(const Position& position, int m) {
+        std::vector<std::string> moves;
+        if (m == 0) return moves;
+        for (const Next& next : Nexts(position, rules_)) {
+            if (Loses(next.after, m - 1)) moves.push_back(next.text);
+        }
+        return moves;
+    }
+
+    // Black to move after the first move, `left` White moves to go.
+    void Play(const Position& after, int within, int left, ForcedPlay& play) {
+        if (!InCheck(after, Colour::Black)) {
+            Position passed = after;
+            passed.toMove = Colour::White;
+            passed.enPassant = kNoSquare;
+            play.threat = Forcing(passed, Least(passed, within - 1));
+        }
+        const bool mustMate = forced_ == Forced::Reflexmate && CanMateAtOnce(after, rules_);
+        for (const Next& reply : Nexts(after, rules_)) {
+            ForcedReply shaped;
+            shaped.reached = (forced_ == Forced::Reflexmate && IsMated(reply.after, rules_)) ||
+                             (forced_ == Forced::SelfStalemate && IsStalemated(reply.after, rules_));
+            if (mustMate && !shaped.reached) continue;
+            if (!shaped.reached) shaped.continuations = Forcing(reply.after, Least(reply.after, left));
+            play.replies.emplace(reply.text, shaped);
+        }
+    }
+
     ForcedAnswer Solve(const Position& position, int n, int maxRefutations) {
         ForcedAnswer answer;
         if (forced_ == Forced::Reflexmate && CanMateAtOnce(position, rules_)) return answer;
         for (const Next& first : Nexts(position, rules_)) {
-            int least = 0;
-            for (int k = 0; k < n && least == 0; ++k) {
-                if (Loses(first.after, k)) least = k + 1;
+            ForcedPlay play;
+            for (int k = 0; k < n && play.mateIn == 0; ++k) {
+                if (Loses(first.after, k)) play.mateIn = k + 1;
             }
-            if (least != 0) {
-                answer.keys.emplace(first.text, least);
+            if (play.mateIn != 0) {
+                Play(first.after, play.mateIn, play.mateIn - 1, play);
+                answer.keys.emplace(first.text, play);
                 continue;
             }
             if (forced_ == Forced::Stalemate && n == 1) continue;
-            std::vector<std::string> refutations;
             for (const Next& reply : Nexts(first.after, rules_)) {
-                if (!StillLost(reply.after, n - 1)) refutations.push_back(reply.text);
+                if (!StillLost(reply.after, n - 1)) play.refutations.push_back(reply.text);
             }
-            const int refuted = static_cast<int>(refutations.size());
-            if (refuted >= 1 && refuted <= maxRefutations) answer.tries.emplace(first.text, refutations);
+            const int refuted = static_cast<int>(play.refutations.size());
+            if (refuted < 1 || refuted > maxRefutations) continue;
+            Play(first.after, n, n - 1, play);
+            answer.tries.emplace(first.text, play);
         }
         return answer;
     }

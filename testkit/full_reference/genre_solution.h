@@ -37,11 +37,31 @@ GenreLines SolveHelpStalemate(const Position& position, Rules rules, int n, bool
 // r#n, =n and s=n, White to move.
 enum class Forced { Reflexmate, Stalemate, SelfStalemate };
 
+// A Black reply to a first move: whether it reaches the goal at once (r#:
+// it mates White; s=: it stalemates White), else White's quickest
+// continuations, those forcing the goal in the least number of moves that
+// does within the moves left.
+struct ForcedReply {
+    bool reached = false;
+    std::vector<std::string> continuations;
+    friend bool operator==(const ForcedReply&, const ForcedReply&) = default;
+};
+
+struct ForcedPlay {
+    int mateIn = 0;  // the least number of moves, this one counted, forcing the goal; 0 for a try
+    // After a quiet first move and a Black pass: White's moves forcing the
+    // goal in the least number t below mateIn (below n for a try) that does.
+    std::vector<std::string> threat;
+    // Every reply Black may make (in r# only its mates where it has one).
+    std::map<std::string, ForcedReply> replies;
+    std::vector<std::string> refutations;  // a try's
+    friend bool operator==(const ForcedPlay&, const ForcedPlay&) = default;
+};
+
 struct ForcedAnswer {
-    // Each key with the least number of moves, itself counted, that force the goal.
-    std::map<std::string, int> keys;
-    // Each try (refuted by 1 to maxRefutations replies) with its refutations.
-    std::map<std::string, std::vector<std::string>> tries;
+    std::map<std::string, ForcedPlay> keys;
+    // The first moves refuted by 1 to maxRefutations replies.
+    std::map<std::string, ForcedPlay> tries;
     friend bool operator==(const ForcedAnswer&, const ForcedAnswer&) = default;
 };
 

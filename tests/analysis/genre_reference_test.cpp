@@ -153,14 +153,33 @@ std::vector<ref::GenreLine> Shape(const std::vector<PlayLine>& lines) {
     return shaped;
 }
 
+std::vector<std::string> Texts(const std::vector<SolutionMove>& moves) {
+    std::vector<std::string> texts;
+    texts.reserve(moves.size());
+    for (const SolutionMove& move : moves) texts.push_back(CoordinateText(move));
+    std::ranges::sort(texts);
+    return texts;
+}
+
+ref::ForcedPlay Shape(const FirstMovePlay& play) {
+    ref::ForcedPlay shaped;
+    shaped.mateIn = play.mateIn;
+    shaped.threat = Texts(play.threat);
+    for (const PlayVariation& variation : play.variations) {
+        std::vector<SolutionMove> continuations;
+        continuations.reserve(variation.continuations.size());
+        for (const PlayContinuation& continuation : variation.continuations) continuations.push_back(continuation.move);
+        shaped.replies.emplace(CoordinateText(variation.defence),
+                               ref::ForcedReply{.reached = variation.mate, .continuations = Texts(continuations)});
+    }
+    shaped.refutations = Texts(play.refutations);
+    return shaped;
+}
+
 ref::ForcedAnswer Shape(const PlayTree& solution) {
     ref::ForcedAnswer shaped;
-    for (const FirstMovePlay& key : solution.keys) shaped.keys.emplace(CoordinateText(key.move), key.mateIn);
-    for (const FirstMovePlay& play : solution.tries) {
-        std::vector<std::string>& refutations = shaped.tries[CoordinateText(play.move)];
-        for (const SolutionMove& refutation : play.refutations) refutations.push_back(CoordinateText(refutation));
-        std::ranges::sort(refutations);
-    }
+    for (const FirstMovePlay& key : solution.keys) shaped.keys.emplace(CoordinateText(key.move), Shape(key));
+    for (const FirstMovePlay& play : solution.tries) shaped.tries.emplace(CoordinateText(play.move), Shape(play));
     return shaped;
 }
 

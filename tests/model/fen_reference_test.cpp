@@ -42,7 +42,8 @@ std::string DrawnFen(std::mt19937& random) {
     for (int rank = 7; rank >= 0; --rank) {
         int empty = 0;
         for (int file = 0; file < 8; ++file) {
-            const char square = squares[static_cast<std::size_t>(8 * rank + file)];
+            const int index = 8 * rank + file;
+            const char square = squares[static_cast<std::size_t>(index)];
             if (square == '.') {
                 ++empty;
                 continue;

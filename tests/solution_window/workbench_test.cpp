@@ -469,7 +469,7 @@ TEST(ColumnExportTest, TheHtmlHoldsTheDiagramAsSvgTheStipulationAndEveryMove) {
 // Qt's own warnings, such as a painter that could not begin, while the object lives.
 class QtWarnings {
 public:
-    QtWarnings() { previous_ = qInstallMessageHandler(&Heard); }
+    QtWarnings() : previous_(qInstallMessageHandler(&Heard)) {}
     ~QtWarnings() { qInstallMessageHandler(previous_); }
     static QStringList& Seen() {
         static QStringList seen;

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "analysis/genre_search.h"
+#include "analysis/move_writer.h"
+#include "analysis/problem_search.h"
+#include "model/game_fen.h"
+#include "model/stipulation.h"
+
+using model::ReadGameFen;
+using model::ReadStipulation;
+using model::Rules;
+using model::Stipulation;
+
+namespace {
+
+struct Solved {
+    std::vector<std::vector<std::string>> lines;
+    std::vector<std::string> keys;
+};
+
+std::vector<std::string> Coordinates(const std::vector<SolutionMove>& moves) {
+    std::vector<std::string> texts;
+    texts.reserve(moves.size());
+    for (const SolutionMove& move : moves) texts.push_back(CoordinateText(move));
+    std::ranges::sort(texts);
+    return texts;
+}
+
+Solved Solve(const char* fen, const char* stipulationText, Rules rules = Rules::Full) {
+    const Stipulation stipulation = std::get<Stipulation>(ReadStipulation(stipulationText));
+    ProblemOptions options;
+    options.rules = rules;
+    options.hashBytes = std::size_t{1} << 20;
+    const model::GamePosition position = ReadGameFen(fen).position;
+    std::optional<PlayTree> tree;
+    if (!IsLaterGenre(stipulation)) {
+        tree = SolveForcing(position, stipulation, options);
+    } else if (SolvesInLines(stipulation)) {
+        tree = SolveLines(position, stipulation, options);
+    } else {
+        tree = SolveObligation(position, stipulation, options);
+    }
+    Solved solved;
+    for (const PlayLine& line : tree->lines) {
+        std::vector<std::string> moves;
+        moves.reserve(line.size());
+        for (const SolutionMove& move : line) moves.push_back(CoordinateText(move));
+        solved.lines.push_back(std::move(moves));
+    }
+    std::vector<SolutionMove> keys;
+    for (const FirstMovePlay& key : tree->keys) keys.push_back(key.move);
+    solved.keys = Coordinates(keys);
+    return solved;
+}
+
+bool Holds(const std::vector<std::vector<std::string>>& lines, const std::vector<std::string>& line) {
+    return std::ranges::find(lines, line) != lines.end();
+}
+
+bool Holds(const std::vector<std::string>& moves, const std::string& move) {
+    return std::ranges::find(moves, move) != moves.end();
+}
+
+// White Kc6, Rh1 against Ka8. 1.Kb6 2.Rh8# is a series mate; 1.Rh8+ 2.Kb6#
+// reaches the same mate through a check, which no series move but the last
+// may give.
+TEST(GenreConventions, ASeriesMoveBeforeTheLastMayNotCheck) {
+    for (const Rules rules : {Rules::Full, Rules::Restricted}) {
+        const Solved solved = Solve("k7/8/2K5/8/8/8/8/7R w - - 0 1", "ser-#2", rules);
+        EXPECT_TRUE(Holds(solved.lines, {"c6b6", "h1h8"}));
+        EXPECT_TRUE(Holds(solved.lines, {"c6c7", "h1a1"}));
+        EXPECT_FALSE(Holds(solved.lines, {"h1h8", "c6b6"}));
+        EXPECT_FALSE(Holds(solved.lines, {"h1a1", "c6c7"}));
+    }
+}
+
+// Black's knight can mate at once after 1.Ka1 (Nc2#), and so must: a
+// reflexmate in one, though Black has other moves and the selfmate fails.
+TEST(GenreConventions, BlacksObligationToMateEndsAReflexmate) {
+    const char* fen = "8/8/8/8/8/k7/p7/1K2n3 w - - 0 1";
+    EXPECT_EQ(Solve(fen, "r#1").keys, std::vector<std::string>{"b1a1"});
+    EXPECT_TRUE(Solve(fen, "s#1").keys.empty());
+    // Over two moves the same key forces at once: the play ends there.
+    EXPECT_TRUE(Holds(Solve(fen, "r#2").keys, "b1a1"));
+}
+
+// White's queen can stalemate (1.Qb6, 1.Qg1) or mate (1.Qb7#): the mate on
+// the way is no stalemate, though it is #1's mate.
+TEST(GenreConventions, AMateInAStalemateGenreFails) {
+    const char* fen = "k7/2K5/8/8/8/8/8/1Q6 w - - 0 1";
+    const Solved stalemate = Solve(fen, "=1");
+    EXPECT_TRUE(Holds(stalemate.keys, "b1b6"));
+    EXPECT_TRUE(Holds(stalemate.keys, "b1g1"));
+    EXPECT_FALSE(Holds(stalemate.keys, "b1b7"));
+    EXPECT_TRUE(Holds(Solve(fen, "#1").keys, "b1b7"));
+    // Nor does a series stalemate pass through it.
+    for (const std::vector<std::string>& line : Solve(fen, "ser-=1").lines) EXPECT_NE(line.back(), "b1b7");
+    EXPECT_TRUE(Holds(Solve(fen, "ser-=1").lines, {"b1b6"}));
+}
+
+}  // namespace
