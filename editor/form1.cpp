@@ -152,6 +152,8 @@ void Form1::BuildBars() {
         background->setGeometry(TwipsRect(0, design.top, kClientWidthTwips, kBarHeight));
         bars_[row] = new FilledShape(client_, QLatin1String(design.bar), QColor::fromRgb(design.barRgb), border);
         bars_[row]->setGeometry(TwipsRect(0, design.top, kBarStartWidth, kBarHeight));
+        // Before anything that asks for the bar's interface, which Qt keeps.
+        SpeakAsProgressBar(*bars_[row], *background);
         bars_[row]->setAccessibleName(UiText(editorTexts_.board.bars[row]));
     }
 }
@@ -269,7 +271,9 @@ GamePosition Form1::GamePositionNow() const {
 void Form1::ShowPiece(int squareIndex) {
     const PieceCode code = position_.board()[SquareOfView(squareIndex)];
     PieceImage::SharpDrawing sharp;
-    if (code != 0) sharp = [code](QPainter& painter, const QRectF& box) { PaintPiece(painter, code, box); };
+    if (code != 0) {
+        sharp = [code](QPainter& painter, const QRectF& box) { PaintPiece(painter, code, box, PieceEdge::Light); };
+    }
     Image3_[static_cast<std::size_t>(squareIndex)]->SetPicture(PiecePicture(code), std::move(sharp));
     Picture1_[static_cast<std::size_t>(squareIndex)]->setAccessibleName(
         SquareSpeech(SquareOfView(squareIndex), code, editorTexts_.board));
@@ -305,5 +309,6 @@ void Form1::SetBarWidth(Bar bar, float width) {
     const QRect before = shape->geometry();
     const int pixels = qMax(0, qRound(width / kScaleWidth * client_->width()));
     shape->resize(pixels, shape->height());
+    if (shape->geometry() != before) TellProgress(*shape);
     client_->repaint(before.united(shape->geometry()));
 }

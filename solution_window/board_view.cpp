@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "solution_window/board_speech.h"
 #include "widgets/ui_text.h"
 
 using model::BoardOf;
@@ -35,6 +36,7 @@ void Frame(QPainter& painter, const QRectF& square, const QColor& colour, qreal 
 }  // namespace
 
 BoardView::BoardView(const WorkbenchTexts& texts, QWidget* parent) : QWidget(parent), texts_(texts) {
+    SpeakAsBoards();
     setFocusPolicy(Qt::StrongFocus);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     policy.setHeightForWidth(true);
@@ -50,15 +52,30 @@ void BoardView::SetPosition(const GamePosition& position, const std::optional<So
     style_.stipulation = stipulation;
     pieceCount_ = pieceCount;
     update();
+    TellBoardChanged(*this);
     if (hasFocus()) SpeakCursor();
 }
 
-QString BoardView::CursorSpeech() const {
-    const PieceCode code = position_.pieces[cursor_];
+QString BoardView::SquareSpeech(Square square) const {
+    const PieceCode code = position_.pieces[square];
     const std::string_view what =
         code == 0 ? texts_.emptySquare
                   : texts_.pieceNames[static_cast<std::size_t>(ColourOf(code))][static_cast<std::size_t>(KindOf(code))];
-    return QString::fromStdString(SquareName(cursor_)) + QStringLiteral(", ") + UiText(what);
+    QString speech = QString::fromStdString(SquareName(square)) + QStringLiteral(", ") + UiText(what);
+    if (last_ && square == last_->from) speech += QStringLiteral(", ") + UiText(texts_.lastMoveFrom);
+    if (last_ && square == last_->to) speech += QStringLiteral(", ") + UiText(texts_.lastMoveTo);
+    return speech;
+}
+
+qreal BoardView::SquareSize() const {
+    const QSizeF one = DiagramSize(1, style_);
+    return qMin(width() / one.width(), height() / one.height());
+}
+
+qreal BoardView::Left() const { return (width() - SquareSize() * DiagramSize(1, style_).width()) / 2; }
+
+QRect BoardView::SquareArea(Square square) const {
+    return DiagramSquare(BoardX(square), BoardY(square), SquareSize(), style_).translated(Left(), 0).toAlignedRect();
 }
 
 QSize BoardView::sizeHint() const { return {360, heightForWidth(360)}; }
@@ -71,9 +88,8 @@ int BoardView::heightForWidth(int width) const {
 void BoardView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const DiagramStyle& style = style_;
-    const QSizeF one = DiagramSize(1, style);
-    const qreal square = qMin(width() / one.width(), height() / one.height());
-    painter.translate((width() - square * one.width()) / 2, 0);
+    const qreal square = SquareSize();
+    painter.translate(Left(), 0);
     PaintDiagram(painter, BoardOf(position_), square, style, pieceCount_);
     const qreal mark = qMax(2.0, square * kMarkWidth);
     const auto squareRect = [&](Square at) { return DiagramSquare(BoardX(at), BoardY(at), square, style); };
@@ -114,4 +130,5 @@ void BoardView::SpeakCursor() {
     setAccessibleDescription(CursorSpeech());
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
+    TellBoardFocus(*this);
 }

@@ -22,8 +22,14 @@ public:
     void SetPosition(const model::GamePosition& position, const std::optional<SolutionMove>& last,
                      const QString& stipulation, const QString& pieceCount);
     const model::GamePosition& Position() const { return position_; }
+    // What is said of a square: "e4, biely pešiak", and whether the last move left or reached it.
+    QString SquareSpeech(model::Square square) const;
     // What is said of the square under the cursor.
-    QString CursorSpeech() const;
+    QString CursorSpeech() const { return SquareSpeech(cursor_); }
+    // The square under the cursor, where the keyboard focus is while the board has it.
+    model::Square Cursor() const { return cursor_; }
+    // Where the square is drawn, in the board's own coordinates.
+    QRect SquareArea(model::Square square) const;
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -37,6 +43,9 @@ protected:
 
 private:
     void SpeakCursor();
+    // The size of a square and the board's left edge as drawn at the widget's size.
+    qreal SquareSize() const;
+    qreal Left() const;
 
     const WorkbenchTexts& texts_;
     model::GamePosition position_;

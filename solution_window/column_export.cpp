@@ -17,6 +17,11 @@ namespace {
 constexpr int kPdfDpi = 300;
 constexpr qreal kPdfDiagramWidth = 0.6;  // of the text's width
 constexpr int kPdfTextPoints = 10;
+// Unicode's white figurines, king to pawn, then the black ones.
+constexpr char16_t kFirstWhiteFigurine = u'\u2654';
+constexpr char16_t kFigurineKinds = 6;
+// Asks for the glyph as text, not as an emoji.
+constexpr char16_t kTextPresentation = u'\uFE0E';
 // The blanks by which a wrapped line's continuation stands further in than the line.
 constexpr qsizetype kWrapIndent = 4;
 
@@ -59,6 +64,23 @@ QStringList WrappedLine(const QString& line, qreal width, const QFontMetricsF& m
     return parts;
 }
 
+// The tree and the PDF draw every figurine solid; in a page the solid
+// glyphs, each kept as text rather than as a coloured picture.
+QString SolidFigurines(const QString& text) {
+    QString solid;
+    solid.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < kFirstWhiteFigurine || code >= kFirstWhiteFigurine + 2 * kFigurineKinds) {
+            solid += c;
+            continue;
+        }
+        solid += QChar(code < kFirstWhiteFigurine + kFigurineKinds ? code + kFigurineKinds : code);
+        solid += QChar(kTextPresentation);
+    }
+    return solid;
+}
+
 QString Paragraph(const QString& text) { return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>\n"); }
 
 }  // namespace
@@ -75,7 +97,7 @@ QByteArray ColumnHtml(const Column& column) {
     html += InlineSvg(column);
     html += "</figure>\n";
     const QString texts = Paragraph(Heading(column)) + Paragraph(Fen(column)) + Paragraph(column.rules) +
-                          Paragraph(column.verdict) + QStringLiteral("<pre>") + column.solution.toHtmlEscaped() +
+                          Paragraph(column.verdict) + QStringLiteral("<pre>") + SolidFigurines(column.solution).toHtmlEscaped() +
                           QStringLiteral("</pre>\n</body>\n</html>\n");
     return html + texts.toUtf8();
 }

@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include "widgets/ui_text.h"
+
 SolutionModel::SolutionModel(ColumnWords words, Notation spoken, QObject* parent)
     : QAbstractItemModel(parent), words_(words), spoken_(spoken), notation_(spoken) {}
 
@@ -56,6 +58,13 @@ int SolutionModel::rowCount(const QModelIndex& parent) const {
 }
 
 int SolutionModel::columnCount(const QModelIndex& /*parent*/) const { return 1; }
+
+QVariant SolutionModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (section != 0 || orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
+        return QAbstractItemModel::headerData(section, orientation, role);
+    }
+    return UiText(words_.own.treeName);
+}
 
 QVariant SolutionModel::data(const QModelIndex& index, int role) const {
     const TreeItem* item = ItemAt(index);

@@ -29,6 +29,8 @@ public:
     int rowCount(const QModelIndex& parent) const override;
     int columnCount(const QModelIndex& parent) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // The one column is the solution, also to a screen reader, which would otherwise hear "1".
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
     const std::vector<TreeItem>* ChildrenOf(const QModelIndex& parent) const;

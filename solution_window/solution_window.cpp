@@ -84,7 +84,8 @@ SolutionWindow::SolutionWindow(Language language, document::Document& document, 
       texts_(SolutionTextsFor(language)),
       own_(WorkbenchTextsFor(language)),
       document_(document),
-      settings_(std::move(settings)) {
+      settings_(std::move(settings)),
+      offset_(settings_.Value(settings::kWorkbenchOffset)) {
     // Before anything that asks for the window's interface, which Qt keeps.
     SpeakAsWindow(*this);
     setObjectName(QStringLiteral("SolutionWindow"));
@@ -215,7 +216,8 @@ void SolutionWindow::LayOut() {
     layout->addWidget(older_);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(880, 560);
+    const QSize kept = settings_.Value(settings::kWorkbenchSize);
+    resize(kept.isValid() ? kept : QSize(880, 560));
 
     // The visual order: the fields left to right, the board, the tree, the buttons.
     QWidget* order[] = {stipulationField_, rules_,           notation_, boardView_, tree_,
@@ -543,25 +545,37 @@ void SolutionWindow::ShowPage(std::size_t page) {
     Recompute();
 }
 
-void SolutionWindow::FitBeside(const QWidget& anchor) {
+void SolutionWindow::FitBeside(QWidget& anchor) {
     const QScreen* screen = anchor.screen();
     if (screen == nullptr) return;
-    // The frame is known only once the platform window exists.
+    // Before it is first shown the window manager has not framed the window
+    // yet; its frame will be as wide as the anchor's.
     winId();
     const QRect area = screen->availableGeometry();
-    const QRect beside = anchor.frameGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    if (const QSize kept = settings_.Value(settings::kWorkbenchSize); kept.isValid()) {
-        resize(kept.boundedTo(area.size() - frame));
-    }
-    const QRect there(beside.topLeft() + settings_.Value(settings::kWorkbenchOffset), size() + frame);
+    const QSize frame = (frameGeometry().size() - size()).expandedTo(anchor.frameGeometry().size() - anchor.size());
+    resize(size().boundedTo(area.size() - frame));
+    QRect beside = anchor.frameGeometry();
+    const QRect there(beside.topLeft() + offset_, size() + frame);
     if (area.contains(there) && !there.intersects(beside)) {
         move(there.topLeft());
         return;
     }
+    const int roomRight = area.right() - beside.right();
+    const int roomLeft = beside.left() - area.left();
+    const int narrowest = minimumSizeHint().width() + frame.width();
+    // Where neither side holds even the narrowest workbench, the anchor moves
+    // over to the other side far enough, so that the two never overlap.
+    if (std::max(roomRight, roomLeft) < narrowest) {
+        const int shift = std::min(narrowest - std::max(roomRight, roomLeft), std::min(roomRight, roomLeft));
+        anchor.move(anchor.pos() + QPoint(roomRight >= roomLeft ? -shift : shift, 0));
+        beside = anchor.frameGeometry();
+    }
     const int room = std::max(area.right() - beside.right(), beside.left() - area.left()) - frame.width();
+    const int tallest = std::min(kTallest, area.height() - frame.height());
     if (room < width()) {
-        resize(std::max(room, minimumSizeHint().width()), std::min(kTallest, area.height() - frame.height()));
+        resize(std::max(room, minimumSizeHint().width()), tallest);
+    } else if (height() > tallest) {
+        resize(width(), tallest);
     }
     PlaceBeside(*this, anchor);
 }
@@ -571,7 +585,8 @@ void SolutionWindow::hideEvent(QHideEvent* event) {
     if (event->spontaneous()) return;
     settings_.SetValue(settings::kWorkbenchSize, size());
     if (const QWidget* anchor = parentWidget(); anchor != nullptr) {
-        settings_.SetValue(settings::kWorkbenchOffset, frameGeometry().topLeft() - anchor->frameGeometry().topLeft());
+        offset_ = frameGeometry().topLeft() - anchor->frameGeometry().topLeft();
+        settings_.SetValue(settings::kWorkbenchOffset, offset_);
     }
 }
 

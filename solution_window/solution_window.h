@@ -57,8 +57,9 @@ public:
 
     // Goes beside the anchor where it stood beside it last, at the size it had,
     // or else on the anchor's side with more room, narrowed to that room
-    // (board above the tree where that is narrow); never over the anchor.
-    void FitBeside(const QWidget& anchor);
+    // (board above the tree where that is narrow); never over the anchor,
+    // which moves aside on a screen too small for both side by side.
+    void FitBeside(QWidget& anchor);
 
     // The problem and its solution as Copy all copies them.
     QString AllText() const;
@@ -101,6 +102,8 @@ private:
     const WorkbenchTexts& own_;
     document::Document& document_;
     settings::ProgramSettings settings_;
+    // Where the window stood last from its parent's top left, outer frames both.
+    QPoint offset_;
     std::shared_ptr<StipulationSolver> solver_;
     std::unique_ptr<AnalysisJob> job_;
     std::function<void()> jobHold_;

@@ -58,6 +58,8 @@ struct WorkbenchTexts {
     std::string_view skippedLine;  // "%1" the line's number, "%2" its reason
     std::string_view skippedName;
     std::string_view emptySquare;
+    std::string_view lastMoveFrom;  // said of the square the last move left
+    std::string_view lastMoveTo;
     std::string_view pieceNames[2][6];  // by colour, then by PieceKindCode
     Language language;  // the one these words are in
 };

@@ -85,6 +85,35 @@ private:
     GridCell place_;
 };
 
+std::map<const QObject*, QPointer<const QWidget>>& Tracks() {
+    static std::map<const QObject*, QPointer<const QWidget>> tracks;
+    return tracks;
+}
+
+int Percent(const QWidget& bar) {
+    const auto track = Tracks().find(&bar);
+    if (track == Tracks().end() || track->second.isNull() || track->second->width() <= 0) return 0;
+    return qBound(0, qRound(100.0 * bar.width() / track->second->width()), 100);
+}
+
+class ProgressInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ProgressInterface(QWidget& bar) : QAccessibleWidget(&bar, QAccessible::ProgressBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                                   : QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? QStringLiteral("%1 %").arg(Percent(*widget())) : QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return Percent(*widget()); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
 std::set<const QObject*>& DescribedItems() {
     static std::set<const QObject*> items;
     return items;
@@ -147,7 +176,12 @@ public:
     void doAction(const QString& name) override {
         if (name == pressAction() && action_->isEnabled()) action_->trigger();
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    // As Qt's own menu items tell their shortcut, so that it is announced with the description.
+    QStringList keyBindingsForAction(const QString& name) const override {
+        const QKeySequence keys = action_->shortcut();
+        if (name != pressAction() || keys.isEmpty()) return {};
+        return {keys.toString(QKeySequence::NativeText)};
+    }
 
 private:
     QPointer<QMenu> menu_;
@@ -161,6 +195,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (const auto cell = Cells().find(object); cell != Cells().end()) {
         return new CellInterface(*static_cast<QWidget*>(object), cell->second);
     }
+    if (Tracks().count(object) != 0) return new ProgressInterface(*static_cast<QWidget*>(object));
     if (DescribedItems().count(object) != 0) {
         auto* action = static_cast<QAction*>(object);
         if (auto* menu = qobject_cast<QMenu*>(action->parent())) return new DescribedMenuItem(*menu, *action);
@@ -204,4 +239,14 @@ void DescribeByStatusTip(QAction& action) {
         QAccessibleEvent event(&action, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     });
+}
+
+void SpeakAsProgressBar(QWidget& bar, const QWidget& track) {
+    Register(Tracks(), bar, QPointer<const QWidget>(&track));
+}
+
+void TellProgress(QWidget& bar) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent event(&bar, Percent(bar));
+    QAccessible::updateAccessibility(&event);
 }

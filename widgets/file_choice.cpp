@@ -1,10 +1,43 @@
 #include "widgets/file_choice.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 
 #include "widgets/keep_on_screen.h"
+#include "widgets/title_width.h"
 #include "widgets/ui_text.h"
+
+namespace {
+
+// Qt's own question whether to replace a file is a box of the dialog's: it
+// keeps its title uncut and comes back when minimised, as the program's boxes do.
+class DialogBoxes : public QObject {
+public:
+    explicit DialogBoxes(QFileDialog& dialog) : dialog_(dialog) { qApp->installEventFilter(this); }
+    ~DialogBoxes() override { qApp->removeEventFilter(this); }
+    DialogBoxes(const DialogBoxes&) = delete;
+    DialogBoxes& operator=(const DialogBoxes&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (event->type() == QEvent::Show && box != nullptr && box->parentWidget() == &dialog_ &&
+            box->property(kTaken).isNull()) {
+            box->setProperty(kTaken, true);
+            KeepTitleUncut(*box);
+            KeepOnScreen(*box);
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kTaken = "vorlikKeptUncut";
+    QFileDialog& dialog_;
+};
+
+}  // namespace
 
 QString AskFileName(QWidget& window, FileChoice choice, const QString& title, const QString& folder,
                     const QStringList& filters, QString* filter) {
@@ -19,6 +52,7 @@ QString AskFileName(QWidget& window, FileChoice choice, const QString& title, co
     dialog.setNameFilters(filters);
     if (filter != nullptr && !filter->isEmpty()) dialog.selectNameFilter(*filter);
     KeepOnScreen(dialog);
+    const DialogBoxes boxes(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     if (filter != nullptr) *filter = dialog.selectedNameFilter();
     return dialog.selectedFiles().constFirst();

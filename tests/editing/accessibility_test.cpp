@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QMenu>
 
 #include <array>
 #include <string>
@@ -111,6 +112,40 @@ TEST_P(BoardSpeech, SquaresAreTheCellsOfATable) {
         EXPECT_EQ(grid->cellAt(row, column)->text(QAccessible::Name), Spoken(square)) << square;
     }
     EXPECT_EQ(grid->cellAt(8, 0), nullptr);
+}
+
+// The item that adds its description dropped its key binding.
+TEST_P(BoardSpeech, FindSolutionIsAnnouncedWithItsKeysAndItsDescription) {
+    QAction* findSolution = driver_.Action("mnu03");
+    auto* menu = driver_.form().findChild<QMenu*>("mnu4");
+    ASSERT_NE(menu, nullptr);
+    QAccessibleInterface* item =
+        QAccessible::queryAccessibleInterface(menu)->child(static_cast<int>(menu->actions().indexOf(findSolution)));
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->actionInterface(), nullptr);
+    const QString press = QAccessibleActionInterface::pressAction();
+    EXPECT_EQ(item->actionInterface()->keyBindingsForAction(press), QStringList{QStringLiteral("Ctrl+R")});
+    EXPECT_EQ(item->text(QAccessible::Accelerator), QStringLiteral("Ctrl+R"));
+    EXPECT_FALSE(item->text(QAccessible::Description).isEmpty()) << "the empty board's reason";
+    EXPECT_EQ(item->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::toggleAction()), QStringList());
+}
+
+// The three bars said "filler", a shape with no meaning.
+TEST_P(BoardSpeech, TheSearchBarsAreProgressBarsWithTheirValue) {
+    for (const char* name : {"Shape3", "Shape4", "Shape6"}) {
+        auto* bar = driver_.form().findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(bar, nullptr) << name;
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(bar);
+        ASSERT_NE(node, nullptr) << name;
+        EXPECT_EQ(node->role(), QAccessible::ProgressBar) << name;
+        ASSERT_NE(node->valueInterface(), nullptr) << name;
+        EXPECT_EQ(node->valueInterface()->currentValue().toInt(), 0) << name;
+        EXPECT_EQ(node->valueInterface()->maximumValue().toInt(), 100) << name;
+    }
+    driver_.form().SetBarWidth(model::Bar::Directions, 4.0f);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(driver_.form().findChild<QWidget*>("Shape4"));
+    EXPECT_GT(node->valueInterface()->currentValue().toInt(), 0);
+    EXPECT_LT(node->valueInterface()->currentValue().toInt(), 100);
 }
 
 struct TabCase {

@@ -38,7 +38,7 @@ QImage Stretched(const QPixmap& picture, QSize size, qreal ratio) {
 QImage VectorPiece(PieceCode code, QSize size, qreal ratio) {
     QPixmap canvas = Canvas(size, ratio);
     QPainter painter(&canvas);
-    PaintPiece(painter, code, QRectF(QPointF(0, 0), QSizeF(size)));
+    PaintPiece(painter, code, QRectF(QPointF(0, 0), QSizeF(size)), PieceEdge::Light);
     painter.end();
     return canvas.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
@@ -62,6 +62,28 @@ TEST(SharpPieces, TheBoardShowsTheBitmapsAtScaleOneAndTheVectorSetAtOtherRatios)
     const QImage nothing = Rendered(empty, 2);
     EXPECT_EQ(nothing, Canvas(empty.size(), 2).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied))
         << "an empty square shows the square";
+}
+
+// The leftmost opaque pixel of the row through the piece's middle: its edge.
+QRgb LeftEdge(const QImage& image) {
+    const int row = image.height() / 2;
+    for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(image.pixel(x, row)) > 200) return image.pixel(x, row);
+    }
+    return qRgba(0, 0, 0, 0);
+}
+
+// At 1.5 the black vector pieces had no light edge and vanished on the dark squares.
+TEST(SharpPieces, BlackPiecesOnTheBoardHaveTheBitmapsLightEdgeAtEveryRatio) {
+    BoardDriver driver;
+    driver.Run("^C ^D Lb3 ^N Lg6 ^P Lc2 ^V Ld4");
+    for (const char* square : {"b3", "g6", "c2", "d4"}) {
+        PieceImage& image = *driver.Image(BoardDriver::Index(square));
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            const QRgb edge = LeftEdge(Rendered(image, ratio));
+            EXPECT_GT(qGray(edge), 160) << square << " at " << ratio << ": the edge is light";
+        }
+    }
 }
 
 }  // namespace

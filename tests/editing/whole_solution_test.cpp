@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 
 #include "board_driver.h"
+#include "testkit/settings/settings_file.h"
 #include "model/game_fen.h"
 #include "solution_window/solution_window.h"
 
@@ -226,6 +228,66 @@ TEST_P(WholeSolution, TheWindowsRulesFollowTheMainMenuAtOnceAndPagingSolvesUnder
     Shown();
     EXPECT_TRUE(Verdict(window).startsWith(Utf8(GetParam().cooked))) << "castling is the full rules' only";
     EXPECT_TRUE(Text(window).contains(Utf8(GetParam().keys))) << Text(window).toStdString();
+}
+
+// On a screen too small for both side by side the workbench covered the main window.
+TEST_P(WholeSolution, TheWindowStandsBesideTheMainWindowOnTheScreenAndNeverOverIt) {
+    const QRect area = driver_.form().screen()->availableGeometry();
+    driver_.form().move(area.center() - driver_.form().rect().center());
+    PasteFen(kCastling);
+    driver_.Shortcut(Qt::Key_U);
+    SolutionWindow& window = Shown();
+    const QRect main = driver_.form().frameGeometry();
+    EXPECT_FALSE(window.frameGeometry().intersects(main)) << "main " << main.x() << ',' << main.width();
+    EXPECT_TRUE(area.contains(window.frameGeometry()));
+    EXPECT_TRUE(area.contains(main));
+}
+
+// A reopened window came back where it had stood, over the main window that had moved since.
+TEST_P(WholeSolution, AReopenedWindowTakesItsPlaceAndSizeBesideTheMovedMainWindow) {
+    driver_.form().move(driver_.form().screen()->availableGeometry().topLeft() + QPoint(20, 40));
+    PasteFen(kCastling);
+    driver_.Shortcut(Qt::Key_U);
+    SolutionWindow& window = Shown();
+    window.resize(window.width() - 10, window.height() - 100);
+    window.move(driver_.form().frameGeometry().topRight() + QPoint(1, 20));
+    const QSize size = window.size();
+    const QPoint offset = window.frameGeometry().topLeft() - driver_.form().frameGeometry().topLeft();
+    window.close();
+    driver_.form().move(driver_.form().pos() - QPoint(12, 34));
+    driver_.form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&driver_.form()));
+    driver_.Shortcut(Qt::Key_U);
+    ASSERT_TRUE(window.isVisible());
+    Shown();
+    EXPECT_EQ(window.frameGeometry().topLeft() - driver_.form().frameGeometry().topLeft(), offset);
+    EXPECT_EQ(window.size(), size);
+    EXPECT_FALSE(window.frameGeometry().intersects(driver_.form().frameGeometry()));
+}
+
+TEST(WholeSolutionSettings, TheWindowsSizeAndPlaceBesideTheMainWindowAreKeptForTheNextRun) {
+    const TemporarySettingsFile file;
+    QSize size;
+    QPoint offset;
+    for (int run = 0; run < 2; ++run) {
+        BoardDriver driver(U"S", settings::ProgramSettings(file.path()));
+        driver.form().move(driver.form().screen()->availableGeometry().topLeft() + QPoint(run * 20, run * 10));
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(kCastling));
+        driver.Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        driver.Shortcut(Qt::Key_U);
+        auto* window = dynamic_cast<SolutionWindow*>(driver.form().findChild<QWidget*>(QStringLiteral("SolutionWindow")));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([window] { return !window->Running(); }, 5000));
+        if (run == 0) {
+            window->resize(window->width() - 30, window->height() - 100);
+            size = window->size();
+            offset = window->frameGeometry().topLeft() - driver.form().frameGeometry().topLeft();
+            window->close();
+        } else {
+            EXPECT_EQ(window->size(), size);
+            EXPECT_EQ(window->frameGeometry().topLeft() - driver.form().frameGeometry().topLeft(), offset);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, WholeSolution, testing::ValuesIn(kLanguages));

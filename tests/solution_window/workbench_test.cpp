@@ -423,6 +423,14 @@ TEST_F(WorkbenchTest, AScreenReaderHearsAWindowWithANamedBarTreeAndBoard) {
     }
 }
 
+TEST_F(WorkbenchTest, TheTreesColumnIsTheSolutionToAScreenReader) {
+    Solve(kWaiting);
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&Tree());
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(tree->tableInterface(), nullptr);
+    EXPECT_EQ(tree->tableInterface()->columnDescription(0), QStringLiteral("Riešenie"));
+}
+
 TEST_F(WorkbenchTest, ButtonsKeepTheirSizeInAWideWindow) {
     Solve(kWaiting);
     window_.resize(1600, 700);
@@ -444,6 +452,48 @@ TEST_F(WorkbenchTest, TheBoardTellsAScreenReaderTheSquareUnderItsCursor) {
     EXPECT_EQ(Board().accessibleDescription(), QStringLiteral("b6, prázdne"));
 }
 
+// The board was one "filler" whose description was the cursor's square.
+TEST_F(WorkbenchTest, TheBoardsSquaresAreTheCellsOfATableThatSayWhatStandsOnThem) {
+    Solve(kWaiting);
+    Tree().setCurrentIndex(At({0, 0}));
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Board());
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->role(), QAccessible::Table);
+    EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("Šachovnica"));
+    QAccessibleTableInterface* table = board->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 8);
+    EXPECT_EQ(table->columnCount(), 8);
+    EXPECT_EQ(board->childCount(), 64);
+    const std::pair<const char*, const char8_t*> squares[] = {
+        {"a6", u8"a6, biely kráľ"},
+        {"b8", u8"b8, čierny kráľ"},
+        {"c5", u8"c5, biela veža, cieľ posledného ťahu"},
+        {"c6", u8"c6, prázdne, začiatok posledného ťahu"},
+        {"h1", u8"h1, prázdne"},
+    };
+    for (const auto& [name, spoken] : squares) {
+        const int row = '8' - name[1];
+        const int column = name[0] - 'a';
+        QAccessibleInterface* cell = table->cellAt(row, column);
+        ASSERT_NE(cell, nullptr) << name;
+        EXPECT_EQ(cell->role(), QAccessible::Cell) << name;
+        EXPECT_EQ(cell->text(QAccessible::Name), Utf8(spoken)) << name;
+        EXPECT_EQ(cell->parent()->object(), &Board()) << name;
+        EXPECT_EQ(board->indexOfChild(cell), row * 8 + column) << name;
+        ASSERT_NE(cell->tableCellInterface(), nullptr) << name;
+        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row) << name;
+        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column) << name;
+        EXPECT_EQ(board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell) << name;
+    }
+    EXPECT_EQ(table->cellAt(8, 0), nullptr);
+    Board().setFocus();
+    QTest::keyClick(&Board(), Qt::Key_Up);
+    ASSERT_NE(board->focusChild(), nullptr);
+    EXPECT_EQ(board->focusChild()->text(QAccessible::Name), QStringLiteral("e5, prázdne")) << "the cursor's square";
+    EXPECT_TRUE(board->focusChild()->state().focused);
+}
+
 const Column kColumn{
     .position = ReadGameFen(kWaiting).position,
     .language = QStringLiteral("sk"),
@@ -461,9 +511,11 @@ TEST(ColumnExportTest, TheHtmlHoldsTheDiagramAsSvgTheStipulationAndEveryMove) {
     EXPECT_EQ(html.count(QStringLiteral("<svg")), 1);
     EXPECT_FALSE(html.contains(QStringLiteral("<?xml")));
     for (const char8_t* text : {u8"#2 (mat 2. ťahom) (2+2)", u8"FEN: 1k6/8/K1R5/2p5/8/8/8/8 w - - 0 1",
-                                u8"1.♖xc5!", u8"1...♔a8 2.♖c8#", u8"Pravidlá: Úplné pravidlá šachu"}) {
+                                u8"1.♜\uFE0Exc5!", u8"1...♚\uFE0Ea8 2.♜\uFE0Ec8#", u8"Pravidlá: Úplné pravidlá šachu"}) {
         EXPECT_TRUE(html.contains(Utf8(text))) << reinterpret_cast<const char*>(text);
     }
+    // The tree and the PDF draw solid figurines; the outline glyphs are none of them.
+    EXPECT_FALSE(html.contains(QRegularExpression(QStringLiteral("[\\x{2654}-\\x{2659}]"))));
 }
 
 // Qt's own warnings, such as a painter that could not begin, while the object lives.
