@@ -85,6 +85,7 @@ Form1::Form1(LangCode langCode, settings::ProgramSettings settings, QWidget* par
     menu_.fullRules->setChecked(rules() == Rules::Full);
     connect(document_, &document::Document::RulesChanged, this, [this] { FollowRules(); });
     connect(document_, &document::Document::PositionChanged, this, [this] { FollowDocument(); });
+    connect(document_, &document::Document::StipulationChanged, this, [this] { FollowCheckPosition(); });
     FollowCheckPosition();
     WatchSquares();
     GiveKeysBackAfterMenus(*menuBar());
@@ -175,6 +176,7 @@ void Form1::ConnectMenu() {
     connect(menu_.mnu01, &QAction::triggered, this, [this] { mnu01_Click(); });
     connect(menu_.mnu03, &QAction::triggered, this, [this] { mnu03_Click(); });
     DescribeByStatusTip(*menu_.mnu03);
+    DescribeByStatusTip(*menu_.wholeSolution);
     connect(menu_.wholeSolution, &QAction::triggered, this, [this] { ShowWholeSolution(); });
     connect(menu_.mnu04, &QAction::triggered, this, [this] { mnu04_Click(); });
     connect(menu_.mnu21, &QAction::triggered, this, [this] { mnu21_Click(); });
@@ -289,12 +291,19 @@ void Form1::FollowCheckPosition() {
     const std::optional<model::Refusal> refusal = RefusalNow();
     const bool solvable = !refusal;
     menu_.mnu03->setEnabled(solvable);
-    menu_.wholeSolution->setEnabled(solvable);
     document_->SetPosition(GamePositionNow());
     // Also where a screen reader and the status bar look for it.
     const QString reason = solvable || !refusal ? QString() : UiText(WindowText(*refusal, langCode_.language()));
     menu_.mnu03->setToolTip(reason);
     menu_.mnu03->setStatusTip(reason);
+    // The workbench solves the board under its own stipulation, which may give Black the first move.
+    Problem whole = ProblemNow();
+    whole.stipulation = document_->Stipulation();
+    const std::optional<model::Refusal> wholeRefusal = Admit(whole);
+    menu_.wholeSolution->setEnabled(!wholeRefusal);
+    const QString wholeReason = wholeRefusal ? UiText(WindowText(*wholeRefusal, langCode_.language())) : QString();
+    menu_.wholeSolution->setToolTip(wholeReason);
+    menu_.wholeSolution->setStatusTip(wholeReason);
 }
 
 void Form1::SetSquareColour(int squareIndex, const QColor& colour) {

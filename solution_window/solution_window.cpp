@@ -50,6 +50,8 @@ using model::StipulationText;
 namespace {
 
 constexpr int kTallest = 900;
+// A tree of more items than this opens folded below its second level.
+constexpr std::size_t kItemsOpenedWhole = 5000;
 // The skipped lines' list shows this many lines and scrolls through the rest.
 constexpr int kSkippedRows = 4;
 constexpr Notation kNotations[] = {Notation::Slovak, Notation::Hungarian, Notation::English, Notation::Figurine};
@@ -66,6 +68,12 @@ QString Bare(std::string_view label) {
     text.remove(QLatin1Char('&'));
     if (text.endsWith(QLatin1Char(':'))) text.chop(1);
     return text;
+}
+
+std::size_t ItemCount(const std::vector<TreeItem>& items) {
+    std::size_t count = items.size();
+    for (const TreeItem& item : items) count += ItemCount(item.children);
+    return count;
 }
 
 // The notation kept from an earlier run, or the language's own.
@@ -373,9 +381,16 @@ void SolutionWindow::ShowTree(std::shared_ptr<const SolutionTree> tree) {
         return;
     }
     verdict_->setText(QString::fromStdString(VerdictLine(tree->play, ColumnWords{texts_, own_})));
+    const std::size_t items = ItemCount(tree->sections);
     model_->SetTree(std::move(tree));
     SetBusy(false);
-    tree_->expandAll();
+    // A screen reader is told of every row the view shows: a large tree opens
+    // at its keys and their replies only, and shows the rest as it is unfolded.
+    if (items <= kItemsOpenedWhole) {
+        tree_->expandAll();
+    } else {
+        tree_->expandToDepth(1);
+    }
     const QModelIndex first = model_->index(0, 0, QModelIndex());
     if (first.isValid()) tree_->setCurrentIndex(model_->index(0, 0, first).isValid() ? model_->index(0, 0, first) : first);
 }

@@ -7,7 +7,7 @@ namespace {
 
 class ShortcutFirst : public QObject {
 public:
-    ShortcutFirst(QWidget& widget, QKeySequence keys) : QObject(&widget), keys_(std::move(keys)) {}
+    ShortcutFirst(QWidget& widget, const QKeySequence& keys) : QObject(&widget), keys_(keys) {}
 
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() != QEvent::ShortcutOverride) return false;

@@ -103,6 +103,20 @@ TEST_P(WholeSolution, EnabledExactlyWhenFindSolutionIs) {
     EXPECT_TRUE(item->isEnabled());
 }
 
+// A Black-to-move position disabled Whole solution without a word, though a helpmate lets Black begin.
+TEST_P(WholeSolution, IsEnabledByTheWorkbenchsStipulationAndSaysWhyNot) {
+    driver_.form().document().SetStipulation(model::Stipulation{.genre = model::Genre::Help, .moves = 2});
+    PasteFen("8/7k/8/4K3/8/8/1p6/R7 b - - 0 1");
+    QAction* item = driver_.Action("mnuWholeSolution");
+    EXPECT_TRUE(item->isEnabled()) << "Black begins a helpmate";
+    EXPECT_EQ(item->statusTip(), QString());
+    EXPECT_FALSE(driver_.Action("mnu03")->isEnabled()) << "Find solution is the first version's mate in two";
+    driver_.form().document().SetStipulation(model::Stipulation{});
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_FALSE(item->statusTip().isEmpty()) << "why not";
+    EXPECT_EQ(item->toolTip(), item->statusTip());
+}
+
 TEST_P(WholeSolution, OpensOnTheBoardUnderTheMainWindowsRules) {
     PasteFen(kCastling);
     driver_.Shortcut(Qt::Key_U);
