@@ -109,6 +109,8 @@ std::uint8_t RightsOfSquare(Square square) {
     return 0;
 }
 
+constexpr std::size_t kMostTwins = 25;
+
 std::string Quoted(std::string_view token) { return '\'' + std::string(token) + '\''; }
 
 // What the options say besides SolvingOptions.
@@ -228,7 +230,11 @@ private:
                 case FileWord::Title: read = ReadText(problem.composer.title, *word); break;
                 case FileWord::Award: read = ReadText(problem.composer.distinction, *word); break;
                 case FileWord::Remark: read = ReadListedText(problem.composer.remarks, *word); break;
-                case FileWord::Twin: read = ReadTwin(problem.twins.emplace_back()); break;
+                case FileWord::Twin:
+                    // Named b) to z).
+                    if (problem.twins.size() == kMostTwins) return Refuse("more twins than the letters b) to z)");
+                    read = ReadTwin(problem.twins.emplace_back());
+                    break;
                 case FileWord::Condition:
                     return Refuse("condition " + (AtEnd() ? std::string() : Quoted(Peek().text) + ' ') +
                                   "is fairy chess; only orthodox problems are read");

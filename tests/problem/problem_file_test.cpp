@@ -254,6 +254,18 @@ TEST(ProblemFile, AnAbbreviationOfTwoWordsIsNoWord) {
     EXPECT_EQ(entries[0].refusal, "a twin without a change");
 }
 
+TEST(ProblemFile, TwinsAreNamedUpToZ) {
+    std::string file = "beginproblem pieces white kd5 black ke8 stipulation #2";
+    for (int twin = 0; twin < 25; ++twin) file += " twin rotate 90";
+    const std::vector<ProblemFileEntry> z = ReadProblemFile(file + " endproblem");
+    ASSERT_EQ(z.size(), 1U);
+    ASSERT_TRUE(z[0].problem) << z[0].refusal;
+    EXPECT_EQ(TwinProblems(*z[0].problem, "p").back().problem->name, "p z)");
+    const std::vector<ProblemFileEntry> more = ReadProblemFile(file + " twin rotate 90 endproblem");
+    ASSERT_EQ(more.size(), 1U);
+    EXPECT_EQ(more[0].refusal, "more twins than the letters b) to z)");
+}
+
 TEST(ProblemFile, AFileWithoutItsFirstWordIsRefusedWhole) {
     const std::vector<ProblemFileEntry> entries = ReadProblemFile("\npieces white kd5 black ke8 stipulation #2\n");
     ASSERT_EQ(entries.size(), 1U);
