@@ -1,5 +1,6 @@
 #include "bench/perft_rows.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -30,9 +31,15 @@ void PrintPerftRows() {
     std::printf("%-10s %5s %12s %10s %10s\n", "perft", "depth", "leaves", "seconds", "Mleaves/s");
     for (const PerftRun& run : kRuns) {
         const chess::GameState state(ReadGameFen(run.fen).position);
-        const auto start = std::chrono::steady_clock::now();
-        const std::uint64_t leaves = chess::Perft(state, run.depth, Rules::Full);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // The fastest of three runs, as the other tables count theirs.
+        std::uint64_t leaves = 0;
+        double seconds = 0;
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            leaves = chess::Perft(state, run.depth, Rules::Full);
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            seconds = round == 0 ? took : std::min(seconds, took);
+        }
         std::printf("%-10.*s %5d %12llu %10.3f %10.1f\n", static_cast<int>(run.name.size()), run.name.data(), run.depth,
                     static_cast<unsigned long long>(leaves), seconds, static_cast<double>(leaves) / seconds / 1e6);
     }

@@ -148,10 +148,8 @@ inline Undo GameState::Make(const Move& move) {
     }
     castling_ &= detail::kRightsKept[from] & detail::kRightsKept[to];
     enPassant_ = move.Is(kDoubleStep) ? detail::SquareBetween(from, to) : kNoSquare;
-    key_ ^= detail::kZobrist.blackToMove;
-    // Rights and e.p. squares seldom change: their keys are read only then.
-    if (castling_ != castling) key_ ^= detail::CastlingKey(castling) ^ detail::CastlingKey(castling_);
-    if (enPassant != enPassant_) key_ ^= detail::EnPassantKey(enPassant) ^ detail::EnPassantKey(enPassant_);
+    key_ ^= detail::kZobrist.blackToMove ^ detail::CastlingKey(castling) ^ detail::CastlingKey(castling_) ^
+            detail::EnPassantKey(enPassant) ^ detail::EnPassantKey(enPassant_);
     halfmoveClock_ = detail::KindIndex(code) == Pawn || captured != 0 ? 0 : halfmoveClock_ + 1;
     if (toMove_ == Side::Black) ++fullmoveNumber_;
     toMove_ = Opponent(toMove_);

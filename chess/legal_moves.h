@@ -65,23 +65,19 @@ Bitboard PawnAttackSet(Bitboard pawns) {
     return ((ahead & ~kFileA) >> 1) | ((ahead & ~kFileH) << 1);
 }
 
-// The squares of the zone that a man of `By` attacks, with the given
-// occupied squares: a slider none of whose lines runs through the zone is
-// not looked up.
+// Every square that a piece of `By` attacks, with the given occupied squares.
 template <Side By>
-Bitboard AttackedIn(const GameState& state, Bitboard occupied, Bitboard zone) {
+Bitboard AttackedBy(const GameState& state, Bitboard occupied) {
     Bitboard attacked = PawnAttackSet<By>(state.Pieces(By, Pawn));
     for (Bitboard set = state.Pieces(By, Knight); set != 0;) attacked |= kKnightAttacks[PopLowest(set)];
     for (Bitboard set = state.Pieces(By) & (state.Pieces(Bishop) | state.Pieces(Queen)); set != 0;) {
-        const Square from = PopLowest(set);
-        if ((kOpenLines[from].diagonal & zone) != 0) attacked |= BishopAttacks(from, occupied);
+        attacked |= BishopAttacks(PopLowest(set), occupied);
     }
     for (Bitboard set = state.Pieces(By) & (state.Pieces(Rook) | state.Pieces(Queen)); set != 0;) {
-        const Square from = PopLowest(set);
-        if ((kOpenLines[from].straight & zone) != 0) attacked |= RookAttacks(from, occupied);
+        attacked |= RookAttacks(PopLowest(set), occupied);
     }
     for (Bitboard set = state.Pieces(By, King); set != 0;) attacked |= kKingAttacks[PopLowest(set)];
-    return attacked & zone;
+    return attacked;
 }
 
 // The side's men that stand alone between its king and an opposing slider.
@@ -115,16 +111,6 @@ inline constexpr std::array<std::array<CastlingPath, 2>, 2> kCastlingPaths = {{
     {{{kBlackShort, MakeSquare(4, 7), MakeSquare(6, 7), MakeSquare(7, 7), 0x60ull << 56, 0x60ull << 56},
       {kBlackLong, MakeSquare(4, 7), MakeSquare(2, 7), MakeSquare(0, 7), 0x0eull << 56, 0x0cull << 56}}},
 }};
-
-// Where the side's king may step or castle to: the squares whose attackers
-// the generator asks for.
-template <Rules R, Side Us>
-Bitboard KingZone(const GameState& state, Square king) {
-    constexpr std::uint8_t kRights = Us == Side::White ? kWhiteShort | kWhiteLong : kBlackShort | kBlackLong;
-    const bool castles = R == Rules::Full && (state.Castling() & kRights) != 0;
-    const auto& paths = kCastlingPaths[static_cast<int>(Us)];
-    return kKingAttacks[king] | (castles ? paths[0].safe | paths[1].safe : 0);
-}
 
 // Whether the side out of check may castle along the path: the right, king
 // and rook at home, the squares between them empty, and none the king
@@ -221,7 +207,7 @@ void Generate(const GameState& state, Sink& sink) {
         }
     }
     const Square king = LowestSquare(kingBit);
-    const Bitboard danger = AttackedIn<Them>(state, occupied ^ kingBit, KingZone<R, Us>(state, king));
+    const Bitboard danger = AttackedBy<Them>(state, occupied ^ kingBit);
     if (sink.AddTargets(king, kKingAttacks[king] & ~own & ~danger, state.Pieces(Them))) return;
     const Bitboard checkers = state.AttackersBy(Them, king, occupied);
     if (MoreThanOne(checkers)) return;

@@ -77,21 +77,6 @@ constexpr Bitboard RayWalk(Square from, Bitboard occupied, bool straight, bool e
     return reached;
 }
 
-// The lines through a square on an empty board, for telling cheaply that no
-// slider stands on one.
-struct OpenLines {
-    Bitboard straight = 0;
-    Bitboard diagonal = 0;
-};
-
-inline constexpr SquareTable<OpenLines> kOpenLines = [] {
-    SquareTable<OpenLines> lines{};
-    for (const Square square : kAllSquares) {
-        lines[square] = {RayWalk(square, 0, true, true), RayWalk(square, 0, false, true)};
-    }
-    return lines;
-}();
-
 struct SliderHash {
     Bitboard blockers;  // the squares that can block the slider
     Bitboard factor;

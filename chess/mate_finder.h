@@ -133,6 +133,21 @@ inline Attackers AfterMove(Attackers men, Square from, Square to, int kind) {
     return men;
 }
 
+// The lines through a square on an empty board, for telling cheaply that no
+// slider stands on one.
+struct OpenLines {
+    Bitboard straight = 0;
+    Bitboard diagonal = 0;
+};
+
+inline constexpr SquareTable<OpenLines> kOpenLines = [] {
+    SquareTable<OpenLines> lines{};
+    for (const Square square : kAllSquares) {
+        lines[square] = {RayWalk(square, 0, true, true), RayWalk(square, 0, false, true)};
+    }
+    return lines;
+}();
+
 // Whether one of the men attacks the square, with the given occupied squares
 // and `By` the men's side. The sliders' tables are read only when a slider
 // stands on a line through the square.

@@ -77,7 +77,7 @@ int CountMoves(const GameState& state) {
         if (kingBit == 0) return CountPieceMoves<R, Us>(state, ~own, 0, kNoSquare);
     }
     const Square king = LowestSquare(kingBit);
-    const Bitboard danger = AttackedIn<Them>(state, occupied ^ kingBit, KingZone<R, Us>(state, king));
+    const Bitboard danger = AttackedBy<Them>(state, occupied ^ kingBit);
     int count = CountSquares(kKingAttacks[king] & ~own & ~danger);
     const Bitboard checkers = state.AttackersBy(Them, king, occupied);
     if (MoreThanOne(checkers)) return count;

@@ -13,6 +13,7 @@ using model::SquareRank;
 namespace {
 
 constexpr int kSide = 8;
+constexpr std::size_t kSquares = 64;
 
 // Row 0 is rank 8, as the main board reads.
 Square SquareOfCell(int row, int column) { return MakeSquare(column, kSide - 1 - row); }
@@ -138,7 +139,7 @@ public:
 private:
     BoardView& Board() const { return *static_cast<BoardView*>(widget()); }
 
-    mutable std::array<QAccessible::Id, kSide * kSide> cells_{};
+    mutable std::array<QAccessible::Id, kSquares> cells_{};
 };
 
 QAccessibleInterface* Factory(const QString& /*key*/, QObject* object) {

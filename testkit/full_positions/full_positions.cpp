@@ -58,7 +58,8 @@ std::optional<Position> MateInTwoDraft(RandomSource& random) {
     return position;
 }
 
-std::optional<Position> FewMenDraft(RandomSource& random, Colour toMove) {
+// Besides the kings, 1 to whiteMost White men and 0 to blackMost Black ones.
+std::optional<Position> FewMenDraft(RandomSource& random, Colour toMove, int whiteMost, int blackMost) {
     Position position;
     if (random.Percent(15)) {
         PlaceKing(random, position, Colour::Black, true);
@@ -67,8 +68,9 @@ std::optional<Position> FewMenDraft(RandomSource& random, Colour toMove) {
     }
     PlaceKing(random, position, Colour::White, random.Percent(20));
     const int blackKing = KingSquare(position, Colour::Black);
-    PlaceMen(random, position, Colour::White, 1 + random.Below(3), random.Percent(85) ? blackKing : kNoSquare, 3, 30);
-    PlaceMen(random, position, Colour::Black, random.Below(3), blackKing, 2, 20);
+    PlaceMen(random, position, Colour::White, 1 + random.Below(whiteMost), random.Percent(85) ? blackKing : kNoSquare, 3,
+             30);
+    PlaceMen(random, position, Colour::Black, random.Below(blackMost + 1), blackKing, 2, 20);
     position.toMove = toMove;
     if (random.Percent(25)) TryDoubleStep(random, position, Opponent(toMove), 20);
     if (!IsAcceptable(position)) return std::nullopt;
@@ -136,7 +138,13 @@ std::vector<std::string> BlockedKingPositions(std::uint32_t seed, int count) {
 
 std::vector<std::string> FewMenPositions(std::uint32_t seed, int count, bool blackToMove) {
     return Draws(seed, count, [blackToMove](RandomSource& random) {
-        return FewMenDraft(random, blackToMove ? Colour::Black : Colour::White);
+        return FewMenDraft(random, blackToMove ? Colour::Black : Colour::White, 3, 2);
+    });
+}
+
+std::vector<std::string> SparsePositions(std::uint32_t seed, int count, bool blackToMove) {
+    return Draws(seed, count, [blackToMove](RandomSource& random) {
+        return FewMenDraft(random, blackToMove ? Colour::Black : Colour::White, 2, 1);
     });
 }
 

@@ -38,6 +38,11 @@ std::vector<std::string> MateInTwoPositions(std::uint32_t seed, int count);
 // move (White's double step just played now and then), else White.
 std::vector<std::string> FewMenPositions(std::uint32_t seed, int count, bool blackToMove);
 
+// As FewMenPositions with at most two White men and one Black one besides the
+// kings (and a pawn pair when a double step was just played): few enough for
+// a plain brute force to play four or five moves of each side.
+std::vector<std::string> SparsePositions(std::uint32_t seed, int count, bool blackToMove);
+
 // White to move, both kings near an edge, Black's few men near White's king
 // and White's near Black's: selfmates in one and two are frequent.
 std::vector<std::string> SelfmatePositions(std::uint32_t seed, int count);

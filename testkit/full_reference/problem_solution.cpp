@@ -206,6 +206,8 @@ HelpAnswer SolveHelpmate(const Position& position, Rules rules, int n, bool half
     const int extra = half ? 1 : 0;
     for (int m = half ? 0 : 1; m < n; ++m) help.Lines(position, 2 * m + extra, prefix, answer.shortSolutions);
     help.Lines(position, 2 * n + extra, prefix, answer.solutions);
+    // Lines of two shorter lengths go into one list, which is sorted as a whole.
+    std::ranges::sort(answer.shortSolutions);
     return answer;
 }
 

@@ -41,6 +41,15 @@ SelfKeyPlay ReadSelfKeyPlay(const QJsonObject& object) {
     return play;
 }
 
+std::map<std::string, std::vector<std::string>> MovesByMove(const QJsonValue& value) {
+    std::map<std::string, std::vector<std::string>> moves;
+    const QJsonObject object = value.toObject();
+    for (auto item = object.begin(); item != object.end(); ++item) {
+        moves.emplace(item.key().toStdString(), SortedMoves(item.value()));
+    }
+    return moves;
+}
+
 std::optional<Record> ReadRecord(const QByteArray& line) {
     const QJsonDocument document = QJsonDocument::fromJson(line);
     const QJsonObject object = document.object();
@@ -65,15 +74,21 @@ std::optional<Record> ReadRecord(const QByteArray& line) {
     record.hasKeyPlay = object["key_play"].isArray();
     for (const auto& play : object["key_play"].toArray()) record.keyPlay.push_back(ReadSelfKeyPlay(play.toObject()));
     std::ranges::sort(record.keyPlay, {}, &SelfKeyPlay::key);
+    const QJsonObject lengths = object["key_lengths"].toObject();
+    for (auto length = lengths.begin(); length != lengths.end(); ++length) {
+        record.keyLengths.emplace(length.key().toStdString(), length.value().toInt());
+    }
+    record.hasTries = object["tries"].isObject();
+    record.tries = MovesByMove(object["tries"]);
+    const QJsonObject variations = object["variations"].toObject();
+    for (auto key = variations.begin(); key != variations.end(); ++key) {
+        record.variations.emplace(key.key().toStdString(), MovesByMove(key.value()));
+    }
     return record;
 }
 
-}  // namespace
-
-std::string StipulationCorpusPath() { return VORLIK_CORPUS_DIR "/stipulations.jsonl"; }
-
-std::vector<Record> ReadStipulationCorpus() {
-    QFile file(QString::fromStdString(StipulationCorpusPath()));
+std::vector<Record> ReadRecords(const std::string& path) {
+    QFile file(QString::fromStdString(path));
     std::vector<Record> records;
     if (!file.open(QIODevice::ReadOnly)) return records;
     while (!file.atEnd()) {
@@ -81,5 +96,13 @@ std::vector<Record> ReadStipulationCorpus() {
     }
     return records;
 }
+
+}  // namespace
+
+std::string StipulationCorpusPath() { return VORLIK_CORPUS_DIR "/stipulations.jsonl"; }
+std::vector<Record> ReadStipulationCorpus() { return ReadRecords(StipulationCorpusPath()); }
+
+std::string DeeperCorpusPath() { return VORLIK_CORPUS_DIR "/deeper.jsonl"; }
+std::vector<Record> ReadDeeperCorpus() { return ReadRecords(DeeperCorpusPath()); }
 
 }  // namespace stipulation_corpus

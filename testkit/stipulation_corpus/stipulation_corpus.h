@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-// The shared corpus of problems of other stipulations (stipulations.jsonl):
-// #3, #4, h#2, h#2.5, h#3 and s#2 under the full rules of chess. Moves are
-// coordinate text; move lists and lists of lines are sorted, the s#2 key
-// play by key and its variations by defence, whatever the file's order.
-// A field the record's genre does not have stays empty.
+// The shared corpora of problems of other stipulations under the full rules
+// of chess: stipulations.jsonl (#3, #4, h#2, h#2.5, h#3 and s#2) and
+// deeper.jsonl (#1 to #5, s#1 to s#4, h#0.5 to h#4). Moves are coordinate
+// text; move lists and lists of lines are sorted, the s#2 key play by key and
+// its variations by defence, whatever the file's order. A field the record's
+// genre or file does not have stays empty.
 namespace stipulation_corpus {
 
 struct SelfVariation {
@@ -42,11 +43,20 @@ struct Record {
     std::vector<std::string> shortKeys;
     std::vector<SelfKeyPlay> keyPlay;
     bool hasKeyPlay = false;
+    // deeper.jsonl, #n and s#n: per key the least number of moves it needs;
+    // per try (one refutation) its refutations; per key, for every Black
+    // reply, White's continuations.
+    std::map<std::string, int> keyLengths;
+    std::map<std::string, std::vector<std::string>> tries;
+    std::map<std::string, std::map<std::string, std::vector<std::string>>> variations;
+    bool hasTries = false;
 };
 
 // The records in the file's order; a line that is no record is left out, and
 // an unreadable file gives none.
 std::vector<Record> ReadStipulationCorpus();
 std::string StipulationCorpusPath();
+std::vector<Record> ReadDeeperCorpus();
+std::string DeeperCorpusPath();
 
 }  // namespace stipulation_corpus

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -153,7 +155,7 @@ constexpr RuleSet kRuleSets[] = {
     {"restricted", Rules::Restricted, ref::Rules::Restricted},
 };
 
-// Problems of the shared corpus that join the drawn ones, so that every
+// Problems of the shared corpora that join the drawn ones, so that every
 // case meets solutions in every build: the problems themselves (plies 0),
 // or the shorter problems two plies into their solutions (a key and a
 // Black reply that does not mate; a helpmate's first two moves).
@@ -161,7 +163,14 @@ struct FromCorpus {
     const char* stipulation;
     int plies;
     int count;
+    int mostMen;  // only problems of at most this many men
 };
+
+// Which positions are drawn: FewMenPositions, or at the depths where the
+// brute force takes seconds even on those, SparsePositions. Drawn selfmates
+// of three or four moves almost never have a solution: those cases take
+// theirs from the corpus.
+enum class Draw { FewMen, Sparse };
 
 struct Case {
     Stipulation stipulation;
@@ -169,20 +178,29 @@ struct Case {
     int fewerPositions;  // in an unoptimised build
     FromCorpus corpus;
     int fewerFromCorpus;
+    Draw draw = Draw::FewMen;
     friend void PrintTo(const Case& c, std::ostream* out) { *out << StipulationText(c.stipulation); }
 };
 
 // Each genre at the depths a brute force manages; the seed differs per case
-// so that the positions do too.
+// so that the positions do too. Beyond three moves each position takes the
+// brute force a minute without optimisation: those cases need an optimised
+// build.
 const Case kCases[] = {
-    {{Genre::Direct, 2, false}, 120, 10, {"#3", 2, 4}, 1},
-    {{Genre::Direct, 3, false}, 16, 0, {"#4", 2, 4}, 1},
-    {{Genre::Self, 1, false}, 80, 10, {"s#2", 2, 48}, 6},
-    {{Genre::Self, 2, false}, 32, 2, {"s#2", 0, 8}, 1},
-    {{Genre::Help, 1, false}, 240, 30, {"h#2", 2, 16}, 3},
-    {{Genre::Help, 1, true}, 120, 15, {"h#2.5", 2, 8}, 2},
-    {{Genre::Help, 2, false}, 48, 6, {"h#3", 2, 8}, 2},
-    {{Genre::Help, 2, true}, 8, 1, {"h#2.5", 0, 4}, 1},
+    {{Genre::Direct, 2, false}, 120, 10, {"#3", 2, 4, 32}, 1},
+    {{Genre::Direct, 3, false}, 16, 0, {"#4", 2, 4, 32}, 1},
+    {{Genre::Self, 1, false}, 80, 10, {"s#2", 2, 48, 32}, 6},
+    {{Genre::Self, 2, false}, 32, 2, {"s#2", 0, 8, 32}, 1},
+    {{Genre::Help, 1, false}, 240, 30, {"h#2", 2, 16, 32}, 3},
+    {{Genre::Help, 1, true}, 120, 15, {"h#2.5", 2, 8, 32}, 2},
+    {{Genre::Help, 2, false}, 48, 6, {"h#3", 2, 8, 32}, 2},
+    {{Genre::Help, 2, true}, 8, 1, {"h#2.5", 0, 4, 32}, 1},
+    {{Genre::Direct, 4, false}, 12, 0, {"#5", 2, 4, 5}, 0, Draw::Sparse},
+    {{Genre::Direct, 5, false}, 1, 0, {"#5", 0, 4, 4}, 0, Draw::Sparse},
+    {{Genre::Self, 3, false}, 30, 0, {"s#3", 0, 1, 8}, 0},
+    {{Genre::Self, 4, false}, 6, 0, {"s#2", 0, 1, 5}, 1},
+    {{Genre::Help, 4, false}, 6, 0, {"h#4", 0, 2, 4}, 0, Draw::Sparse},
+    {{Genre::Help, 4, true}, 1, 0, {"h#3.5", 0, 1, 5}, 0, Draw::Sparse},
 };
 
 // The first Black reply, in coordinate order, that does not mate White.
@@ -196,8 +214,12 @@ std::optional<ref::Position> QuietReply(const ref::Position& position) {
 
 std::vector<std::string> CorpusPositions(const FromCorpus& from, int count) {
     std::vector<std::string> fens;
-    for (const stipulation_corpus::Record& record : stipulation_corpus::ReadStipulationCorpus()) {
+    std::vector<stipulation_corpus::Record> records = stipulation_corpus::ReadStipulationCorpus();
+    std::ranges::move(stipulation_corpus::ReadDeeperCorpus(), std::back_inserter(records));
+    for (const stipulation_corpus::Record& record : records) {
         if (record.stipulation != from.stipulation || static_cast<int>(fens.size()) >= count) continue;
+        const std::string placement = record.fen.substr(0, record.fen.find(' '));
+        if (std::ranges::count_if(placement, [](char c) { return std::isalpha(c) != 0; }) > from.mostMen) continue;
         if (from.plies == 0) {
             fens.push_back(record.fen);
             continue;
@@ -222,10 +244,10 @@ std::vector<std::string> Positions(const Case& test) {
     const auto seed = static_cast<std::uint32_t>(full_positions::kTestSeed + stipulation.Plies() * 7 +
                                                  (stipulation.half ? 1 : 0) + static_cast<int>(stipulation.genre) * 100);
     const int count = kOptimised ? test.positions : test.fewerPositions;
-    std::vector<std::string> fens =
-        stipulation.genre == Genre::Self
-            ? full_positions::SelfmatePositions(seed, count)
-            : full_positions::FewMenPositions(seed, count, stipulation.FirstToMove() == Side::Black);
+    const bool blackFirst = stipulation.FirstToMove() == Side::Black;
+    std::vector<std::string> fens = test.draw == Draw::Sparse        ? full_positions::SparsePositions(seed, count, blackFirst)
+                                    : stipulation.genre == Genre::Self ? full_positions::SelfmatePositions(seed, count)
+                                                                       : full_positions::FewMenPositions(seed, count, blackFirst);
     const std::vector<std::string> more =
         CorpusPositions(test.corpus, kOptimised ? test.corpus.count : test.fewerFromCorpus);
     fens.insert(fens.end(), more.begin(), more.end());
@@ -238,6 +260,7 @@ TEST_P(ProblemReference, EngineAndPlainReferenceAgree) {
     const Case& test = GetParam();
     const Stipulation& stipulation = test.stipulation;
     const std::vector<std::string> fens = Positions(test);
+    if (fens.empty()) GTEST_SKIP() << "too slow in an unoptimised build";
     int solved = 0;
     for (const RuleSet& ruleSet : kRuleSets) {
         chess::SearchTable table(std::size_t{1} << 20);

@@ -279,7 +279,7 @@ TEST(Stipulations, ALineOfAnotherSideOrAnUnreadableStipulationIsInvalidWithTheRe
         std::string stipulation;
         std::string reason;
     } cases[] = {
-        {kThreeMover, "h#2", "a helpmate in whole moves lets Black move first, but White is to move"},
+        {kThreeMover, "h#2", "the stipulation lets Black move first, but White is to move"},
         {kHelpmate, "#3", "the stipulation lets White move first, but Black is to move"},
         {kHelpmate, "s#2", "the stipulation lets White move first, but Black is to move"},
         {kHelpmate, "h#2.5", "the stipulation lets White move first, but Black is to move"},

@@ -131,6 +131,11 @@ TEST_F(WorkbenchFiles, AnExportIntoAMissingFolderNamesTheFileAndTheReason) {
                             auto* box = qobject_cast<QMessageBox*>(&modal);
                             ASSERT_NE(box, nullptr) << modal.metaObject()->className();
                             said = box->text();
+                            EXPECT_EQ(box->parentWidget(), &window);
+                            box->setWindowState(Qt::WindowMinimized);
+                            EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isMinimized(); }, 1000))
+                                << "a minimised box comes back";
+                            EXPECT_TRUE(box->isVisible());
                             box->accept();
                         }});
     Trigger(window, "exportItem");

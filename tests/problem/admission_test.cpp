@@ -76,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         Admission{kBlackToMove, "h#2.5", kF, "the stipulation lets White move first, but Black is to move",
                   "podľa zadania ťahá prvý biely, ťah má však čierny",
                   "a feltétel szerint világos kezd, de sötét van lépésen"},
-        Admission{kWhiteToMove, "h#2", kF, "a helpmate in whole moves lets Black move first, but White is to move",
-                  "v pomocnom mate na celé ťahy ťahá prvý čierny, ťah má však biely",
-                  "egész lépésszámú segítőmattban sötét kezd, de világos van lépésen"},
+        Admission{kWhiteToMove, "h#2", kF, "the stipulation lets Black move first, but White is to move",
+                  "podľa zadania ťahá prvý čierny, ťah má však biely",
+                  "a feltétel szerint sötét kezd, de világos van lépésen"},
         // A two-mover in its own words under either rules, which name no stipulation:
         // the main window has no stipulation field.
         Admission{kBlackToMove, "#2", kF, "Black to move; only White to move is solved",
