@@ -62,7 +62,7 @@ bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t positi
     if (left == 2 && state.Pieces(Us, King) != 0) {
         flights.emplace(state);
         if (!flights->AnyMayLetMate()) {
-            if (tabled) table_.Claim(key, reach).failed = 1;
+            if (tabled) table_.Claim(key, reach).failed = static_cast<std::uint8_t>(left);
             return false;
         }
     }
@@ -96,7 +96,7 @@ bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t positi
         found = Visit<R, Opponent(Us)>(state, ply + 1, left - 1, next) || found;
         state.Unmake(move, undo);
     }
-    if (tabled && !found && !cancelled_) table_.Claim(key, reach).failed = 1;
+    if (tabled && !found && !cancelled_) table_.Claim(key, reach).failed = static_cast<std::uint8_t>(left);
     return found;
 }
 

@@ -15,10 +15,14 @@ struct TableEntry {
     std::uint8_t proven = 0;  // 0: nothing proven
     std::uint8_t failed = 0;  // 0: nothing known to fail
 };
+static_assert(sizeof(TableEntry) <= 16, "four entries to a cache line");
 
 // A transposition table that fills a byte budget, taken at construction and
 // never again. Each search starts a new generation, which makes the entries
-// of earlier ones unseen without touching the memory.
+// of earlier ones unseen without touching the memory. A key has two slots
+// side by side: a new entry takes the one of an earlier generation, else the
+// one of fewer moves, so that the entries that cost the most work stay
+// while the many shallow ones come and go in the other.
 class SearchTable {
 public:
     static constexpr std::size_t kDefaultBytes = std::size_t{64} << 20;
@@ -40,16 +44,19 @@ public:
     void Prefetch(std::uint64_t key, Reach reach = Reach::Anywhere) const {
         __builtin_prefetch(&entries_[Slot(key, reach)]);
     }
-    // The key's entry to write, taken over from whatever held its slot.
+    // The key's entry to write, taken over from whatever held the slot
+    // chosen as above.
     TableEntry& Claim(std::uint64_t key, Reach reach = Reach::Anywhere);
 
 private:
     struct Free {
-        void operator()(TableEntry* entries) const;
+        void operator()(void* memory) const;
     };
+    // The first of the key's two slots.
     std::size_t Slot(std::uint64_t key, Reach reach) const;
 
-    std::unique_ptr<TableEntry[], Free> entries_;
+    std::unique_ptr<void, Free> memory_;
+    TableEntry* entries_ = nullptr;  // within memory_, on a cache line's start
     std::size_t mask_ = 0;
     std::uint32_t generation_ = 1;
 };

@@ -124,6 +124,9 @@ private:
     void RememberFolderOf(const QString& path) const;
     // A box in the window's language over the board; %1 in the text becomes the argument.
     void Complain(std::string_view text, const QString& argument);
+    // That the file could not be written, and why.
+    void ComplainOfWrite(const QString& path);
+    void ShowComplaint(const QString& said);
 
     void ConnectMenu();
     void WatchSquares();

@@ -11,6 +11,7 @@
 
 #include "diagram/diagram_files.h"
 #include "widgets/file_choice.h"
+#include "widgets/file_faults.h"
 #include "editor/form1.h"
 #include "model/game_fen.h"
 #include "problem/problem_reader.h"
@@ -103,7 +104,7 @@ void Form1::SavePosition() {
     QSaveFile file(path);
     const QByteArray line = QByteArray::fromStdString(fen + '\n');
     if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.commit()) {
-        Complain(files.cannotWrite, QDir::toNativeSeparators(path));
+        ComplainOfWrite(path);
         return;
     }
     RememberFolderOf(path);
@@ -153,9 +154,16 @@ void Form1::RememberFolderOf(const QString& path) const {
     settings_.SetValue(settings::kLastFolder, QFileInfo(path).absolutePath());
 }
 
-void Form1::Complain(std::string_view text, const QString& argument) {
-    QMessageBox box(QMessageBox::Warning, UiText(messages().title), UiText(text).arg(argument), QMessageBox::Ok,
-                    this);
+void Form1::Complain(std::string_view text, const QString& argument) { ShowComplaint(UiText(text).arg(argument)); }
+
+void Form1::ComplainOfWrite(const QString& path) {
+    const FileFault fault = WriteFaultOf(path);
+    ShowComplaint(UiText(editorTexts_.files.cannotWrite)
+                      .arg(QDir::toNativeSeparators(path), UiText(FileFaultText(fault, langCode_.language()))));
+}
+
+void Form1::ShowComplaint(const QString& said) {
+    QMessageBox box(QMessageBox::Warning, UiText(messages().title), said, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("ComplaintBox"));
     box.setTextFormat(Qt::PlainText);
     KeepTitleUncut(box);
@@ -184,7 +192,7 @@ void Form1::SaveDiagram() {
     const bool written = asSvg ? WriteDiagramSvg(path, board, diagramChoice_.style, windowTitle())
                                : WriteDiagramPng(path, board, diagramChoice_.width, diagramChoice_.style);
     if (!written) {
-        Complain(files.cannotWrite, QDir::toNativeSeparators(path));
+        ComplainOfWrite(path);
         return;
     }
     RememberFolderOf(path);

@@ -24,12 +24,12 @@
 #include "analysis/played_position.h"
 #include "diagram/diagram_painter.h"
 #include "solution_window/analysis_work.h"
-#include "solution_window/file_faults.h"
 #include "solution_window/figurine_delegate.h"
 #include "solution_window/item_text.h"
 #include "solution_window/window_role.h"
 #include "texts/stipulation_texts.h"
 #include "widgets/file_choice.h"
+#include "widgets/file_faults.h"
 #include "widgets/keep_on_screen.h"
 #include "widgets/place_beside.h"
 #include "widgets/shortcut_first.h"
@@ -494,7 +494,7 @@ QString SolutionWindow::StartFolder() const {
 
 void SolutionWindow::Complain(std::string_view text, const QString& path, FileFault fault) {
     QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    UiText(text).arg(QDir::toNativeSeparators(path), UiText(own_.fileFaults[static_cast<int>(fault)])),
+                    UiText(text).arg(QDir::toNativeSeparators(path), UiText(FileFaultText(fault, language_))),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("ComplaintBox"));
     box.setTextFormat(Qt::PlainText);

@@ -28,6 +28,7 @@
 #include "solution_window/solution_model.h"
 #include "texts/language_texts.h"
 #include "texts/solution_texts.h"
+#include "texts/file_fault_texts.h"
 #include "texts/workbench_texts.h"
 
 // The modeless window with the whole solution of a position: a board that

@@ -34,7 +34,7 @@ struct FileTexts {
     std::string_view svgFiles;
     std::string_view cannotRead;
     std::string_view noPosition;
-    std::string_view cannotWrite;
+    std::string_view cannotWrite;  // "%1" the file, "%2" the reason
     std::string_view badPosition;
     std::string_view notRegular;
 };

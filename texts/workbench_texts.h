@@ -14,10 +14,6 @@ struct CountedWord {
     std::string_view For(int count) const { return count == 1 ? one : many; }
 };
 
-// Why the window could not read or write a file, as its boxes say.
-enum class FileFault { Missing, NotRegular, Unreadable, NoFolder, NotWritable, WriteFailed };
-inline constexpr int kFileFaultCount = 6;
-
 // The whole-solution window's own words, in UTF-8, beside those it shares
 // with the command line (texts/solution_texts.h).
 struct WorkbenchTexts {
@@ -54,7 +50,6 @@ struct WorkbenchTexts {
     std::string_view close;
     std::string_view collectionFilter;
     std::string_view collectionUnread;  // "%1" the file, "%2" the reason
-    std::string_view fileFaults[kFileFaultCount];  // by FileFault
     std::string_view skippedLine;  // "%1" the line's number, "%2" its reason
     std::string_view skippedName;
     std::string_view emptySquare;

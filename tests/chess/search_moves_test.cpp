@@ -323,3 +323,27 @@ TEST(SearchTable, AnEntryIsFoundWhereItWasKeptWithinItsGeneration) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two slots per key: a run of shallow entries through the same slots leaves
+// the deepest one standing, and an entry of an earlier generation gives way
+// before either.
+TEST(SearchTable, TheDeeperOfTwoEntriesStaysWhileShallowOnesComeAndGo) {
+    chess::SearchTable table(2 * sizeof(chess::TableEntry));
+    table.Claim(1).failed = 6;
+    for (std::uint64_t key = 2; key < 40; ++key) {
+        table.Claim(key).proven = 1;
+        ASSERT_NE(table.Find(key), nullptr);
+        ASSERT_NE(table.Find(1), nullptr) << "after key " << key;
+    }
+    EXPECT_EQ(table.Find(1)->failed, 6);
+
+    table.NewGeneration();
+    table.Claim(100).failed = 1;
+    table.Claim(101).failed = 1;
+    EXPECT_NE(table.Find(100), nullptr);
+    EXPECT_NE(table.Find(101), nullptr);
+}
+
+}  // namespace

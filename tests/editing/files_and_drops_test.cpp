@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -169,6 +170,28 @@ TEST_P(FileDialogs, AreModalChildrenWithoutMinimiseAndComeBackWhenMinimised) {
     }});
     driver_.Action(QString::fromLatin1(GetParam().item))->trigger();
     EXPECT_TRUE(checked);
+}
+
+// Saving into a missing folder named the file but not why it failed.
+TEST_F(FilesAndDrops, SavingIntoAMissingFolderSaysWhy) {
+    QString said;
+    ModalSteps answers({[&](QWidget& modal) {
+                            auto* dialog = qobject_cast<QFileDialog*>(&modal);
+                            ASSERT_NE(dialog, nullptr) << modal.metaObject()->className();
+                            dialog->setDirectory(files_.path());
+                            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                                ->setText(QStringLiteral("no/such/position.fen"));
+                            static_cast<QDialog*>(dialog)->accept();
+                        },
+                        [&](QWidget& modal) {
+                            auto* box = qobject_cast<QMessageBox*>(&modal);
+                            ASSERT_NE(box, nullptr) << modal.metaObject()->className();
+                            said = box->text();
+                            box->accept();
+                        }});
+    driver_.Action("mnuSave")->trigger();
+    EXPECT_EQ(said, Utf8(u8"Súbor %1 sa nepodarilo uložiť: priečinok neexistuje.")
+                        .arg(QDir::toNativeSeparators(files_.filePath(QStringLiteral("no/such/position.fen")))));
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenAndSave, FileDialogs,

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "texts/workbench_texts.h"
+#include "texts/file_fault_texts.h"
 
 // Why a file that could not be read is not there to read.
 FileFault ReadFaultOf(const QString& path);

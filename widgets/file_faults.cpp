@@ -1,4 +1,4 @@
-#include "solution_window/file_faults.h"
+#include "widgets/file_faults.h"
 
 #include <QFileInfo>
 
