@@ -161,13 +161,23 @@ std::string HelpLineText(const PlayLine& line, Notation notation) {
     return text;
 }
 
-std::string TreeLineText(const PlayTree& tree, const PlayLine& line, Notation notation) {
-    if (tree.play != PlayKind::Series) return HelpLineText(line, notation);
+std::string SeriesLineText(const PlayLine& line, int seriesMoves, Notation notation) {
     std::string text;
     for (std::size_t n = 0; n < line.size(); ++n) {
         if (n > 0) text += ' ';
-        if (static_cast<int>(n) < tree.stipulation.moves) text += std::to_string(n + 1) + '.';
+        if (static_cast<int>(n) < seriesMoves) text += std::to_string(n + 1) + '.';
         text += MoveText(line[n], notation);
     }
+    return text;
+}
+
+std::string TreeLineText(const PlayTree& tree, const PlayLine& line, Notation notation) {
+    // A short series has as many series moves as its line less the reply.
+    const int reply = tree.stipulation.genre == model::Genre::Direct ? 0 : 1;
+    std::string text = tree.play == PlayKind::Series
+                           ? SeriesLineText(line, static_cast<int>(line.size()) - reply, notation)
+                           : HelpLineText(line, notation);
+    // Problemists mark the stalemating move as the mating one: "Qxc4=".
+    if (tree.goal == Goal::Stalemate && !line.empty()) text += '=';
     return text;
 }

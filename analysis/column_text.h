@@ -41,6 +41,9 @@ std::string ColumnText(const PlayTree& tree, Notation notation, const ColumnWord
 // One help line numbered in Black-White pairs; a line that White starts
 // (h#n.5) begins "1...": "1.Kf2 Jg7 2.Ke3+ J3f5#", "1...Sc8 2.Vh7 Va8 3.Ve7 Se6#".
 std::string HelpLineText(const PlayLine& line, Notation notation);
-// A line of the tree: a series has its series side's moves numbered and
-// then the single reply, "1.Kb3 2.Ka4 3.Rh5 Rh4#"; other lines as HelpLineText.
+// A series line: its first seriesMoves moves numbered, then the single
+// reply, "1.Kb3 2.Ka4 3.Rh5 Rh4#".
+std::string SeriesLineText(const PlayLine& line, int seriesMoves, Notation notation);
+// A line of the tree: SeriesLineText for a series, HelpLineText otherwise;
+// a stalemate genre's line ends in '=', its last move stalemating.
 std::string TreeLineText(const PlayTree& tree, const PlayLine& line, Notation notation);

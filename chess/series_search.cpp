@@ -1,6 +1,11 @@
 #include "chess/series_search.h"
 
+#include <optional>
+
+#include "chess/check_sink.h"
+#include "chess/flight_sieve.h"
 #include "chess/legal_moves.h"
+#include "chess/mate_finder.h"
 #include "chess/move_list.h"
 
 namespace chess {
@@ -71,13 +76,44 @@ bool SeriesSearch::Reply(GameState& state, int ply) {
     return found;
 }
 
+// ser-h#: White's mates after Black's last series move, looked for among
+// White's checks only.
+template <Rules R, Side Us>
+bool SeriesSearch::MateReply(GameState& state, int ply) {
+    constexpr Side Them = Opponent(Us);
+    if (state.Pieces(Us, King) == 0) return false;
+    const legal::CheckLines<Them> lines(state);
+    if (!lines.MayCheck(state)) return false;
+    MoveList checks;
+    legal::CheckSink<Them> sink{state, lines, checks};
+    legal::Generate<R, Them>(state, sink);
+    bool found = false;
+    for (const Move& check : checks) {
+        if (!Poll()) return false;
+        if (!legal::LeavesNoMove<R, Them>(state, check)) continue;
+        line_[static_cast<std::size_t>(ply)] = check;
+        Emit(ply + 1);
+        found = true;
+    }
+    return found;
+}
+
 template <Rules R, Side Us>
 bool SeriesSearch::LastMove(GameState& state, int ply) {
+    // Before White's mate in ser-h#, only the Black moves after which a mate
+    // may be at hand are tried (chess/flight_sieve.h), and often none is.
+    const bool helpmate = kind_ == SeriesKind::Help && aim_ == goal::Aim::Mate;
+    std::optional<legal::FlightSieve<R, Us>> flights;
+    if (helpmate && state.Pieces(Us, King) != 0) {
+        flights.emplace(state);
+        if (!flights->AnyMayLetMate()) return false;
+    }
     MoveList moves;
     legal::ListSink sink{moves};
     legal::Generate<R, Us>(state, sink);
     bool found = false;
     for (const Move& move : moves) {
+        if (flights && !flights->MayLetMate(move)) continue;
         if (!Poll()) return false;
         line_[static_cast<std::size_t>(ply)] = move;
         const Undo undo = state.Make(move);
@@ -86,6 +122,8 @@ bool SeriesSearch::LastMove(GameState& state, int ply) {
                 Emit(ply + 1);
                 found = true;
             }
+        } else if (helpmate) {
+            found = MateReply<R, Us>(state, ply + 1) || found;
         } else {
             found = Reply<R, Us>(state, ply + 1) || found;
         }

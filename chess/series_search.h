@@ -50,6 +50,8 @@ private:
     bool LastMove(GameState& state, int ply);
     template <Rules R, Side Us>
     bool Reply(GameState& state, int ply);
+    template <Rules R, Side Us>
+    bool MateReply(GameState& state, int ply);
     // Whether a series move before the last ends the series: it reaches the goal.
     template <Rules R, Side Us>
     bool Ends(GameState& state) const;

@@ -340,22 +340,22 @@ short_solutions, each a list of move lists. Every move is in coordinates
 (e1g1, e7e8q) with its --notation text beside it (*_text). Every JSON
 record, of #2 too, has the stipulation field.
 
-Each answer is written as soon as it and all before it are solved, so a
-pipe or a terminal gets them as the lines come, also while a later line is
-still searched. SIGINT or SIGTERM (Ctrl+C) ends a run after the answers
-done so far, each whole; the program then ends by that signal, and a second
-one ends it at once. Unless the only input is one --fen, each text answer
-begins with the position's name (FILE:LINE: or its id), a one-line file's
-too, and each invalid line gives its reason in its place; one --fen alone
-gets the bare answer, and its reason only on standard error. TSV has a short_mates column and JSON a short_mates field
-(White's mates in one, which are no keys); the summary counts the positions
-that have one. Lines longer than 4096 bytes are invalid; after a hundred
-invalid lines of one file, one line says how many more there were. A file
-that cannot be read is named on standard error and the others are still
-solved. An output that cannot be written stops the run at once, with the
-reason; so does a lack of memory ("out of memory"), after the answers that
-are complete. Standard error that cannot be written loses only the
-messages: the run goes on and ends as it would have.
+Each answer is written as soon as it and all before it are solved, so a pipe
+or a terminal gets them as the lines come, also while a later line is still
+searched. SIGINT or SIGTERM (Ctrl+C) ends a run after the answers done so
+far, each whole; the program then ends by that signal, and a second one ends
+it at once. Unless the only input is one --fen, each text answer begins with
+the position's name (FILE:LINE: or its id), a one-line file's too, and each
+invalid line gives its reason in its place; one --fen alone gets the bare
+answer, and its reason only on standard error. TSV has a short_mates column
+and JSON a short_mates field (White's mates in one, which are no keys); the
+summary counts the positions that have one. Lines longer than 4096 bytes are
+invalid; after a hundred invalid lines of one file, one line says how many
+more there were. A file that cannot be read is named on standard error and
+the others are still solved. An output that cannot be written stops the run
+at once, with the reason; so does a lack of memory ("out of memory"), after
+the answers that are complete. Standard error that cannot be written loses
+only the messages: the run goes on and ends as it would have.
 
 Exit status: 0 when every position was solved or found unsolved, 1 when some
 line was invalid (each named on standard error as FILE:LINE: reason), 2 for a

@@ -37,13 +37,13 @@ private:
 };
 
 using Buffer = rapidjson::GenericStringBuffer<rapidjson::UTF8<>, ThrowingAllocator>;
-using Writer = rapidjson::Writer<Buffer, rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator>;
+using RapidWriter = rapidjson::Writer<Buffer, rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator>;
 
 }  // namespace
 
 struct JsonLine::Writer {
     Buffer buffer;
-    ::Writer writer{buffer};
+    RapidWriter writer{buffer};
     std::string scratch;  // a value's text before it is handed to the writer
 };
 

@@ -29,6 +29,9 @@ void AppendByteText(std::string& out, unsigned char byte) {
     out += kUpperHex[byte & 0xF];
 }
 
+// Printable ASCII that JSON takes as it is.
+bool IsPlain(char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
+
 void AppendAscii(std::string& out, char c) {
     const auto* const named = std::ranges::find(kShortEscapes, c, &ShortEscape::raw);
     if (named != std::end(kShortEscapes)) {
@@ -45,17 +48,26 @@ void AppendAscii(std::string& out, char c) {
 void AppendJsonString(std::string& out, std::string_view bytes) {
     out += '"';
     for (std::size_t at = 0; at < bytes.size();) {
+        // Most text is printable ASCII, written as it is in one piece.
+        std::size_t plain = at;
+        while (plain < bytes.size() && IsPlain(bytes[plain])) ++plain;
+        out.append(bytes.substr(at, plain - at));
+        at = plain;
+        if (at == bytes.size()) break;
         const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (byte < 0x80) {
+            AppendAscii(out, bytes[at]);
+            ++at;
+            continue;
+        }
         const std::size_t length = Utf8SequenceLength(bytes, at);
         if (length == 0) {
             AppendByteText(out, byte);
             ++at;
             continue;
         }
-        const auto second = length > 1 ? static_cast<unsigned char>(bytes[at + 1]) : 0U;
-        if (length == 1) {
-            AppendAscii(out, bytes[at]);
-        } else if (byte == 0xC2 && second <= 0x9F) {
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        if (byte == 0xC2 && second <= 0x9F) {
             // U+0080..U+009F, in UTF-8 0xC2 followed by 0x80..0x9F.
             AppendCodeUnit(out, second);
         } else {

@@ -26,8 +26,8 @@
 // writer are woken for a batch of jobs, not for each one; the writer also
 // as soon as every job put in is done, so that an answer to a line that a
 // slow producer has just written is not held back. Items published before
-// their job is finished wake nobody: the writer finds them when it next
-// looks, which it does at least as often as its patience.
+// their job is finished wake nobody: the writer takes them when a wait for
+// a finished job has been in vain, so at most its patience late.
 template <typename Job, typename Item>
 class OrderedWindow {
 public:
@@ -100,7 +100,7 @@ public:
             slot.bytes = bytes;
             waitingBytes_ += bytes;
             ++finished_;
-            awaited = ResultReady() && (finished_ - written_ >= batch_ || finished_ == put_);
+            awaited = JobReady() && (finished_ - written_ >= batch_ || finished_ == put_);
         }
         if (awaited) result_.notify_one();
     }
@@ -111,16 +111,21 @@ public:
         bool drained = false;     // every job put in has had all its items taken
     };
 
-    // The writer: the next items, waiting for them at most `patience`.
+    // The writer: the next items, waiting for them at most `patience`: a
+    // finished job's rest, or once the wait was in vain, what the oldest job
+    // has published so far.
     Next TakeResult(std::chrono::milliseconds patience) {
         Next next;
         bool roomMade = false;
         bool workFreed = false;
         {
             std::unique_lock lock(mutex_);
-            result_.wait_for(lock, patience,
-                             [&] { return stopped_ || ResultReady() || (closed_ && written_ == put_); });
-            if (!stopped_ && ResultReady()) {
+            const bool inTime = result_.wait_for(
+                lock, patience, [&] { return stopped_ || JobReady() || (closed_ && written_ == put_); });
+            // The items of a job still worked on are taken only after a wait
+            // in vain, so that quick jobs are still taken a whole job at a time.
+            const bool ready = JobReady() || (!inTime && patience.count() > 0 && ItemsReady());
+            if (!stopped_ && ready) {
                 const bool mayTakeBefore = MayTake();
                 roomMade = TakeReady(next.items) && readerWaits_ && put_ - written_ + batch_ <= slots_.size();
                 workFreed = !mayTakeBefore && MayTake();
@@ -140,7 +145,7 @@ public:
     std::vector<Item> TakeDone() {
         std::vector<Item> items;
         const std::lock_guard lock(mutex_);
-        while (ResultReady() && TakeReady(items)) {
+        while ((JobReady() || ItemsReady()) && TakeReady(items)) {
         }
         return items;
     }
@@ -171,10 +176,14 @@ private:
     // light, and always when it is the one the writer waits for.
     bool MayTake() const { return waitingBytes_ < byteCapacity_ || taken_ == written_; }
 
-    bool ResultReady() const {
+    // The oldest job not yet taken is finished.
+    bool JobReady() const { return written_ < put_ && slots_[written_ % slots_.size()].finished; }
+
+    // The oldest job not yet taken has items published and not yet taken.
+    bool ItemsReady() const {
         if (written_ == put_) return false;
         const Slot& slot = slots_[written_ % slots_.size()];
-        return slot.finished || slot.published.load(std::memory_order_acquire) > slot.taken;
+        return slot.published.load(std::memory_order_acquire) > slot.taken;
     }
 
     // Moves the oldest job's published items on to `items`, and passes on

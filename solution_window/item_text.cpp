@@ -40,7 +40,9 @@ std::string MovesText(const std::vector<SolutionMove>& moves, int number, bool b
 
 std::string ItemText(const TreeItem& item, Notation notation, const ColumnWords& words) {
     if (item.kind == ItemKind::Section) return std::string(SectionWord(item, words));
-    std::string text = MovesText(item.moves, item.moveNumber, item.blackFirst, notation);
+    std::string text = item.seriesMoves > 0 ? SeriesLineText(item.moves, item.seriesMoves, notation)
+                                            : MovesText(item.moves, item.moveNumber, item.blackFirst, notation);
+    if (item.stalemate) text += '=';
     if (item.kind == ItemKind::Solution) text = std::to_string(item.number) + ") " + text;
     switch (item.kind) {
         case ItemKind::Key: text += '!'; break;

@@ -65,9 +65,14 @@ void AddFirstMoves(SolutionTree& tree, SectionKind kind, const std::vector<First
 void AddLines(SolutionTree& tree, SectionKind kind, const std::vector<PlayLine>& lines, bool blackFirst) {
     if (lines.empty()) return;
     TreeItem section = Section(kind);
+    // A series line ends in the single reply, but in ser-# and ser-=.
+    const bool series = tree.play.play == PlayKind::Series;
+    const int reply = tree.play.stipulation.genre == model::Genre::Direct ? 0 : 1;
     for (const PlayLine& line : lines) {
         TreeItem item{.kind = ItemKind::Solution, .moves = line, .blackFirst = blackFirst, .line = line};
         item.number = static_cast<int>(section.children.size()) + 1;
+        if (series) item.seriesMoves = static_cast<int>(line.size()) - reply;
+        item.stalemate = tree.play.goal == Goal::Stalemate;
         section.children.push_back(std::move(item));
     }
     tree.sections.push_back(std::move(section));

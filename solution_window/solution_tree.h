@@ -27,6 +27,9 @@ struct TreeItem {
     bool dual = false;
     bool zugzwang = false;
     int number = 0;  // a helpmate's solution's, from 1
+    // A series line's series moves, numbered one by one before the reply; 0 for other items.
+    int seriesMoves = 0;
+    bool stalemate = false;  // a line whose last move stalemates, marked "="
     // The moves from the diagram through the item's last, in the order played;
     // a threat follows its first move without a Black move between.
     std::vector<SolutionMove> line{};

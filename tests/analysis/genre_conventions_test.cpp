@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "analysis/column_text.h"
 #include "analysis/genre_search.h"
 #include "analysis/move_writer.h"
 #include "analysis/problem_search.h"
@@ -101,6 +102,40 @@ TEST(GenreConventions, AMateInAStalemateGenreFails) {
     // Nor does a series stalemate pass through it.
     for (const std::vector<std::string>& line : Solve(fen, "ser-=1").lines) EXPECT_NE(line.back(), "b1b7");
     EXPECT_TRUE(Holds(Solve(fen, "ser-=1").lines, {"b1b6"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The series side's moves are numbered one by one, the reply after them is
+// not; a short series has fewer numbers. A stalemate ends in '='.
+TEST(GenreConventions, ASeriesLineNumbersTheSeriesMovesAndThenTheReply) {
+    struct Case {
+        const char* fen;
+        const char* stipulation;
+        bool shortLine;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"8/7p/8/8/3k4/Q1p1p1B1/8/4K1b1 b - - 0 1", "ser-h#4", false, "1.Ke4 2.Kf3 3.Kg2 4.Kh1 Qa8#"},
+        {"8/6R1/1P2p3/2N5/q7/4Pk2/2B4P/6K1 w - - 0 1", "ser-s#4", true, "1.Re7 2.Rxe6 3.Bd1+ Qxd1#"},
+        {"k7/8/2K5/8/8/8/8/7R w - - 0 1", "ser-#2", false, "1.Kb6 2.Rh8#"},
+        {"k7/2P5/2N5/3K4/8/8/6p1/8 b - - 0 1", "ser-h=3", false, "1.g1=R 2.Rg8 3.Rd8+ cxd8=N="},
+        {"K7/6P1/1k6/8/8/2B3r1/8/8 b - - 0 1", "h=2", false, "1.Rg4 g8=Q 2.Rc4 Qxc4="},
+    };
+    for (const Case& c : cases) {
+        const Stipulation stipulation = std::get<Stipulation>(ReadStipulation(c.stipulation));
+        ProblemOptions options;
+        options.hashBytes = std::size_t{1} << 20;
+        const std::optional<PlayTree> tree = SolveLines(ReadGameFen(c.fen).position, stipulation, options);
+        ASSERT_TRUE(tree);
+        std::vector<std::string> texts;
+        for (const PlayLine& line : c.shortLine ? tree->shortLines : tree->lines) {
+            texts.push_back(TreeLineText(*tree, line, Notation::English));
+        }
+        EXPECT_TRUE(std::ranges::find(texts, c.text) != texts.end()) << c.stipulation << ": " << texts.front();
+    }
 }
 
 }  // namespace

@@ -171,9 +171,9 @@ TEST(OrderedWindow, HeavyResultsStillComeInOrder) {
     EXPECT_LE(most.load(), kBytes + std::size_t{7} * (50 + 12 * 40));
 }
 
-// The items of the oldest job come out one by one as they are published,
-// before the job is finished; a later job's, finished or not, only after
-// every item before them. Once stopped, TakeDone still gives what is done,
+// The items of the oldest job come out as they are published, before the
+// job is finished, once the writer has waited for it in vain; a later
+// job's, finished or not, only after every item before them. Once stopped, TakeDone still gives what is done,
 // in order, and stops at the first item that is not.
 TEST(OrderedWindow, EachItemComesOutOnceItAndAllBeforeItAreDone) {
     OrderedWindow<int, int> window(8);
@@ -187,10 +187,12 @@ TEST(OrderedWindow, EachItemComesOutOnceItAndAllBeforeItAreDone) {
     window.Publish(fast->first, 10);
     window.Publish(fast->first, 11);
     window.Finish(fast->first);
-    EXPECT_TRUE(window.TakeResult(0ms).items.empty());
+    EXPECT_TRUE(window.TakeResult(1ms).items.empty());
     window.Publish(slow->first, 0);
-    EXPECT_EQ(window.TakeResult(0ms).items, Items({0}));
+    // At once only a finished job; after a wait in vain, what is published.
     EXPECT_TRUE(window.TakeResult(0ms).items.empty());
+    EXPECT_EQ(window.TakeResult(1ms).items, Items({0}));
+    EXPECT_TRUE(window.TakeResult(1ms).items.empty());
     window.Publish(slow->first, 1);
     EXPECT_EQ(window.TakeResult(20ms).items, Items({1}));
     ASSERT_TRUE(window.Put(2));
