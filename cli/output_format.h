@@ -11,7 +11,7 @@
 #include "texts/workbench_texts.h"
 #include "cli/command_options.h"
 #include "cli/line_fault.h"
-#include "problem/key_search.h"
+#include "problem/solve.h"
 
 enum class PositionStatus { Solved, Unsolved, Invalid };
 

@@ -2,29 +2,19 @@
 
 #include "cli/line_problem.h"
 #include "problem/escaped_text.h"
-#include "problem/short_mates.h"
 #include "problem/solve.h"
 
 using model::Genre;
-using model::Stipulation;
 
 namespace {
 
 std::string Where(const CollectionLine& input) { return std::string(input.source) + ':' + std::to_string(input.number); }
 
-// The whole solution, and its keys as the other modes name them.
-void SolveTree(const Problem& problem, const OutputChoice& choice, PositionRecord& record) {
-    const AnalysisOptions options{.rules = problem.rules, .maxRefutations = choice.tree->refutations, .onProgress = {}};
-    record.tree = Analyse(problem, options);
-    for (const FirstMovePlay& key : record.tree->keys) record.search.keys.push_back(CoordinateText(key.move));
-}
-
 std::string MessageLine(std::string_view text) { return std::string(kProgram) + ": " + std::string(text) + '\n'; }
 
 }  // namespace
 
-Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, LazyStipulationSolver& solver,
-                 const OutputChoice& choice) {
+Answer AnswerFor(const ReadItem& item, SolveSpace& space, const std::stop_token& stop, const OutputChoice& choice) {
     Answer answer;
     answer.consumed = item.consumed;
     if (!item.failure.empty()) {
@@ -45,14 +35,17 @@ Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, LazyStipulationSol
     if (!record.fault) {
         const Problem& problem = *reading.problem;
         if (!problem.name.empty()) record.name = problem.name;
-        if (line.stipulation != Stipulation{}) {
-            SolveStipulation(problem, choice, solver, record);
-        } else if (choice.tree) {
-            SolveTree(problem, choice, record);
-        } else {
-            record.search = searcher.Search(problem, choice.allKeys);
+        const Request request{.wanted = choice.tree ? Wanted::Whole : choice.allKeys ? Wanted::AllKeys : Wanted::FirstKey,
+                              .maxRefutations = choice.tree ? choice.tree->refutations : 1,
+                              .texts = choice.texts,
+                              .notation = choice.notation,
+                              .space = &space};
+        model::NoProgress progress;
+        if (std::optional<Solution> solution = Solve(problem, request, stop, progress)) {
+            record.search = std::move(solution->search);
+            if (!choice.tree) record.shortMates = std::move(solution->shortMates);
+            record.tree = std::move(solution->tree);
         }
-        if (!choice.tree && line.stipulation == Stipulation{}) record.shortMates = ShortMates(problem);
         record.status = record.search.keys.empty() ? PositionStatus::Unsolved : PositionStatus::Solved;
         answer.ignoredRights = reading.ignoredRights;
     } else {

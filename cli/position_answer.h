@@ -5,8 +5,7 @@
 
 #include "cli/output_format.h"
 #include "cli/source_reader.h"
-#include "cli/stipulation_solving.h"
-#include "problem/key_search.h"
+#include "problem/solve.h"
 
 // What the writer does with one item read, made ready by a worker.
 struct Answer {
@@ -22,7 +21,7 @@ struct Answer {
 };
 
 // Reads, checks and solves one item and words what is to be written of it.
-Answer AnswerFor(const ReadItem& item, KeySearcher& searcher, LazyStipulationSolver& solver,
-                 const OutputChoice& choice);
+// The searches are the thread's own, in `space`; they stop soon once `stop` is asked.
+Answer AnswerFor(const ReadItem& item, SolveSpace& space, const std::stop_token& stop, const OutputChoice& choice);
 
 inline constexpr std::string_view kProgram = "vorlik-solve";

@@ -28,7 +28,7 @@
 #include "cli/source_reader.h"
 #include "cli/stop_signal.h"
 #include "cli/terminal_watch.h"
-#include "problem/key_search.h"
+#include "problem/solve.h"
 #include "texts/language_texts.h"
 #include "texts/solution_texts.h"
 #include "texts/workbench_texts.h"
@@ -257,14 +257,13 @@ private:
     }
 
     void Solve() {
-        KeySearcher searcher(texts_);
-        LazyStipulationSolver solver(static_cast<std::size_t>(options_.hashMegabytes) << 20, &stop_.Flag());
+        SolveSpace space(static_cast<std::size_t>(options_.hashMegabytes) << 20);
         while (auto job = window_.Take()) {
             const auto& [number, batch] = *job;
             window_.Open(number, batch.size());
             std::size_t bytes = 0;
             for (const ReadItem& item : batch) {
-                Answer answer = AnswerFor(item, searcher, solver, choice_);
+                Answer answer = AnswerFor(item, space, stop_.Token(), choice_);
                 bytes += answer.out.size() + answer.message.size();
                 window_.Publish(number, std::move(answer));
             }

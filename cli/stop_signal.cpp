@@ -10,7 +10,9 @@ StopSignal::~StopSignal() {
 }
 
 void StopSignal::Raise() {
-    if (raised_.exchange(true) || descriptor_ < 0) return;
+    if (raised_.exchange(true)) return;
+    source_.request_stop();
+    if (descriptor_ < 0) return;
     const eventfd_t one = 1;
     eventfd_write(descriptor_, one);
 }

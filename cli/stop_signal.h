@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <stop_token>
 
 // Tells every part of a run to stop, also a read that waits on a pipe or a
 // terminal: such reads wait on the signal's descriptor as well.
@@ -13,12 +14,13 @@ public:
 
     void Raise();
     bool Raised() const { return raised_.load(); }
-    // For a search that polls a flag of its own.
-    const std::atomic<bool>& Flag() const { return raised_; }
+    // For the searches.
+    std::stop_token Token() const { return source_.get_token(); }
     // Readable once raised, for poll().
     int Descriptor() const { return descriptor_; }
 
 private:
     int descriptor_;
     std::atomic<bool> raised_ = false;
+    std::stop_source source_;
 };

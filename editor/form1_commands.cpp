@@ -38,7 +38,9 @@ void Form1::mnu03_Click() {
         const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
         // Synchronous on purpose: no other event runs until the answer is known;
         // only the progress bars repaint meanwhile.
-        solution = Solve(ProblemNow(), messages(), *this);
+        const std::optional<Solution> found =
+            Solve(ProblemNow(), Request{.wanted = Wanted::FirstKey, .texts = &messages()}, {}, *this);
+        if (found && !found->search.solutions.empty()) solution = found->search.solutions.front();
     }
     ShowSolutionBox(*this, messages(), solution);
     TakeBackKeyboard();

@@ -1,35 +1,213 @@
 #include "problem/solve.h"
 
-#include "analysis/move_writer.h"
+#include <atomic>
+
+#include "analysis/column_text.h"
+#include "analysis/genre_search.h"
+#include "analysis/problem_search.h"
+#include "analysis/solution_search.h"
+#include "chess/game_state.h"
+#include "chess/mate_in_one.h"
 #include "chess/mate_in_two.h"
+#include "chess/move_generation.h"
+#include "chess/search_table.h"
 #include "problem/key_move.h"
 #include "solver/mate_in_two_solver.h"
 
 using model::Board;
 using model::BoardOf;
+using model::Genre;
 using model::Progress;
 using model::Rules;
+using model::Stipulation;
 
-std::string Solve(const Problem& problem, const MessageTexts& texts, Progress& progress,
-                  const std::stop_token& cancel) {
-    if (problem.rules == Rules::Full) {
-        const chess::GameState state(problem.game);
-        const std::optional<chess::Move> key =
-            chess::FirstMateInTwoKey(state, Rules::Full, [&cancel] { return cancel.stop_requested(); });
-        return key ? AnswerText(AnswerMove(state, *key), texts) : std::string();
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Hands the first version's bars to the progress of the solve at hand, as
+// that search keeps one progress for its whole life.
+class ProgressRelay final : public Progress {
+public:
+    void SetBarWidth(model::Bar bar, float width) override {
+        if (to_ != nullptr) to_->SetBarWidth(bar, width);
     }
-    // The first version's search runs from its first candidate to its answer
-    // in one call and is left as it was, so it can only be kept from starting.
-    if (cancel.stop_requested()) return {};
-    MateInTwoSolver solver(SolutionWords{texts.fromBefore, texts.fromAfter}, progress);
-    const Board board = BoardOf(problem.game);
-    solver.SetUpSearch(board);
-    if (solver.Solution().empty()) return {};
-    return AnswerText(AnswerMove(board, solver.Key()), texts);
+    void To(Progress* to) { to_ = to; }
+
+private:
+    Progress* to_ = nullptr;
+};
+
+}  // namespace
+
+struct SolveSpace::Engines {
+    std::size_t hashBytes;
+    ProgressRelay relay;
+    std::unique_ptr<MateInTwoSolver> firstVersion;
+    std::unique_ptr<chess::SearchTable> table;
+
+    MateInTwoSolver& FirstVersion(const MessageTexts& texts) {
+        if (!firstVersion) {
+            firstVersion = std::make_unique<MateInTwoSolver>(SolutionWords{texts.fromBefore, texts.fromAfter}, relay);
+        }
+        return *firstVersion;
+    }
+    chess::SearchTable& Table() {
+        if (!table) table = std::make_unique<chess::SearchTable>(hashBytes);
+        return *table;
+    }
+};
+
+SolveSpace::SolveSpace(std::size_t hashBytes) : hashBytes_(hashBytes) {}
+
+SolveSpace::~SolveSpace() = default;
+
+SolveSpace::Engines& SolveSpace::Get() {
+    if (!engines_) engines_ = std::make_unique<Engines>(Engines{.hashBytes = hashBytes_, .relay = {}, .firstVersion = {}, .table = {}});
+    return *engines_;
 }
 
-std::optional<PlayTree> Analyse(const Problem& problem, const AnalysisOptions& options) {
-    AnalysisOptions chosen = options;
-    chosen.rules = problem.rules;
-    return AnalyseSolution(problem.game, chosen);
+namespace {
+
+std::vector<std::string> MatesInOne(const Problem& problem) {
+    const chess::GameState state(problem.game);
+    chess::MoveList mates;
+    chess::MatesInOne(state, problem.rules, mates);
+    std::vector<std::string> names;
+    names.reserve(mates.size());
+    for (const chess::Move& mate : mates) names.push_back(CoordinateText(mate));
+    return names;
+}
+
+// The first version's search walks its candidates in its own order.
+KeySearch FirstVersionKeys(const Problem& problem, const Request& request, SolveSpace::Engines& engines,
+                           Progress& progress) {
+    KeySearch search;
+    search.movesCounted = true;
+    const auto start = Clock::now();
+    MateInTwoSolver& solver = engines.FirstVersion(*request.texts);
+    engines.relay.To(&progress);
+    const Board board = BoardOf(problem.game);
+    solver.PrepareSearch(board);
+    search.candidates = solver.WalkKeyCandidates([&](const KeyCandidate& key) {
+        const SolutionMove move = AnswerMove(board, solver.SquaresOf(key));
+        search.keys.push_back(CoordinateText(move));
+        search.solutions.push_back(AnswerText(move, *request.texts));
+        return request.wanted == Wanted::AllKeys;
+    });
+    engines.relay.To(nullptr);
+    search.time = Clock::now() - start;
+    search.moves = solver.MovesMade();
+    return search;
+}
+
+// Every White move is judged under the full rules, so the candidates are White's legal moves.
+std::optional<KeySearch> FullRulesKeys(const Problem& problem, const Request& request, const std::stop_token& stop) {
+    KeySearch search;
+    const auto start = Clock::now();
+    const chess::GameState state(problem.game);
+    chess::MoveList keys;
+    if (request.wanted == Wanted::AllKeys) {
+        chess::MateInTwoKeys(state, Rules::Full, keys);
+    } else if (const std::optional<chess::Move> key =
+                   chess::FirstMateInTwoKey(state, Rules::Full, [&stop] { return stop.stop_requested(); })) {
+        keys.Add(*key);
+    }
+    if (stop.stop_requested()) return std::nullopt;
+    search.time = Clock::now() - start;
+    search.candidates = chess::CountLegalMoves(state, Rules::Full);
+    for (const chess::Move& key : keys) {
+        search.keys.push_back(CoordinateText(key));
+        search.solutions.push_back(AnswerText(AnswerMove(state, key), *request.texts));
+    }
+    return search;
+}
+
+// The keys of the tree as the program answers them.
+KeySearch TreeKeys(const PlayTree& tree, Notation notation) {
+    KeySearch search;
+    std::vector<SolutionMove> answers;
+    for (const FirstMovePlay& key : tree.keys) answers.push_back(key.move);
+    // Without a key the mates at once answer a shorter #n; the two-mover
+    // keeps the first version's "no solution".
+    if (answers.empty() && tree.stipulation != Stipulation{}) answers = tree.shortMates;
+    for (const SolutionMove& move : answers) {
+        search.keys.push_back(CoordinateText(move));
+        search.solutions.push_back("1." + MoveText(move, notation));
+    }
+    for (const PlayLine& line : tree.lines) {
+        std::string coordinates;
+        for (const SolutionMove& move : line) {
+            if (!coordinates.empty()) coordinates += ' ';
+            coordinates += CoordinateText(move);
+        }
+        search.keys.push_back(std::move(coordinates));
+        search.solutions.push_back(TreeLineText(tree, line, notation));
+    }
+    return search;
+}
+
+std::vector<std::string> Coordinates(const std::vector<SolutionMove>& moves) {
+    std::vector<std::string> names;
+    names.reserve(moves.size());
+    for (const SolutionMove& move : moves) names.push_back(CoordinateText(move));
+    return names;
+}
+
+std::optional<PlayTree> SearchTree(const Problem& problem, const Request& request, const std::stop_token& stop,
+                                   Progress& progress, SolveSpace::Engines& engines) {
+    const auto goOn = [&](int judged, int total) {
+        progress.Judged(judged, total);
+        return !stop.stop_requested();
+    };
+    if (problem.stipulation == Stipulation{}) {
+        return AnalyseSolution(problem.game,
+                               {.rules = problem.rules, .maxRefutations = request.maxRefutations, .onProgress = goOn});
+    }
+    // The proof searches poll a flag of their own between the first moves.
+    std::atomic<bool> stopped = false;
+    const std::stop_callback raise(stop, [&stopped] { stopped = true; });
+    ProblemOptions options;
+    options.rules = problem.rules;
+    options.maxRefutations = request.maxRefutations;
+    options.keysOnly = request.wanted != Wanted::Whole;
+    options.table = &engines.Table();
+    options.onProgress = goOn;
+    options.cancel = &stopped;
+    if (IsLaterGenre(problem.stipulation)) {
+        return SolvesInLines(problem.stipulation) ? SolveLines(problem.game, problem.stipulation, options)
+                                                  : SolveObligation(problem.game, problem.stipulation, options);
+    }
+    if (problem.stipulation.genre == Genre::Help) return SolveHelp(problem.game, problem.stipulation, options);
+    return SolveForcing(problem.game, problem.stipulation, options);
+}
+
+}  // namespace
+
+std::optional<Solution> Solve(const Problem& problem, const Request& request, const std::stop_token& stop,
+                              Progress& progress) {
+    SolveSpace own;
+    SolveSpace::Engines& engines = (request.space != nullptr ? *request.space : own).Get();
+    if (stop.stop_requested()) return std::nullopt;
+    Solution solution;
+    const bool twoMover = problem.stipulation == Stipulation{};
+    if (twoMover && request.wanted != Wanted::Whole) {
+        if (problem.rules == Rules::Restricted) {
+            solution.search = FirstVersionKeys(problem, request, engines, progress);
+        } else {
+            std::optional<KeySearch> keys = FullRulesKeys(problem, request, stop);
+            if (!keys) return std::nullopt;
+            solution.search = std::move(*keys);
+        }
+        solution.shortMates = MatesInOne(problem);
+        return solution;
+    }
+    const auto start = Clock::now();
+    std::optional<PlayTree> tree = SearchTree(problem, request, stop, progress, engines);
+    if (!tree) return std::nullopt;
+    solution.search = TreeKeys(*tree, request.notation);
+    solution.search.time = Clock::now() - start;
+    solution.shortMates = Coordinates(tree->shortMates);
+    if (request.wanted == Wanted::Whole) solution.tree = std::move(tree);
+    return solution;
 }

@@ -1,21 +1,84 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <vector>
 
-#include "analysis/solution_search.h"
+#include "analysis/move_writer.h"
+#include "analysis/play_tree.h"
 #include "model/progress.h"
 #include "problem/problem.h"
 #include "texts/language_texts.h"
 
-// The program's answer for the problem's first key, " 1.  Dd8  (z pozície d1)"
-// in the words of the texts, or empty when it has none or cancel was asked
-// for before the answer was known. The restricted rules' search moves the
-// progress bars as it goes; the full rules' does not.
-std::string Solve(const Problem& problem, const MessageTexts& texts, model::Progress& progress,
-                  const std::stop_token& cancel = {});
+// The one door to the searches: every stipulation and rule set, every
+// front end. The rules and the stipulation choose the engine here alone.
 
-// The whole solution under the problem's rules (options.rules is not looked
-// at), or nothing when options.onProgress stopped it.
-std::optional<PlayTree> Analyse(const Problem& problem, const AnalysisOptions& options);
+// What is asked of a problem.
+enum class Wanted : std::uint8_t {
+    FirstKey,  // the first key in the search's order: the first version's answer
+    AllKeys,   // every key in that order
+    Whole,     // the whole solution, as a play tree
+};
+
+// What the searches keep from one problem to the next on one thread: the
+// first version's search and the table of the stipulations beyond #2, each
+// made when a problem first needs it (the table takes its bytes at once).
+class SolveSpace {
+public:
+    static constexpr std::size_t kDefaultHashBytes = std::size_t{64} << 20;
+
+    explicit SolveSpace(std::size_t hashBytes = kDefaultHashBytes);
+    ~SolveSpace();
+    SolveSpace(const SolveSpace&) = delete;
+    SolveSpace& operator=(const SolveSpace&) = delete;
+
+    // The searches themselves, for Solve.
+    struct Engines;
+    Engines& Get();
+
+private:
+    std::size_t hashBytes_;
+    std::unique_ptr<Engines> engines_;
+};
+
+struct Request {
+    Wanted wanted = Wanted::Whole;
+    // Whole: a first move that 1 to this many replies refute is a try.
+    int maxRefutations = 1;
+    // The words of a two-mover's answers (" 1.  Dd8  (z pozície d1)");
+    // the other stipulations' answers are moves in this notation ("1.Dd8+").
+    const MessageTexts* texts = nullptr;
+    Notation notation = Notation::Slovak;
+    // Kept between problems; none: the searches are made for this one.
+    SolveSpace* space = nullptr;
+};
+
+// The keys of a problem as the program answers them: a helpmate's
+// full-length lines; a #n without a key, its mates at once.
+struct KeySearch {
+    std::vector<std::string> keys;       // coordinate form, "d1d8"; a line's moves blank-separated
+    std::vector<std::string> solutions;  // as the program's answer words them
+    std::int64_t moves = 0;              // moves the first version's search made
+    bool movesCounted = false;           // only the first version's search counts them
+    long candidates = 0;                 // the two-mover's candidate key moves judged
+    std::chrono::duration<double, std::milli> time{};
+};
+
+struct Solution {
+    KeySearch search;
+    std::vector<std::string> shortMates;  // White's mates at once, coordinate form
+    std::optional<PlayTree> tree;         // Wanted::Whole
+};
+
+// Solves the problem, which Admit has let through, under its rules. The
+// first version's search moves the progress bars; the others tell how many
+// first moves (helpmates: lengths) they judged. Nothing when stopped; the
+// first version's search runs from its first candidate to its answer in one
+// call and is only kept from starting.
+std::optional<Solution> Solve(const Problem& problem, const Request& request, const std::stop_token& stop,
+                              model::Progress& progress);

@@ -25,9 +25,9 @@ AnalysisJob::AnalysisJob(AnalysisWork work, Callbacks callbacks, std::function<v
         const ProgressReport progress = [this, &promise](int judged, int total) {
             if (total > 0 && promise.future().progressMaximum() != total) promise.setProgressRange(0, total);
             promise.setProgressValue(judged);
-            return !promise.isCanceled() && !stop_;
+            return !promise.isCanceled() && !stop_.stop_requested();
         };
-        std::shared_ptr<const SolutionTree> tree = work(progress, stop_);
+        std::shared_ptr<const SolutionTree> tree = work(progress, stop_.get_token());
         {
             const std::lock_guard lock(treeLock_);
             tree_ = std::move(tree);
@@ -42,7 +42,7 @@ AnalysisJob::~AnalysisJob() {
 }
 
 void AnalysisJob::Cancel() {
-    stop_ = true;
+    stop_.request_stop();
     watcher_.disconnect();
     watcher_.cancel();
 }

@@ -2,10 +2,10 @@
 
 #include <QFutureWatcher>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 
 #include "solution_window/solution_tree.h"
@@ -13,10 +13,10 @@
 // The work of one analysis: told how far it is (how many of how many first
 // moves are judged), which answers whether to go on, it gives the solution's
 // tree, or nothing when told to stop. A search that runs long between two
-// reports also watches the stop flag, which Cancel sets.
+// reports also watches the stop token, which Cancel asks.
 using ProgressReport = std::function<bool(int judged, int total)>;
 using AnalysisWork =
-    std::function<std::unique_ptr<const SolutionTree>(const ProgressReport& progress, const std::atomic<bool>& stop)>;
+    std::function<std::unique_ptr<const SolutionTree>(const ProgressReport& progress, std::stop_token stop)>;
 
 // One analysis on a thread of its own, followed through a QPromise: progress
 // and the end arrive as the future's signals on the thread that made the
@@ -43,7 +43,7 @@ public:
 
 private:
     Callbacks callbacks_;
-    std::atomic<bool> stop_ = false;
+    std::stop_source stop_;
     std::mutex treeLock_;
     std::shared_ptr<const SolutionTree> tree_;
     QFutureWatcher<void> watcher_;

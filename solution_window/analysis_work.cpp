@@ -25,13 +25,27 @@ std::optional<std::string> RefusalOf(const Problem& problem, Language language) 
     return std::string(WindowText(*refusal, language));
 }
 
-AnalysisWork WorkFor(const Problem& problem, std::shared_ptr<StipulationSolver> solver) {
-    return [problem, solver = std::move(solver)](const ProgressReport& progress,
-                                                 const std::atomic<bool>& stop) -> std::unique_ptr<const SolutionTree> {
-        StipulationOptions options;
-        options.onProgress = progress;
-        options.cancel = &stop;
-        std::optional<PlayTree> play = solver->Analyse(problem, options);
-        return play ? TreeOf(std::move(*play)) : nullptr;
+namespace {
+
+// Tells the job how many first moves are judged.
+class JudgedReport final : public model::Progress {
+public:
+    explicit JudgedReport(const ProgressReport& report) : report_(report) {}
+    void SetBarWidth(model::Bar /*bar*/, float /*width*/) override {}
+    void Judged(int judged, int total) override { report_(judged, total); }
+
+private:
+    const ProgressReport& report_;
+};
+
+}  // namespace
+
+AnalysisWork WorkFor(const Problem& problem, std::shared_ptr<SolveSpace> space) {
+    return [problem, space = std::move(space)](const ProgressReport& progress,
+                                               const std::stop_token& stop) -> std::unique_ptr<const SolutionTree> {
+        JudgedReport judged(progress);
+        std::optional<Solution> solution =
+            Solve(problem, Request{.wanted = Wanted::Whole, .space = space.get()}, stop, judged);
+        return solution ? TreeOf(std::move(*solution->tree)) : nullptr;
     };
 }

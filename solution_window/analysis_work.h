@@ -8,7 +8,7 @@
 #include "model/rules.h"
 #include "model/stipulation.h"
 #include "problem/problem.h"
-#include "problem/stipulation_analysis.h"
+#include "problem/solve.h"
 #include "solution_window/analysis_job.h"
 #include "texts/language_texts.h"
 
@@ -22,5 +22,5 @@ Problem ProblemFor(const model::GamePosition& position, model::Rules rules, cons
 std::optional<std::string> RefusalOf(const Problem& problem, Language language);
 
 // The work that solves the problem, which must not be refused, on the
-// solver's table; the solver serves one work at a time.
-AnalysisWork WorkFor(const Problem& problem, std::shared_ptr<StipulationSolver> solver);
+// searches of the space, which serves one work at a time.
+AnalysisWork WorkFor(const Problem& problem, std::shared_ptr<SolveSpace> space);

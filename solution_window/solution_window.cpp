@@ -311,9 +311,9 @@ void SolutionWindow::StartJob() {
     progress_->setRange(0, 0);
     SetBusy(true);
     // Its table is taken once, at the first analysis.
-    if (!solver_) solver_ = std::make_shared<StipulationSolver>();
+    if (!searches_) searches_ = std::make_shared<SolveSpace>();
     job_ = std::make_unique<AnalysisJob>(
-        WorkFor(problem, solver_),
+        WorkFor(problem, searches_),
         AnalysisJob::Callbacks{.progressed =
                                    [this](int judged, int total) {
                                        if (total == 0) return;

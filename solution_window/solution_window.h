@@ -18,7 +18,7 @@
 #include "model/rules.h"
 #include "model/game_position.h"
 #include "model/stipulation.h"
-#include "problem/stipulation_analysis.h"
+#include "problem/solve.h"
 #include "settings/program_settings.h"
 #include "solution_window/analysis_job.h"
 #include "solution_window/board_view.h"
@@ -105,7 +105,7 @@ private:
     settings::ProgramSettings settings_;
     // Where the window stood last from its parent's top left, outer frames both.
     QPoint offset_;
-    std::shared_ptr<StipulationSolver> solver_;
+    std::shared_ptr<SolveSpace> searches_;
     std::unique_ptr<AnalysisJob> job_;
     std::function<void()> jobHold_;
     CollectionPages collection_;

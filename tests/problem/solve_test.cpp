@@ -18,6 +18,14 @@ using model::Rules;
 
 namespace {
 
+// The first version's answer, empty without one or when stopped.
+std::string FirstAnswer(const Problem& problem, const MessageTexts& texts, model::Progress& progress,
+                        const std::stop_token& stop = {}) {
+    const std::optional<Solution> solution =
+        Solve(problem, Request{.wanted = Wanted::FirstKey, .texts = &texts}, stop, progress);
+    return solution && !solution->search.solutions.empty() ? solution->search.solutions.front() : std::string();
+}
+
 struct CancelCase {
     const char* what;
     Rules rules;
@@ -43,7 +51,7 @@ TEST_P(SolveCancel, AnswersTheGamesKeyUnlessCancelledBeforehand) {
         if (kUnsolvableWithoutSpecialMoves.contains(row.id) || solved == 12) continue;
         const ProblemReading reading = ReadProblem(row.fen, c.rules);
         ASSERT_TRUE(reading.problem.has_value()) << row.id;
-        const std::string answer = Solve(*reading.problem, texts, progress, cancel.get_token());
+        const std::string answer = FirstAnswer(*reading.problem, texts, progress, cancel.get_token());
         if (c.cancelled) {
             EXPECT_EQ(answer, "") << row.id;
         } else {
@@ -75,7 +83,7 @@ TEST(SolveAnswer, ReadsAsTheFirstVersionsOwnText) {
             const ProblemReading reading = ReadProblem(row.fen, Rules::Restricted);
             ASSERT_TRUE(reading.problem.has_value()) << row.id;
             solver.SetUpSearch(BoardOf(reading.problem->game));
-            EXPECT_EQ(Solve(*reading.problem, texts, progress), solver.Solution()) << row.id;
+            EXPECT_EQ(FirstAnswer(*reading.problem, texts, progress), solver.Solution()) << row.id;
             if (!solver.Solution().empty()) ++answered;
         }
         EXPECT_EQ(answered, static_cast<int>(rows.size() - kUnsolvableWithoutSpecialMoves.size()));

@@ -9,7 +9,7 @@
 #include "model/game_fen.h"
 #include "problem/admission.h"
 #include "problem/problem_reader.h"
-#include "problem/stipulation_analysis.h"
+#include "problem/solve.h"
 
 using model::kNoSquare;
 using model::MakeSquare;
@@ -64,12 +64,21 @@ const AnswerCase kAnswerCases[] = {
     {"7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "h#1", PlayKind::Help, false, nullptr},
 };
 
+std::optional<PlayTree> WholeTree(const Problem& problem, SolveSpace& space, model::Progress& progress,
+                                  const std::stop_token& stop = {}) {
+    std::optional<Solution> solution =
+        Solve(problem, Request{.wanted = Wanted::Whole, .space = &space}, stop, progress);
+    if (!solution) return std::nullopt;
+    return std::move(solution->tree);
+}
+
 TEST(StipulationAnalysis, EachStipulationGetsItsAnswer) {
-    StipulationSolver solver(std::size_t{1} << 20);
+    SolveSpace space(std::size_t{1} << 20);
+    model::NoProgress progress;
     for (const AnswerCase& test : kAnswerCases) {
         SCOPED_TRACE(std::string(test.stipulation) + ' ' + test.fen);
         const Problem problem = ProblemOf(test.fen, test.stipulation);
-        const std::optional<PlayTree> answer = solver.Analyse(problem, StipulationOptions{});
+        const std::optional<PlayTree> answer = WholeTree(problem, space, progress);
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->stipulation, problem.stipulation);
         EXPECT_EQ(answer->play, test.play);
@@ -84,21 +93,32 @@ TEST(StipulationAnalysis, EachStipulationGetsItsAnswer) {
 }
 
 TEST(StipulationAnalysis, AThreeMoverSolvedInTwoIsShort) {
-    StipulationSolver solver(std::size_t{1} << 20);
-    const std::optional<PlayTree> answer =
-        solver.Analyse(ProblemOf("7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#3"), StipulationOptions{});
+    SolveSpace space(std::size_t{1} << 20);
+    model::NoProgress progress;
+    const std::optional<PlayTree> answer = WholeTree(ProblemOf("7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#3"), space, progress);
     ASSERT_TRUE(answer);
     const PlayTree& solution = *answer;
     EXPECT_EQ(solution.shortest, 2);
     EXPECT_EQ(solution.verdict, Verdict::Short);
 }
 
+// Asks to stop at the first report of the first moves judged.
+class StopAtFirstReport final : public model::Progress {
+public:
+    void SetBarWidth(model::Bar /*bar*/, float /*width*/) override {}
+    void Judged(int /*judged*/, int /*total*/) override { source.request_stop(); }
+    std::stop_source source;
+};
+
 TEST(StipulationAnalysis, StopsWhenToldTo) {
-    StipulationSolver solver(std::size_t{1} << 20);
-    StipulationOptions options;
-    options.onProgress = [](int, int) { return false; };
-    EXPECT_FALSE(solver.Analyse(ProblemOf("7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#3"), options));
-    EXPECT_FALSE(solver.Analyse(ProblemOf("7k/8/5K2/8/8/8/6R1/8 b - - 0 1", "h#2"), options));
+    SolveSpace space(std::size_t{1} << 20);
+    for (const auto& [fen, stipulation] : {std::pair{"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#2"},
+                                           std::pair{"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "#3"},
+                                           std::pair{"7k/8/5K2/8/8/8/6R1/8 b - - 0 1", "h#2"}}) {
+        StopAtFirstReport progress;
+        EXPECT_FALSE(WholeTree(ProblemOf(fen, stipulation), space, progress, progress.source.get_token())) << stipulation;
+        EXPECT_TRUE(progress.source.stop_requested()) << stipulation;
+    }
 }
 
 struct MoverCase {

@@ -16,8 +16,8 @@ struct Probe {
     std::atomic<bool> stoppedAtStart = false;  // the stop flag, as the work first saw it
 
     AnalysisWork Work() {
-        return [this](const ProgressReport& progress, const std::atomic<bool>& stop) -> std::unique_ptr<const SolutionTree> {
-            stoppedAtStart = stop.load();
+        return [this](const ProgressReport& progress, const std::stop_token& stop) -> std::unique_ptr<const SolutionTree> {
+            stoppedAtStart = stop.stop_requested();
             for (int judged = 0; judged <= 1; ++judged) {
                 ++reports;
                 if (!progress(judged, 1)) {
