@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -56,16 +57,22 @@ struct Problem {
     const char* stipulation;
 };
 
-// An h#4 of 263 lines, and an h#4.5 of 61,472 with short lines of two lengths.
+// An h#4 of 263 lines, and an h#4.5 of 61,472 with short lines of two
+// lengths, for an optimised build only: it is slow without optimisation.
 constexpr Problem kProblems[] = {
     {"8/8/3k4/8/8/8/2Q1p3/1K6 b - - 0 1", "h#4"},
     {"8/P7/8/1k6/8/8/3K4/8 w - - 0 1", "h#4.5"},
 };
+#ifdef __OPTIMIZE__
+constexpr std::size_t kProblemCount = 2;
+#else
+constexpr std::size_t kProblemCount = 1;
+#endif
 
 constexpr std::size_t kLimits[] = {1, 7, 8, 9, 262, 263, 264, 5000};
 
 TEST(HelpLineLimit, KeepsTheFirstLinesByNameAndCountsEveryOne) {
-    for (const Problem& problem : kProblems) {
+    for (const Problem& problem : std::span(kProblems).first(kProblemCount)) {
         const PlayTree whole = Solve(problem.fen, problem.stipulation, std::numeric_limits<std::size_t>::max());
         ASSERT_FALSE(whole.lines.empty()) << problem.fen;
         EXPECT_EQ(whole.lineCount, whole.lines.size()) << problem.fen;
