@@ -231,8 +231,11 @@ std::optional<PlayTree> SolveLines(const GamePosition& position, const Stipulati
             lines.push_back(Describe(position, line, stipulation.series ? length : 0, options.rules));
         }
         SortLines(lines);
-        std::vector<PlayLine>& into = judged + 1 == total ? solution.lines : solution.shortLines;
-        std::ranges::move(lines, std::back_inserter(into));
+        const bool full = judged + 1 == total;
+        (full ? solution.lineCount : solution.shortLineCount) += lines.size();
+        // Of each length the first lines by name only, when asked.
+        lines.resize(std::min(lines.size(), std::max<std::size_t>(options.maxLines, 1)));
+        std::ranges::move(lines, std::back_inserter(full ? solution.lines : solution.shortLines));
     }
     if (options.onProgress && !options.onProgress(total, total)) return std::nullopt;
     solution.verdict = VerdictOf(solution);

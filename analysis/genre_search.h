@@ -18,7 +18,8 @@ bool SolvesInLines(const model::Stipulation& stipulation);
 // short ones, the first mover's moves first; the position has the
 // stipulation's first mover to move and is playable. A series lists the
 // series side's moves and then the single reply; an hs# line ends with
-// Black's forced mate, one line per mate. Nothing when stopped.
+// Black's forced mate, one line per mate. Of each length the first
+// options.maxLines lines by name are kept, all counted. Nothing when stopped.
 std::optional<PlayTree> SolveLines(const model::GamePosition& position, const model::Stipulation& stipulation,
                                        const ProblemOptions& options);
 

@@ -110,6 +110,10 @@ struct PlayTree {
     // shortest first.
     std::vector<PlayLine> lines;
     std::vector<PlayLine> shortLines;
+    // Helpmates: how many lines of each kind there are, those kept above
+    // and those beyond the asked limit alike.
+    std::uint64_t lineCount = 0;
+    std::uint64_t shortLineCount = 0;
     Verdict verdict = Verdict::Unsolved;
     SolutionCounts counts;
 };

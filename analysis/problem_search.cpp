@@ -240,20 +240,6 @@ private:
     chess::ForcingSearch search_;
 };
 
-// The lines of one length, one after another in a single array.
-class LineCollector final : public chess::LineSink {
-public:
-    explicit LineCollector(std::size_t length) : length_(length) {}
-
-    void Line(std::span<const Move> moves) override { moves_.insert(moves_.end(), moves.begin(), moves.end()); }
-    std::size_t Count() const { return moves_.size() / length_; }
-    std::span<const Move> operator[](std::size_t line) const { return {moves_.data() + line * length_, length_}; }
-
-private:
-    std::size_t length_;
-    std::vector<Move> moves_;
-};
-
 // A number per move (by start, target and promotion) that orders moves as
 // their coordinate names do, "e7e8" before "e7e8q": lines compared move by
 // move then come in the order of their names joined.
@@ -288,6 +274,66 @@ const NameOrders& MoveNameOrders() {
     }();
     return orders;
 }
+
+// The position of a move in the order of coordinate names.
+std::uint16_t NameOrder(const Move& move) {
+    return MoveNameOrders()[(static_cast<std::size_t>(model::SquareNumber(move.from)) * 64 +
+                             static_cast<std::size_t>(model::SquareNumber(move.to))) * 8 + move.promotion];
+}
+
+bool NamedBefore(std::span<const Move> a, std::span<const Move> b) {
+    return std::ranges::lexicographical_compare(a, b, {}, NameOrder, NameOrder);
+}
+
+// The lines of one length, one after another in a single array: all of
+// them up to the limit, then, in a heap whose top is the last by name, the
+// first ones by name; every line counted.
+class LineCollector final : public chess::LineSink {
+    struct ByName {
+        const LineCollector* lines;
+        bool operator()(std::size_t a, std::size_t b) const { return NamedBefore((*lines)[a], (*lines)[b]); }
+    };
+
+public:
+    // At least one line is kept, so that the verdict can read the kept ones.
+    LineCollector(std::size_t length, std::size_t limit) : length_(length), limit_(std::max<std::size_t>(limit, 1)) {}
+
+    void Line(std::span<const Move> moves) override {
+        ++count_;
+        if (kept_.size() < limit_) {
+            kept_.push_back(kept_.size());
+            moves_.insert(moves_.end(), moves.begin(), moves.end());
+            return;
+        }
+        if (!heap_) {
+            std::ranges::make_heap(kept_, Order());
+            heap_ = true;
+        }
+        if (!NamedBefore(moves, (*this)[kept_.front()])) return;
+        std::ranges::pop_heap(kept_, Order());
+        std::ranges::copy(moves, moves_.begin() + static_cast<std::ptrdiff_t>(kept_.back() * length_));
+        std::ranges::push_heap(kept_, Order());
+    }
+
+    std::uint64_t Count() const { return count_; }
+    // The kept lines, first by name first.
+    std::vector<std::size_t> Sorted() {
+        std::ranges::sort(kept_, Order());
+        heap_ = false;
+        return kept_;
+    }
+    std::span<const Move> operator[](std::size_t line) const { return {moves_.data() + line * length_, length_}; }
+
+private:
+    ByName Order() const { return ByName{this}; }
+
+    std::size_t length_;
+    std::size_t limit_;
+    std::uint64_t count_ = 0;
+    bool heap_ = false;
+    std::vector<std::size_t> kept_;  // indices of lines in moves_
+    std::vector<Move> moves_;
+};
 
 // Describes lines in turn, each from where it leaves the one before: sorted
 // lines share their first moves, and those are played and named once.
@@ -402,20 +448,13 @@ std::optional<PlayTree> SolveHelp(const GamePosition& position, const Stipulatio
         if (options.onProgress && !options.onProgress(judged++, total)) return std::nullopt;
         GameState state(position);
         const int plies = 2 * moves + half;
-        LineCollector collector(static_cast<std::size_t>(plies));
+        LineCollector collector(static_cast<std::size_t>(plies), options.maxLines);
         search.Lines(state, plies, collector);
         if (search.Cancelled()) return std::nullopt;
-        std::vector<std::size_t> order(collector.Count());
-        for (std::size_t line = 0; line < order.size(); ++line) order[line] = line;
-        const NameOrders& names = MoveNameOrders();
-        const auto name = [&](const Move& move) {
-            return names[(static_cast<std::size_t>(model::SquareNumber(move.from)) * 64 +
-                          static_cast<std::size_t>(model::SquareNumber(move.to))) * 8 + move.promotion];
-        };
-        std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
-            return std::ranges::lexicographical_compare(collector[a], collector[b], {}, name, name);
-        });
-        std::vector<PlayLine>& into = moves == stipulation.moves ? solution.lines : solution.shortLines;
+        const std::vector<std::size_t> order = collector.Sorted();
+        const bool full = moves == stipulation.moves;
+        (full ? solution.lineCount : solution.shortLineCount) += collector.Count();
+        std::vector<PlayLine>& into = full ? solution.lines : solution.shortLines;
         into.reserve(into.size() + order.size());
         LineDescriber describer(position, options.rules);
         for (const std::size_t line : order) into.push_back(describer.Describe(collector[line]));

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "analysis/play_tree.h"
@@ -28,6 +29,10 @@ struct ProblemOptions {
     const std::atomic<bool>* cancel = nullptr;
     // Where to add the moves the search made, when given.
     std::uint64_t* movesMade = nullptr;
+    // h#n: of each length, only the first lines in name order are kept, at
+    // most this many (at least one): the memory stays bounded however many
+    // there are; the tree counts them all.
+    std::size_t maxLines = std::numeric_limits<std::size_t>::max();
 };
 
 // The whole solution of a #n or s#n; the position must have White to move

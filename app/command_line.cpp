@@ -22,7 +22,9 @@ tree of keys, threats, variations, tries and set play.
 
   -h, --help   show this help and exit
   --version    show the version and exit
-  FILE         a FEN or EPD file whose first position the board sets up
+  FILE         a FEN, EPD or TSV file, whose first position the board sets
+               up, or a problem file or YAML entries, whose first problem's
+               diagram it sets up
 
 Any other argument goes to Qt, such as -platform NAME or -style NAME.
 The settings file is $XDG_CONFIG_HOME/Vorlik - m2t.ini, or

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "app/command_line.h"
+#include "app/file_opening.h"
 #include "app/startup.h"
 
 int main(int argc, char* argv[]) {
@@ -15,7 +16,8 @@ int main(int argc, char* argv[]) {
     const auto mainWindow = Main(settings::ProgramSettings(settings::ProgramSettings::DefaultPath()), std::cerr);
     // QApplication has taken its own options out of argv.
     if (const auto file = FileArgument(std::span(argv, static_cast<std::size_t>(argc)))) {
-        mainWindow->SetUpFromFile(QString::fromLocal8Bit(file->data(), static_cast<qsizetype>(file->size())));
+        OpenFileInWindow(*mainWindow, QString::fromLocal8Bit(file->data(), static_cast<qsizetype>(file->size())),
+                         std::cerr);
     }
     return QApplication::exec();
 }

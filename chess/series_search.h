@@ -26,8 +26,10 @@ enum class SeriesKind : std::uint8_t { Direct, Help, Self };
 // it. Lines are handed over with the series side's moves first and then the
 // reply: White's mating (stalemating) move in ser-h# and ser-h=, and in
 // ser-s# and ser-s= each of Black's moves, one line each. Positions found to
-// hold no line at a number of moves left go into the table. Nothing is
-// allocated; the state is played on and left as it was.
+// hold no line at a number of moves left go into the table; in ser-h#
+// Black's last move is looked for only among those the flight sieve lets
+// through (chess/flight_sieve.h) and White's mate only among its checks.
+// Nothing is allocated; the state is played on and left as it was.
 class SeriesSearch {
 public:
     static constexpr int kMaxMoves = 20;

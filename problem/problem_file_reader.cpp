@@ -6,6 +6,7 @@
 #include "model/stipulation.h"
 #include "problem/problem_file.h"
 #include "problem/problem_file_words.h"
+#include "problem/utf8_text.h"
 #include "texts/stipulation_texts.h"
 
 using model::ComposedProblem;
@@ -108,6 +109,8 @@ std::uint8_t RightsOfSquare(Square square) {
     return 0;
 }
 
+constexpr std::size_t kMostTwins = 25;
+
 std::string Quoted(std::string_view token) { return '\'' + std::string(token) + '\''; }
 
 // What the options say besides SolvingOptions.
@@ -173,6 +176,25 @@ private:
 
     // From the word after beginproblem or nextproblem; `line` where the
     // problem began, 0 for the line of its first word.
+    // The rest of the line after the word, which must be UTF-8 text without control characters.
+    bool ReadText(std::string& text, FileWord word) {
+        text = RestOfLine();
+        const bool control = std::ranges::any_of(text, [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return (byte < 0x20 && byte != '\t') || byte == 0x7F;
+        });
+        if (!control && IsUtf8(text)) return true;
+        return Refuse("the text after " + std::string(WordText(word, language_)) + " is not UTF-8 text");
+    }
+
+    // An author or a remark more; a word without a text adds none.
+    bool ReadListedText(std::vector<std::string>& texts, FileWord word) {
+        std::string text;
+        if (!ReadText(text, word)) return false;
+        if (!text.empty()) texts.push_back(std::move(text));
+        return true;
+    }
+
     ProblemFileEntry ReadEntry(int line) {
         ProblemFileEntry entry;
         entry.line = line != 0 ? line : AtEnd() ? tokens_.back().line : Peek().line;
@@ -203,12 +225,16 @@ private:
                     stipulated = true;
                     break;
                 case FileWord::Option: read = ReadOptions(problem.options, position, notes); break;
-                case FileWord::Author: problem.composer.authors.push_back(RestOfLine()); break;
-                case FileWord::Origin: problem.composer.source.name = RestOfLine(); break;
-                case FileWord::Title: problem.composer.title = RestOfLine(); break;
-                case FileWord::Award: problem.composer.distinction = RestOfLine(); break;
-                case FileWord::Remark: problem.composer.remarks.push_back(RestOfLine()); break;
-                case FileWord::Twin: read = ReadTwin(problem.twins.emplace_back()); break;
+                case FileWord::Author: read = ReadListedText(problem.composer.authors, *word); break;
+                case FileWord::Origin: read = ReadText(problem.composer.source.name, *word); break;
+                case FileWord::Title: read = ReadText(problem.composer.title, *word); break;
+                case FileWord::Award: read = ReadText(problem.composer.distinction, *word); break;
+                case FileWord::Remark: read = ReadListedText(problem.composer.remarks, *word); break;
+                case FileWord::Twin:
+                    // Named b) to z).
+                    if (problem.twins.size() == kMostTwins) return Refuse("more twins than the letters b) to z)");
+                    read = ReadTwin(problem.twins.emplace_back());
+                    break;
                 case FileWord::Condition:
                     return Refuse("condition " + (AtEnd() ? std::string() : Quoted(Peek().text) + ' ') +
                                   "is fairy chess; only orthodox problems are read");

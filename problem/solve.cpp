@@ -171,6 +171,8 @@ std::optional<PlayTree> SearchTree(const Problem& problem, const Request& reques
     options.rules = problem.rules;
     options.maxRefutations = request.maxRefutations;
     options.keysOnly = request.wanted != Wanted::Whole;
+    // The first key of a helpmate is its first line by name: one is kept.
+    if (request.wanted == Wanted::FirstKey) options.maxLines = 1;
     options.table = &engines.Table();
     options.onProgress = goOn;
     options.cancel = &stopped;

@@ -17,7 +17,9 @@ CollectionPages ReadPages(std::istream& in, std::string_view name, Rules rules, 
         }
         const ProblemReading reading = ReadProblem(line.text, rules);
         if (reading.problem) {
-            pages.pages.push_back({line.number, line.id.empty() ? reading.problem->name : line.id, reading.problem->game});
+            // An EPD id names the position before a TSV id column, as on the command line.
+            const std::string& id = reading.problem->name.empty() ? line.id : reading.problem->name;
+            pages.pages.push_back({line.number, id, reading.problem->game});
             continue;
         }
         pages.skipped.push_back({line.number, WindowText(reading.fault, language)});

@@ -139,3 +139,23 @@ TEST(GenreConventions, ASeriesLineNumbersTheSeriesMovesAndThenTheReply) {
 }
 
 }  // namespace
+
+namespace {
+
+// Asked to keep one line of each length, the solve keeps the first by name
+// and still counts all four.
+TEST(GenreConventions, ALineLimitKeepsTheFirstLinesAndCountsThemAll) {
+    ProblemOptions options;
+    options.hashBytes = std::size_t{1} << 20;
+    options.maxLines = 1;
+    const std::optional<PlayTree> tree = SolveLines(ReadGameFen("Q2B4/8/6k1/3pP3/8/3KR3/8/8 w - d6 0 1").position,
+                                                    std::get<Stipulation>(ReadStipulation("ser-#3")), options);
+    ASSERT_TRUE(tree);
+    ASSERT_EQ(tree->lines.size(), 1u);
+    std::vector<std::string> kept;
+    for (const SolutionMove& move : tree->lines.front()) kept.push_back(CoordinateText(move));
+    EXPECT_EQ(kept, (std::vector<std::string>{"a8a7", "e3h3", "a7h7"}));
+    EXPECT_EQ(tree->lineCount, 4u);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -16,6 +17,7 @@
 #include "board_driver.h"
 #include "file_dialog_answers.h"
 #include "modal_steps.h"
+#include "widgets/title_width.h"
 
 using model::Board;
 
@@ -192,6 +194,39 @@ TEST_F(FilesAndDrops, SavingIntoAMissingFolderSaysWhy) {
     driver_.Action("mnuSave")->trigger();
     EXPECT_EQ(said, Utf8(u8"Súbor %1 sa nepodarilo uložiť: priečinok neexistuje.")
                         .arg(QDir::toNativeSeparators(files_.filePath(QStringLiteral("no/such/position.fen")))));
+}
+
+// Qt's own question whether to replace a file, minimised, stayed away with the dialog.
+TEST(FileDialogQuestions, TheReplaceQuestionComesBackWhenMinimised) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("there.fen"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("8/8/8/8/8/8/8/K6k w - - 0 1\n");
+    file.close();
+    BoardDriver driver(U"M");
+    bool asked = false;
+    ModalSteps answers({[&](QWidget& modal) {
+                            auto* dialog = qobject_cast<QFileDialog*>(&modal);
+                            ASSERT_NE(dialog, nullptr) << modal.metaObject()->className();
+                            dialog->setDirectory(folder.path());
+                            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("there.fen"));
+                            // Later, so that the question it asks is answered by the next step.
+                            QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
+                        },
+                        [&](QWidget& modal) {
+                            auto* box = qobject_cast<QMessageBox*>(&modal);
+                            ASSERT_NE(box, nullptr) << modal.metaObject()->className();
+                            asked = true;
+                            EXPECT_EQ(box->windowTitle(), QStringLiteral("Mentsd az állást"));
+                            EXPECT_GE(box->frameGeometry().width(), TitleBarWidth(box->windowTitle()));
+                            box->setWindowState(Qt::WindowMinimized);
+                            EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isMinimized(); }, 1000));
+                            EXPECT_TRUE(box->isVisible());
+                            box->button(QMessageBox::Yes)->click();
+                        }});
+    driver.Action("mnuSave")->trigger();
+    EXPECT_TRUE(asked);
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenAndSave, FileDialogs,

@@ -263,7 +263,7 @@ TEST_P(WholeSolution, AReopenedWindowTakesItsPlaceAndSizeBesideTheMovedMainWindo
     PasteFen(kCastling);
     driver_.Shortcut(Qt::Key_U);
     SolutionWindow& window = Shown();
-    window.resize(window.width() - 10, window.height() - 100);
+    window.resize(window.width(), window.height() - 100);
     window.move(driver_.form().frameGeometry().topRight() + QPoint(1, 20));
     const QSize size = window.size();
     const QPoint offset = window.frameGeometry().topLeft() - driver_.form().frameGeometry().topLeft();
@@ -285,7 +285,8 @@ TEST(WholeSolutionSettings, TheWindowsSizeAndPlaceBesideTheMainWindowAreKeptForT
     QPoint offset;
     for (int run = 0; run < 2; ++run) {
         BoardDriver driver(U"S", settings::ProgramSettings(file.path()));
-        driver.form().move(driver.form().screen()->availableGeometry().topLeft() + QPoint(run * 20, run * 10));
+        // The second run's main window stands further up and left, so that the kept place fits.
+        driver.form().move(driver.form().screen()->availableGeometry().topLeft() + QPoint(30 - run * 20, 40 - run * 10));
         QGuiApplication::clipboard()->setText(QString::fromLatin1(kCastling));
         driver.Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         driver.Shortcut(Qt::Key_U);
@@ -293,7 +294,8 @@ TEST(WholeSolutionSettings, TheWindowsSizeAndPlaceBesideTheMainWindowAreKeptForT
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([window] { return !window->Running(); }, 5000));
         if (run == 0) {
-            window->resize(window->width() - 30, window->height() - 100);
+            window->resize(window->width(), window->height() - 80);
+            window->move(driver.form().frameGeometry().topRight() + QPoint(1, 20));
             size = window->size();
             offset = window->frameGeometry().topLeft() - driver.form().frameGeometry().topLeft();
             window->close();

@@ -254,6 +254,18 @@ TEST(ProblemFile, AnAbbreviationOfTwoWordsIsNoWord) {
     EXPECT_EQ(entries[0].refusal, "a twin without a change");
 }
 
+TEST(ProblemFile, TwinsAreNamedUpToZ) {
+    std::string file = "beginproblem pieces white kd5 black ke8 stipulation #2";
+    for (int twin = 0; twin < 25; ++twin) file += " twin rotate 90";
+    const std::vector<ProblemFileEntry> z = ReadProblemFile(file + " endproblem");
+    ASSERT_EQ(z.size(), 1U);
+    ASSERT_TRUE(z[0].problem) << z[0].refusal;
+    EXPECT_EQ(TwinProblems(*z[0].problem, "p").back().problem->name, "p z)");
+    const std::vector<ProblemFileEntry> more = ReadProblemFile(file + " twin rotate 90 endproblem");
+    ASSERT_EQ(more.size(), 1U);
+    EXPECT_EQ(more[0].refusal, "more twins than the letters b) to z)");
+}
+
 TEST(ProblemFile, AFileWithoutItsFirstWordIsRefusedWhole) {
     const std::vector<ProblemFileEntry> entries = ReadProblemFile("\npieces white kd5 black ke8 stipulation #2\n");
     ASSERT_EQ(entries.size(), 1U);
@@ -261,6 +273,36 @@ TEST(ProblemFile, AFileWithoutItsFirstWordIsRefusedWhole) {
     EXPECT_EQ(entries[0].refusal, "the file begins with 'pieces', not with beginproblem, anfangproblem or debutprobleme");
     EXPECT_TRUE(ReadProblemFile(" \n").empty());
 }
+
+struct TextCase {
+    const char* name;
+    std::string line;
+    std::string refusal;
+    std::vector<std::string> authors;
+    friend void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const TextCase kTexts[] = {
+    {"UTF-8", "author Ján Novák\t(SK)", "", {"Ján Novák\t(SK)"}},
+    {"no text", "author   ", "", {}},
+    {"Latin-1", "author J\xE1n", "the text after author is not UTF-8 text", {}},
+    {"a control character", std::string("author J\0n", 10), "the text after author is not UTF-8 text", {}},
+    {"an escape", "remark \x1B[2J", "the text after remark is not UTF-8 text", {}},
+};
+
+class ProblemFileTexts : public testing::TestWithParam<TextCase> {};
+
+TEST_P(ProblemFileTexts, AreUtf8WithoutControlCharacters) {
+    const std::vector<ProblemFileEntry> entries =
+        ReadProblemFile("beginproblem\n" + GetParam().line + "\npieces white kd5 black ke8 stipulation #2 endproblem");
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries[0].refusal, GetParam().refusal);
+    if (entries[0].problem) {
+        EXPECT_EQ(entries[0].problem->composer.authors, GetParam().authors);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ProblemFileTexts, testing::ValuesIn(kTexts));
 
 std::vector<ComposedProblem> Problems(const std::vector<ProblemFileEntry>& entries) {
     std::vector<ComposedProblem> problems;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/game_fen.h"
+#include "problem/file_kind.h"
 #include "problem/problem_file.h"
 #include "problem/twin_problems.h"
 #include "problem/yaml_problems.h"
@@ -146,5 +147,37 @@ TEST(YamlProblems, WrittenEntriesReadBackToTheSameProblems) {
         EXPECT_TRUE(again[i].notes.empty()) << i;
     }
 }
+
+}  // namespace
+
+namespace {
+
+struct KindCase {
+    const char* name;
+    std::string text;
+    FileKind kind;
+    friend void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const KindCase kKinds[] = {
+    {"a FEN", "8/8/8/8/8/8/8/K1k5 w - - 0 1\n", FileKind::Positions},
+    {"an EPD with an id", "8/8/8/8/8/8/8/K1k5 w - - id \"a: b\";\n", FileKind::Positions},
+    {"a TSV header", "id\tfen\nx\t8/8/8/8/8/8/8/K1k5\n", FileKind::Positions},
+    {"comments, then a problem file", "# problems\n\n  BeginProblem\npieces white ke1\n", FileKind::ProblemFile},
+    {"German, abbreviated", "\xEF\xBB\xBF" "anfang\n", FileKind::ProblemFile},
+    {"French", "debutprobleme", FileKind::ProblemFile},
+    {"a YAML document", "---\nauthors: [A]\n", FileKind::Yaml},
+    {"a YAML list", "# a list\n- algebraic: {white: [Kd5]}\n", FileKind::Yaml},
+    {"a YAML entry", "stipulation: \"#2\"\n", FileKind::Yaml},
+    {"a word with a colon", "beginning: no\n", FileKind::Yaml},
+    {"an empty file", "\n\n", FileKind::Positions},
+    {"two letters", "be\n", FileKind::Positions},
+};
+
+class FileKinds : public testing::TestWithParam<KindCase> {};
+
+TEST_P(FileKinds, AreToldByTheFirstLine) { EXPECT_EQ(KindOfFile(GetParam().text), GetParam().kind); }
+
+INSTANTIATE_TEST_SUITE_P(Contents, FileKinds, testing::ValuesIn(kKinds));
 
 }  // namespace

@@ -384,6 +384,24 @@ TEST_F(WorkbenchTest, ABlackToMovePageIsRefusedUnderAStipulationThatWhiteBegins)
     EXPECT_EQ(Text(At({0, 0})), QStringLiteral("1) 1.Kh7 Kf7 2.Kh8 Vh1#")) << "the same page as a helpmate, Black to move";
 }
 
+// A page is named as the command line names its answer: by the EPD id, else
+// by the TSV id column.
+TEST_F(WorkbenchTest, APageIsNamedByItsEpdIdBeforeItsIdColumn) {
+    const QString path = folder_.filePath(QStringLiteral("named.tsv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("id\tfen\ncolumn\t1k6/8/K1R5/2p5/8/8/8/8 w - - id \"operation\";\ncolumn two\t7k/8/6K1/8/8/8/8/1Q6 w - -\n");
+    file.close();
+    window_.show();
+    ASSERT_TRUE(window_.OpenCollection(path));
+    EXPECT_EQ(Child<QLabel>("place").text(), QStringLiteral("1 / 2   operation"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.Running(); }, 5000));
+    Tree().setFocus();
+    QTest::keyClick(&Tree(), Qt::Key_PageDown);
+    EXPECT_EQ(Child<QLabel>("place").text(), QStringLiteral("2 / 2   column two"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.Running(); }, 5000));
+}
+
 TEST_F(WorkbenchTest, EscapeAndCtrlWCloseTheWindow) {
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
         Solve(kWaiting);

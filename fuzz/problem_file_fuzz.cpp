@@ -1,0 +1,57 @@
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/fuzz_check.h"
+#include "problem/problem_file.h"
+#include "problem/twin_problems.h"
+#include "problem/yaml_problems.h"
+
+using model::ComposedProblem;
+
+namespace {
+
+std::vector<ComposedProblem> Read(const std::vector<ProblemFileEntry>& entries) {
+    std::vector<ComposedProblem> problems;
+    for (const ProblemFileEntry& entry : entries) {
+        Require(entry.problem.has_value() == entry.refusal.empty(), "a problem with a refusal, or neither");
+        if (entry.problem) problems.push_back(*entry.problem);
+    }
+    return problems;
+}
+
+// The rules are not written; the fuzzed files give the full rules only.
+void RequireSame(const std::vector<ComposedProblem>& problems, const std::vector<ComposedProblem>& again,
+                 const std::string& written) {
+    Require(again.size() == problems.size(), "the written problems read as another number:", written);
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        Require(again[i] == problems[i], "a written problem reads as another:", written);
+    }
+}
+
+}  // namespace
+
+// Any bytes give problems and refusals; the problems, written as a problem
+// file and as YAML, read back to the same problems, and each twin is set up
+// or refused.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::vector<ComposedProblem> problems = Read(ReadProblemFile(text));
+    const std::string file = WriteProblemFile(problems);
+    RequireSame(problems, Read(ReadProblemFile(file)), file);
+    const std::string yaml = WriteYamlProblems(problems);
+    std::vector<ComposedProblem> fromYaml;
+    for (const YamlEntry& entry : ReadYamlProblems(yaml)) {
+        Require(entry.problem.has_value(), "a written YAML entry is refused:", entry.refusal + "\n" + yaml);
+        fromYaml.push_back(*entry.problem);
+    }
+    RequireSame(problems, fromYaml, yaml);
+    for (const ComposedProblem& problem : problems) {
+        for (const TwinProblem& twin : TwinProblems(problem, "fuzz")) {
+            Require(twin.problem.has_value() == twin.refusal.empty(), "a twin with a refusal, or neither");
+        }
+    }
+    return 0;
+}
