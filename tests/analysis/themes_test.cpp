@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/played_position.h"
 #include "analysis/solution_search.h"
 #include "analysis/themes.h"
 #include "chess/game_state.h"
@@ -199,6 +200,49 @@ bool ChangesASetMate(const PlayTree& tree, const FirstMovePlay& play) {
     return false;
 }
 
+// The squares of the Black men pinned to their king, found by walking each
+// line out from the king: a Black man, then a White rook or queen along a
+// rank or file, or a bishop or queen along a diagonal, nothing between.
+std::vector<model::Square> PinnedSquares(const model::GamePosition& position) {
+    static constexpr int kLines[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+    std::vector<model::Square> pinned;
+    for (std::size_t square = 0; square < 64; ++square) {
+        const model::PieceCode king = position.pieces[model::SquareNumbered(static_cast<int>(square))];
+        if (king == 0 || model::KindOf(king) != model::King || model::ColourOf(king) != model::Side::Black) continue;
+        const int kingFile = static_cast<int>(square % 8);
+        const int kingRank = static_cast<int>(square / 8);
+        for (const auto& line : kLines) {
+            const bool straight = line[0] == 0 || line[1] == 0;
+            std::vector<model::Square> blackMen;
+            for (int file = kingFile + line[0], rank = kingRank + line[1]; file >= 0 && file < 8 && rank >= 0 && rank < 8;
+                 file += line[0], rank += line[1]) {
+                const model::Square at = model::MakeSquare(file, rank);
+                const model::PieceCode man = position.pieces[at];
+                if (man == 0) continue;
+                if (model::ColourOf(man) == model::Side::Black) {
+                    blackMen.push_back(at);
+                    if (blackMen.size() > 1) break;
+                    continue;
+                }
+                const int kind = model::KindOf(man);
+                const bool pins = kind == model::Queen || kind == (straight ? model::Rook : model::Bishop);
+                if (pins && blackMen.size() == 1) pinned.push_back(blackMen.front());
+                break;
+            }
+        }
+    }
+    return pinned;
+}
+
+bool PinsOneMore(const std::vector<model::Square>& pinned, const std::vector<model::Square>& before,
+                 const model::GamePosition& board) {
+    return std::ranges::any_of(pinned, [&](model::Square square) {
+        const model::PieceCode man = board.pieces[square];
+        return std::ranges::find(before, square) == before.end() && man != 0 &&
+               model::ColourOf(man) == model::Side::Black;
+    });
+}
+
 struct Expected {
     std::vector<ThemeName> names;
     std::vector<SolutionMove> given;
@@ -208,7 +252,7 @@ struct Expected {
 // The themes of one first move as their definitions read them off the
 // tree's moves: the king's flights are the king's moves among the set play's
 // and the first move's replies, both lists holding every legal Black move.
-Expected ExpectedThemes(const PlayTree& tree, const FirstMovePlay& play) {
+Expected ExpectedThemes(const model::GamePosition& diagram, const PlayTree& tree, const FirstMovePlay& play) {
     Expected expected;
     const SolutionMove& move = play.move;
     const auto add = [&](bool shown, ThemeName name) {
@@ -225,6 +269,11 @@ Expected ExpectedThemes(const PlayTree& tree, const FirstMovePlay& play) {
     }
     add(!expected.given.empty(), FlightGivingKey);
     add(!expected.taken.empty(), FlightTakingKey);
+    const model::GamePosition after = Played(diagram, move);
+    const std::vector<model::Square> pinnedBefore = PinnedSquares(diagram);
+    const std::vector<model::Square> pinnedAfter = PinnedSquares(after);
+    add(PinsOneMore(pinnedAfter, pinnedBefore, after), PinningKey);
+    add(PinsOneMore(pinnedBefore, pinnedAfter, after), UnpinningKey);
     const bool everyDefenceMated = std::ranges::all_of(
         tree.setPlay, [](const PlayVariation& variation) { return !variation.continuations.empty(); });
     const bool complete = tree.setPlayLegal && !tree.setPlay.empty() && everyDefenceMated;
@@ -253,10 +302,10 @@ TEST(Themes, GeneratedTwoMoversShowWhatTheirTreesShow) {
             for (std::size_t index = 0; index < plays.size(); ++index) {
                 ++firstMoves;
                 const ThemePhase phase{.kind = kind, .index = static_cast<int>(index)};
-                const Expected expected = ExpectedThemes(tree, plays[index]);
+                const Expected expected = ExpectedThemes(diagram, tree, plays[index]);
                 std::vector<ThemeName> names;
                 for (const Theme& theme : themes) {
-                    if (theme.phases.front() != phase || theme.name == PinningKey || theme.name == UnpinningKey) continue;
+                    if (theme.phases.front() != phase) continue;
                     names.push_back(theme.name);
                     ++seen[static_cast<std::size_t>(theme.name)];
                     const std::vector<SolutionMove> shown(theme.moves.begin() + 1, theme.moves.end());
@@ -281,8 +330,8 @@ TEST(Themes, GeneratedTwoMoversShowWhatTheirTreesShow) {
     }
     // Not a vacuous pass: the sample holds first moves and the common themes.
     EXPECT_GT(firstMoves, wanted / 2);
-    for (const ThemeName name : {CheckingKey, CapturingKey, FlightGivingKey, FlightTakingKey, Threat, CompleteBlock,
-                                 BlockThreat, IncompleteBlock}) {
+    for (const ThemeName name : {CheckingKey, CapturingKey, FlightGivingKey, FlightTakingKey, PinningKey, UnpinningKey,
+                                 Threat, CompleteBlock, BlockThreat, IncompleteBlock}) {
         EXPECT_GT(seen[static_cast<std::size_t>(name)], 0) << static_cast<int>(name);
     }
 }
