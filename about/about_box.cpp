@@ -2,6 +2,8 @@
 
 #include "about/form2.h"
 
+using texts::LangCode;
+
 void ShowAboutBox(QWidget& mainWindow, LangCode langCode) {
     Form2 box(langCode, &mainWindow);
     box.PlaceOver(mainWindow);

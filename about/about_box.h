@@ -5,4 +5,4 @@
 #include "texts/lang_code.h"
 
 // Opens the About box over the main window and waits until it is closed.
-void ShowAboutBox(QWidget& mainWindow, LangCode langCode);
+void ShowAboutBox(QWidget& mainWindow, texts::LangCode langCode);

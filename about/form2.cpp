@@ -13,6 +13,10 @@
 #include "widgets/ui_text.h"
 #include "widgets/window_font.h"
 
+using texts::LangCode;
+using texts::TextsFor;
+using texts::kVersionLabel;
+
 using model::King;
 using model::MakePieceCode;
 using model::PieceCode;

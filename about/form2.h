@@ -9,7 +9,7 @@
 // The information window. Its texts follow the language each time it is created.
 class Form2 : public QDialog {
 public:
-    explicit Form2(LangCode langCode, QWidget* parent = nullptr);
+    explicit Form2(texts::LangCode langCode, QWidget* parent = nullptr);
 
     // Opens over the board: 1500 twips below and 2000 to the right of the
     // main window's outer top left corner.
@@ -20,7 +20,7 @@ private:
     // A designed place in twips, moved with the design when the box is wider.
     QRect Placed(int left, int top, int width, int height) const;
 
-    const AboutTexts& texts_;
+    const texts::AboutTexts& texts_;
     int shift_ = 0;
 
     QLabel* Label1_ = nullptr;

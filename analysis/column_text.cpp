@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+using texts::CountedWord;
+using texts::SolutionTexts;
+
 namespace {
 
 constexpr std::string_view kIndent = "    ";

@@ -11,12 +11,12 @@
 // The words a solution is written in: those of the command line and the
 // window, and the forms that follow a count.
 struct ColumnWords {
-    const SolutionTexts& shared;
-    const WorkbenchTexts& own;
+    const texts::SolutionTexts& shared;
+    const texts::WorkbenchTexts& own;
 };
 
 // "Úloha je korektná", "Skorší mat", ...
-std::string_view VerdictWords(Verdict verdict, const SolutionTexts& texts);
+std::string_view VerdictWords(Verdict verdict, const texts::SolutionTexts& texts);
 
 // The verdict with the counts that go with it, each word in the number of
 // its count: "Úloha je korektná. Variant: 1, Duály: 0, Zvodnenia: 2"; for

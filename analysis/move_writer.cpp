@@ -2,6 +2,9 @@
 
 #include <array>
 
+using texts::Language;
+using texts::MessageTexts;
+
 using model::Pawn;
 using model::PieceKindCode;
 using model::Square;

@@ -18,7 +18,7 @@ enum class Notation { Slovak, Hungarian, English, Figurine, Long };
 // "sk", "hu", "en", "figurine" or "long", or nothing.
 std::optional<Notation> NotationNamed(std::string_view name);
 // The letters of a language's own notation.
-Notation NotationOf(Language language);
+Notation NotationOf(texts::Language language);
 
 // A piece's letter in a notation, empty for a pawn; UTF-8.
 std::string_view PieceLetter(model::PieceKindCode kind, Notation notation);
@@ -36,4 +36,4 @@ std::string CoordinateText(const chess::Move& move);
 // need it: " 1.  Pc8=J  (z pozície c7)", " 1.  0-0", " 1.  0-0-0",
 // " 1.  Pd6 e.p.  (z pozície e5)". Only the piece, the squares, the
 // promotion and whether it castles or takes en passant are looked at.
-std::string AnswerText(const SolutionMove& key, const MessageTexts& texts);
+std::string AnswerText(const SolutionMove& key, const texts::MessageTexts& texts);

@@ -6,6 +6,8 @@
 
 #include "texts/language_texts.h"
 
+using texts::kVersionLabel;
+
 namespace {
 
 constexpr int kExitOk = 0;

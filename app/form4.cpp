@@ -10,6 +10,8 @@
 #include "widgets/twips.h"
 #include "widgets/window_font.h"
 
+using texts::LangCode;
+
 namespace {
 
 const QColor kHeadingColour{192, 0, 0};

@@ -12,7 +12,7 @@ public:
     explicit Form4(QWidget* parent = nullptr);
 
     // "M" or "S" once O.K. was pressed with a choice, else still "#".
-    LangCode choice() const { return choice_; }
+    texts::LangCode choice() const { return choice_; }
 
 protected:
     // Arrow keys choose a language wherever the focus is; Return and Enter press O.K.
@@ -27,5 +27,5 @@ private:
     QRadioButton* Option1_0_ = nullptr;
     QRadioButton* Option1_1_ = nullptr;
     QPushButton* Command1_ = nullptr;
-    LangCode choice_;
+    texts::LangCode choice_;
 };

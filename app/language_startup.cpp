@@ -1,5 +1,7 @@
 #include "app/language_startup.h"
 
+using texts::LangCode;
+
 LangCode SettleLanguage(const settings::ProgramSettings& setting, const std::function<LangCode()>& askUser,
                         std::ostream& errors) {
     LangCode code = LangCode::FromText(setting.Value(settings::kLanguage).toStdU32String());

@@ -9,5 +9,5 @@
 // Settles the language of this run: reads the stored choice and, when none
 // has been made, asks the user and stores the answer. askUser returns "M",
 // "S", or "#" when the dialog closed without a choice.
-LangCode SettleLanguage(const settings::ProgramSettings& setting, const std::function<LangCode()>& askUser,
+texts::LangCode SettleLanguage(const settings::ProgramSettings& setting, const std::function<texts::LangCode()>& askUser,
                         std::ostream& errors);

@@ -9,6 +9,10 @@
 
 #include "texts/qt_button_texts.h"
 
+using texts::Language;
+using texts::QtButtonText;
+using texts::SlovakQtButtonTexts;
+
 namespace {
 
 // The Slovak button texts that the system's translation lacks; it is asked

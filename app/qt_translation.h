@@ -6,7 +6,7 @@
 // question) in the language, from the translation the system installs with
 // Qt; false when it is not installed, and they stay in English. The
 // program's own texts are never translated through it.
-bool LoadQtTranslation(Language language);
+bool LoadQtTranslation(texts::Language language);
 
 // Back to Qt's English texts.
 void UnloadQtTranslation();

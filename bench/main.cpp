@@ -27,6 +27,8 @@
 #include "testkit/reference/no_key_positions.h"
 #include "testkit/solution_corpus/solution_corpus.h"
 
+using texts::EnglishText;
+
 using model::Board;
 using model::FenPlacement;
 using model::GamePosition;

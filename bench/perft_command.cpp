@@ -9,6 +9,8 @@
 #include "model/game_fen.h"
 #include "texts/read_fault_texts.h"
 
+using texts::EnglishText;
+
 using model::GameFenReading;
 using model::ReadGameFen;
 using model::Rules;

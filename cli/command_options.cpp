@@ -6,6 +6,9 @@
 #include "problem/escaped_text.h"
 #include "texts/stipulation_texts.h"
 
+using texts::Language;
+using texts::StipulationFaultTexts;
+
 using model::ReadStipulation;
 using model::Rules;
 using model::Stipulation;

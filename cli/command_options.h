@@ -21,7 +21,7 @@ struct InputSource {
 };
 
 struct CommandOptions {
-    Language language = Language::Slovak;
+    texts::Language language = texts::Language::Slovak;
     bool languageGiven = false;
     OutputFormat format = OutputFormat::Text;
     model::Rules rules = model::Rules::Full;

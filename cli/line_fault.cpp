@@ -6,6 +6,14 @@
 #include "texts/refusal_texts.h"
 #include "texts/stipulation_texts.h"
 
+using texts::EnglishText;
+using texts::Language;
+using texts::RefusalTexts;
+using texts::StipulationColumnTexts;
+using texts::StipulationFaultTexts;
+using texts::StipulationsDisagreeTexts;
+using texts::WindowText;
+
 namespace {
 
 std::string_view Chosen(const RefusalTexts& texts, std::optional<Language> language) {

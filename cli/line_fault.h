@@ -29,4 +29,4 @@ using LineFault =
 
 // The fault in one line: in English without a language (standard error,
 // TSV and JSON), else in that language (the text output).
-std::string FaultText(const LineFault& fault, std::optional<Language> language = std::nullopt);
+std::string FaultText(const LineFault& fault, std::optional<texts::Language> language = std::nullopt);

@@ -7,6 +7,9 @@
 #include "problem/escaped_text.h"
 #include "cli/tree_format.h"
 
+using texts::Language;
+using texts::StatsTexts;
+
 using model::StipulationText;
 
 namespace {

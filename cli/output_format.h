@@ -38,9 +38,9 @@ struct TreeChoice {
     bool noSetPlay = false;
     // For the text format: the language of an invalid line's reason (English
     // without one), the words, and their forms by count.
-    std::optional<Language> reasonLanguage;
-    const SolutionTexts* texts = nullptr;
-    const WorkbenchTexts* ownTexts = nullptr;
+    std::optional<texts::Language> reasonLanguage;
+    const texts::SolutionTexts* texts = nullptr;
+    const texts::WorkbenchTexts* ownTexts = nullptr;
 };
 
 struct OutputChoice {
@@ -51,9 +51,9 @@ struct OutputChoice {
     bool stats = false;
     // For the text format: the language of an invalid line's reason (English
     // without one), and the words.
-    std::optional<Language> reasonLanguage;
-    const MessageTexts* texts = nullptr;
-    const StatsTexts* statsTexts = nullptr;
+    std::optional<texts::Language> reasonLanguage;
+    const texts::MessageTexts* texts = nullptr;
+    const texts::StatsTexts* statsTexts = nullptr;
     // Text answers begin with the position's name ("FILE:LINE: ", the id),
     // and an invalid line gives its reason there too.
     bool named = false;
@@ -78,4 +78,4 @@ std::string_view StatusName(PositionStatus status);
 
 // Why the record's line is invalid, in English without a language (standard
 // error, TSV, JSON); empty for a valid line.
-std::string ReasonText(const PositionRecord& record, std::optional<Language> language = std::nullopt);
+std::string ReasonText(const PositionRecord& record, std::optional<texts::Language> language = std::nullopt);

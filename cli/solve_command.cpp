@@ -33,6 +33,14 @@
 #include "texts/solution_texts.h"
 #include "texts/workbench_texts.h"
 
+using texts::Language;
+using texts::MessageTexts;
+using texts::SolutionTextsFor;
+using texts::StatsTextsFor;
+using texts::TextsFor;
+using texts::WorkbenchTextsFor;
+using texts::kVersionLabel;
+
 namespace {
 
 // Lines read ahead of the oldest answer not yet written, whatever the

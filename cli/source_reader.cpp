@@ -11,6 +11,8 @@
 #include "problem/escaped_text.h"
 #include "texts/collection_fault_texts.h"
 
+using texts::EnglishText;
+
 namespace {
 
 // Closes the file it opened.

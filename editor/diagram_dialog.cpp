@@ -13,6 +13,8 @@
 #include "widgets/title_width.h"
 #include "widgets/ui_text.h"
 
+using texts::DiagramDialogTexts;
+
 namespace {
 
 constexpr int kNarrowest = 160;

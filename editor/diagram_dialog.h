@@ -14,4 +14,4 @@ struct DiagramChoice {
 
 // Asks for the diagram's width (only for a PNG) and coordinates; false when
 // the dialog was cancelled. choice holds the values to start from.
-bool AskDiagramChoice(QWidget& parent, const DiagramDialogTexts& texts, bool png, DiagramChoice& choice);
+bool AskDiagramChoice(QWidget& parent, const texts::DiagramDialogTexts& texts, bool png, DiagramChoice& choice);

@@ -24,6 +24,12 @@
 #include "editor/windows_key_codes.h"
 #include "texts/refusal_texts.h"
 
+using texts::EditorTextsFor;
+using texts::LangCode;
+using texts::SolutionTextsFor;
+using texts::TextsFor;
+using texts::WindowText;
+
 using model::Bar;
 using model::Board;
 using model::BoardOf;

@@ -31,11 +31,11 @@
 // menus. It owns the position being set up; the widgets only show it.
 class Form1 : public QMainWindow, public model::Progress {
 public:
-    explicit Form1(LangCode langCode, QWidget* parent = nullptr);
-    Form1(LangCode langCode, settings::ProgramSettings settings, QWidget* parent = nullptr);
+    explicit Form1(texts::LangCode langCode, QWidget* parent = nullptr);
+    Form1(texts::LangCode langCode, settings::ProgramSettings settings, QWidget* parent = nullptr);
 
-    LangCode langCode() const { return langCode_; }
-    const MessageTexts& messages() const { return texts_.messages; }
+    texts::LangCode langCode() const { return langCode_; }
+    const texts::MessageTexts& messages() const { return texts_.messages; }
     const model::Position& position() const { return position_; }
     // The position as a game's: as read from a FEN until the board is next
     // edited; after an edit White to move, castling by the composers'
@@ -139,9 +139,9 @@ private:
     void EditSquare(int squareIndex, model::PieceCode code);
     void FollowCheckPosition();
 
-    LangCode langCode_;
-    const LanguageTexts& texts_;
-    const EditorTexts& editorTexts_;
+    texts::LangCode langCode_;
+    const texts::LanguageTexts& texts_;
+    const texts::EditorTexts& editorTexts_;
     settings::ProgramSettings settings_;
     document::Document* document_ = nullptr;
     DiagramChoice diagramChoice_;

@@ -20,6 +20,11 @@
 #include "widgets/title_width.h"
 #include "widgets/ui_text.h"
 
+using texts::FileFault;
+using texts::FileFaultText;
+using texts::FileTexts;
+using texts::WindowText;
+
 using model::Board;
 using model::Rules;
 using model::WriteGameFen;

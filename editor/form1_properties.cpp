@@ -3,6 +3,8 @@
 #include "texts/position_dialog_texts.h"
 #include "widgets/ui_text.h"
 
+using texts::PositionDialogTextsFor;
+
 using model::GamePosition;
 
 void Form1::EditPositionProperties() {

@@ -2,6 +2,10 @@
 
 #include "widgets/ui_text.h"
 
+using texts::EditorMenuTexts;
+using texts::MainWindowTexts;
+using texts::SolutionTexts;
+
 namespace {
 
 // The shortcuts belong to the items, so they stay the same in every language.

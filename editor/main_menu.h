@@ -32,5 +32,5 @@ struct MainMenu {
     QAction* mnu21 = nullptr;
 };
 
-MainMenu BuildMainMenu(QMenuBar& bar, const MainWindowTexts& texts, const EditorMenuTexts& editorTexts,
-                       const SolutionTexts& solutionTexts);
+MainMenu BuildMainMenu(QMenuBar& bar, const texts::MainWindowTexts& texts, const texts::EditorMenuTexts& editorTexts,
+                       const texts::SolutionTexts& solutionTexts);

@@ -17,6 +17,8 @@
 #include "widgets/title_width.h"
 #include "widgets/ui_text.h"
 
+using texts::PositionDialogTexts;
+
 using model::CastlingByConvention;
 using model::CastlingRight;
 using model::GamePosition;

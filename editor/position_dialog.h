@@ -9,5 +9,5 @@
 // Shows the position's castling rights and en-passant square and lets them
 // be set where the pieces allow them; false when cancelled. position is
 // changed only when accepted.
-bool AskPositionProperties(QWidget& parent, const PositionDialogTexts& texts, const QString& title,
+bool AskPositionProperties(QWidget& parent, const texts::PositionDialogTexts& texts, const QString& title,
                            model::GamePosition& position);

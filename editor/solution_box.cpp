@@ -6,6 +6,8 @@
 #include "widgets/title_width.h"
 #include "widgets/ui_text.h"
 
+using texts::MessageTexts;
+
 void ShowSolutionBox(QWidget& parent, const MessageTexts& texts, std::string_view solution) {
     const QString text = solution.empty() ? UiText(texts.unsolved) : UiText(texts.solved) + UiText(solution);
     QMessageBox box(QMessageBox::NoIcon, UiText(texts.title), text, QMessageBox::Ok, &parent);

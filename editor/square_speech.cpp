@@ -3,6 +3,8 @@
 #include "model/square.h"
 #include "widgets/ui_text.h"
 
+using texts::BoardTexts;
+
 using model::PieceCode;
 using model::Square;
 using model::SquareName;

@@ -8,4 +8,4 @@
 
 // What a screen reader says of a square of the board: "e4, biely pešiak",
 // "e5, prázdne". The square is the board's index (a8 = 0).
-QString SquareSpeech(model::Square square, model::PieceCode code, const BoardTexts& texts);
+QString SquareSpeech(model::Square square, model::PieceCode code, const texts::BoardTexts& texts);

@@ -15,6 +15,10 @@
 #include "texts/refusal_texts.h"
 #include "fuzz/fuzz_check.h"
 
+using texts::EnglishText;
+using texts::Language;
+using texts::WindowText;
+
 using model::kNoSquare;
 using model::Rules;
 

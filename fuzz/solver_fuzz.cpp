@@ -15,6 +15,10 @@
 #include "testkit/solver_match/search_position_match.h"
 #include "testkit/solver_match/square_names.h"
 
+using texts::Language;
+using texts::MessageTexts;
+using texts::TextsFor;
+
 using model::Bar;
 using model::Board;
 using model::King;

@@ -9,6 +9,8 @@
 #include "problem/utf8_text.h"
 #include "texts/stipulation_texts.h"
 
+using texts::StipulationFaultTexts;
+
 using model::ComposedProblem;
 using model::PieceCode;
 using model::Side;

@@ -14,6 +14,8 @@
 #include "problem/key_move.h"
 #include "solver/mate_in_two_solver.h"
 
+using texts::MessageTexts;
+
 using model::Board;
 using model::BoardOf;
 using model::Genre;

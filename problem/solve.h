@@ -52,7 +52,7 @@ struct Request {
     int maxRefutations = 1;
     // The words of a two-mover's answers (" 1.  Dd8  (z pozície d1)");
     // the other stipulations' answers are moves in this notation ("1.Dd8+").
-    const MessageTexts* texts = nullptr;
+    const texts::MessageTexts* texts = nullptr;
     Notation notation = Notation::Slovak;
     // Kept between problems; none: the searches are made for this one.
     SolveSpace* space = nullptr;

@@ -5,6 +5,14 @@
 #include "texts/refusal_texts.h"
 #include "texts/twin_texts.h"
 
+using texts::ContinuedFromRefusedTexts;
+using texts::EnglishText;
+using texts::Language;
+using texts::RefusalTexts;
+using texts::TwinFaultTexts;
+using texts::TwinRefusalTexts;
+using texts::WindowText;
+
 using model::ComposedProblem;
 using model::TwinFault;
 using model::TwinnedPosition;

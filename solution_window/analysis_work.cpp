@@ -3,6 +3,9 @@
 #include "problem/admission.h"
 #include "texts/refusal_texts.h"
 
+using texts::Language;
+using texts::WindowText;
+
 using model::GamePosition;
 using model::kNoSquare;
 using model::Rules;

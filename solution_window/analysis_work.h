@@ -19,7 +19,7 @@
 Problem ProblemFor(const model::GamePosition& position, model::Rules rules, const model::Stipulation& stipulation);
 
 // Why the problem is not solved, in the window's language, or nothing.
-std::optional<std::string> RefusalOf(const Problem& problem, Language language);
+std::optional<std::string> RefusalOf(const Problem& problem, texts::Language language);
 
 // The work that solves the problem, which must not be refused, on the
 // searches of the space, which serves one work at a time.

@@ -7,6 +7,8 @@
 #include "solution_window/board_speech.h"
 #include "widgets/ui_text.h"
 
+using texts::WorkbenchTexts;
+
 using model::BoardOf;
 using model::BoardX;
 using model::BoardY;

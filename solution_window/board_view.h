@@ -15,7 +15,7 @@
 // squares, and a screen reader hears the square under it ("e4, biely pešiak").
 class BoardView : public QWidget {
 public:
-    BoardView(const WorkbenchTexts& texts, QWidget* parent);
+    BoardView(const texts::WorkbenchTexts& texts, QWidget* parent);
 
     // The caption is the problem's: its stipulation and the piece count of
     // its diagram, which the position shown may have moved on from.
@@ -47,7 +47,7 @@ private:
     qreal SquareSize() const;
     qreal Left() const;
 
-    const WorkbenchTexts& texts_;
+    const texts::WorkbenchTexts& texts_;
     model::GamePosition position_;
     std::optional<SolutionMove> last_;
     DiagramStyle style_{.coordinates = true, .stipulation = {}};

@@ -5,6 +5,9 @@
 #include "texts/collection_fault_texts.h"
 #include "texts/read_fault_texts.h"
 
+using texts::Language;
+using texts::WindowText;
+
 using model::Rules;
 
 CollectionPages ReadPages(std::istream& in, std::string_view name, Rules rules, Language language) {

@@ -29,4 +29,4 @@ struct CollectionPages {
 
 // Reads FEN and EPD lines and the TSV that vorlik-solve reads, each with the
 // side to move its text gives; whether it may be solved is for Admit.
-CollectionPages ReadPages(std::istream& in, std::string_view name, model::Rules rules, Language language);
+CollectionPages ReadPages(std::istream& in, std::string_view name, model::Rules rules, texts::Language language);

@@ -36,6 +36,14 @@
 #include "widgets/title_width.h"
 #include "widgets/ui_text.h"
 
+using texts::FileFault;
+using texts::FileFaultText;
+using texts::GenreText;
+using texts::Language;
+using texts::SolutionTextsFor;
+using texts::StipulationFaultText;
+using texts::WorkbenchTextsFor;
+
 using model::BoardOf;
 using model::ColourOf;
 using model::GamePosition;

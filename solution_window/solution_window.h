@@ -42,7 +42,7 @@
 class SolutionWindow : public QWidget {
 public:
     // The window's notation, size and place are kept in the settings.
-    SolutionWindow(Language language, document::Document& document, QWidget* parent,
+    SolutionWindow(texts::Language language, document::Document& document, QWidget* parent,
                    settings::ProgramSettings settings = {});
     ~SolutionWindow() override;
 
@@ -94,13 +94,13 @@ private:
     // The folder a file dialog starts in: the one a file was chosen in last, in either window.
     QString StartFolder() const;
     // A box over the window naming the file and why it failed; %1 in the text is the file, %2 the reason.
-    void Complain(std::string_view text, const QString& path, FileFault fault);
+    void Complain(std::string_view text, const QString& path, texts::FileFault fault);
     void ChooseCollection();
     void ShowPage(std::size_t page);
 
-    Language language_;
-    const SolutionTexts& texts_;
-    const WorkbenchTexts& own_;
+    texts::Language language_;
+    const texts::SolutionTexts& texts_;
+    const texts::WorkbenchTexts& own_;
     document::Document& document_;
     settings::ProgramSettings settings_;
     // Where the window stood last from its parent's top left, outer frames both.

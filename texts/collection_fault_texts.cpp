@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+namespace texts {
+
 using model::CollectionFault;
 using model::CollectionFaultCode;
 using model::kCollectionFaultCodeCount;
@@ -63,3 +65,5 @@ std::string EnglishText(const CollectionFault& fault) { return Worded(fault, 0);
 std::string WindowText(const CollectionFault& fault, Language language) {
     return Worded(fault, language == Language::Slovak ? 1 : 2);
 }
+
+}  // namespace texts

@@ -1,5 +1,7 @@
 #include "texts/editor_texts.h"
 
+namespace texts {
+
 namespace {
 
 constexpr EditorTexts kSlovak{
@@ -89,3 +91,5 @@ constexpr EditorTexts kHungarian{
 const EditorTexts& EditorTextsFor(Language language) {
     return language == Language::Hungarian ? kHungarian : kSlovak;
 }
+
+}  // namespace texts

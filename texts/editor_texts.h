@@ -5,6 +5,8 @@
 
 #include "texts/language_texts.h"
 
+namespace texts {
+
 // What a screen reader hears of the board: square contents and the bars.
 struct BoardTexts {
     // Indexed by piece code - 1: the white king .. pawn, then the black ones.
@@ -57,3 +59,5 @@ struct EditorTexts {
 };
 
 const EditorTexts& EditorTextsFor(Language language);
+
+}  // namespace texts

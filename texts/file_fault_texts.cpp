@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace texts {
+
 namespace {
 
 constexpr int kFaultCount = 6;
@@ -19,3 +21,5 @@ constexpr std::array<std::string_view, kFaultCount> kHungarian = {
 std::string_view FileFaultText(FileFault fault, Language language) {
     return (language == Language::Hungarian ? kHungarian : kSlovak)[static_cast<std::size_t>(fault)];
 }
+
+}  // namespace texts

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+namespace texts {
+
 using model::Genre;
 using model::Goal;
 using model::Stipulation;
@@ -55,3 +57,5 @@ std::string GenreText(const Stipulation& stipulation, Language language) {
     text.replace(text.find("%1"), 2, count);
     return text;
 }
+
+}  // namespace texts

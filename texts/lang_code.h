@@ -5,6 +5,8 @@
 
 #include "texts/language_texts.h"
 
+namespace texts {
+
 // The one-character language code: "M" Hungarian, "S" Slovak, "#" not yet chosen.
 class LangCode {
 public:
@@ -26,3 +28,5 @@ private:
     constexpr explicit LangCode(char32_t character) : character_(character) {}
     char32_t character_ = kUnchosen;
 };
+
+}  // namespace texts

@@ -1,5 +1,7 @@
 #include "texts/language_texts.h"
 
+namespace texts {
+
 namespace {
 
 constexpr LanguageTexts kSlovak{
@@ -75,3 +77,5 @@ constexpr LanguageTexts kHungarian{
 const LanguageTexts& TextsFor(Language language) {
     return language == Language::Hungarian ? kHungarian : kSlovak;
 }
+
+}  // namespace texts

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+namespace texts {
+
 // Every text the user sees, in UTF-8, for one language.
 enum class Language { Slovak, Hungarian };
 
@@ -47,3 +49,5 @@ inline constexpr std::string_view kMenuSeparator = "-";
 inline constexpr std::string_view kVersionLabel = "v.99.2";
 
 const LanguageTexts& TextsFor(Language language);
+
+}  // namespace texts

@@ -1,5 +1,7 @@
 #include "texts/position_dialog_texts.h"
 
+namespace texts {
+
 namespace {
 
 constexpr PositionDialogTexts kSlovak{
@@ -37,3 +39,5 @@ constexpr PositionDialogTexts kHungarian{
 const PositionDialogTexts& PositionDialogTextsFor(Language language) {
     return language == Language::Hungarian ? kHungarian : kSlovak;
 }
+
+}  // namespace texts

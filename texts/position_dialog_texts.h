@@ -5,6 +5,8 @@
 
 #include "texts/language_texts.h"
 
+namespace texts {
+
 // The position's properties dialog, from the File menu, in UTF-8.
 struct PositionDialogTexts {
     std::string_view toMoveWhite;
@@ -21,3 +23,5 @@ struct PositionDialogTexts {
 };
 
 const PositionDialogTexts& PositionDialogTextsFor(Language language);
+
+}  // namespace texts

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace texts {
+
 namespace {
 
 constexpr std::array<QtButtonText, 7> kSlovak = {{
@@ -17,3 +19,5 @@ constexpr std::array<QtButtonText, 7> kSlovak = {{
 }  // namespace
 
 std::span<const QtButtonText> SlovakQtButtonTexts() { return kSlovak; }
+
+}  // namespace texts

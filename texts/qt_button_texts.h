@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+namespace texts {
+
 // Qt's standard button texts, in UTF-8, that the system's Slovak translation
 // of Qt leaves in English; its Hungarian one has them all. OK is not among
 // them: it stays as the program's boxes have always shown it.
@@ -12,3 +14,5 @@ struct QtButtonText {
 };
 
 std::span<const QtButtonText> SlovakQtButtonTexts();
+
+}  // namespace texts

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+namespace texts {
+
 using model::kReadFaultCodeCount;
 using model::ReadFault;
 using model::ReadFaultCode;
@@ -204,3 +206,5 @@ std::string EnglishText(const ReadFault& fault) { return Worded(fault, 0); }
 std::string WindowText(const ReadFault& fault, Language language) {
     return Worded(fault, language == Language::Slovak ? 1 : 2);
 }
+
+}  // namespace texts

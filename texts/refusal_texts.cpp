@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+namespace texts {
+
 using model::kRefusalReasonCount;
 using model::RefusalReason;
 using model::Side;
@@ -119,3 +121,4 @@ std::string_view WindowText(const model::Refusal& refusal, Language language) {
     return RefusalText(refusal.reason, refusal.side, language);
 }
 
+}  // namespace texts

@@ -7,6 +7,8 @@
 #include "model/refusal.h"
 #include "texts/language_texts.h"
 
+namespace texts {
+
 // One reason in English for the command line and in the window's languages.
 struct RefusalTexts {
     std::string_view english;
@@ -23,3 +25,5 @@ std::string_view RefusalText(model::RefusalReason reason, model::Side side, Lang
 std::string EnglishText(const model::Refusal& refusal);
 // In the window's language, for its tooltip or verdict.
 std::string_view WindowText(const model::Refusal& refusal, Language language);
+
+}  // namespace texts

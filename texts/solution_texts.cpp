@@ -1,5 +1,7 @@
 #include "texts/solution_texts.h"
 
+namespace texts {
+
 namespace {
 
 constexpr SolutionTexts kSlovak{
@@ -53,3 +55,5 @@ constexpr SolutionTexts kHungarian{
 const SolutionTexts& SolutionTextsFor(Language language) {
     return language == Language::Hungarian ? kHungarian : kSlovak;
 }
+
+}  // namespace texts

@@ -4,6 +4,8 @@
 
 #include "texts/language_texts.h"
 
+namespace texts {
+
 // The words of the whole solution, in the command line's text and in its
 // window, in UTF-8.
 struct SolutionTexts {
@@ -30,3 +32,5 @@ struct SolutionTexts {
 };
 
 const SolutionTexts& SolutionTextsFor(Language language);
+
+}  // namespace texts

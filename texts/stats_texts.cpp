@@ -1,5 +1,7 @@
 #include "texts/stats_texts.h"
 
+namespace texts {
+
 namespace {
 
 constexpr StatsTexts kSlovak{.heading = "Štatistika:", .moves = "ťahy", .candidates = "kandidáti"};
@@ -8,3 +10,5 @@ constexpr StatsTexts kHungarian{.heading = "Statisztika:", .moves = "lépések",
 }  // namespace
 
 const StatsTexts& StatsTextsFor(Language language) { return language == Language::Hungarian ? kHungarian : kSlovak; }
+
+}  // namespace texts

@@ -4,6 +4,8 @@
 
 #include "texts/language_texts.h"
 
+namespace texts {
+
 // The words of the search's figures in the text answers:
 // "Štatistika: ťahy 1234, kandidáti 25, 0.412 ms".
 struct StatsTexts {
@@ -13,3 +15,5 @@ struct StatsTexts {
 };
 
 const StatsTexts& StatsTextsFor(Language language);
+
+}  // namespace texts

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace texts {
+
 using model::kStipulationFaultCount;
 using model::StipulationFault;
 
@@ -75,3 +77,5 @@ const RefusalTexts& StipulationsDisagreeTexts() {
                                          "a dm %n EPD-művelet és a(z) '%s' feltételoszlop ellentmond egymásnak"};
     return kTexts;
 }
+
+}  // namespace texts

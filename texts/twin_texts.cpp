@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace texts {
+
 using model::TwinFaultCode;
 
 namespace {
@@ -53,3 +55,5 @@ const RefusalTexts& TwinFaultTexts(TwinFaultCode code) { return kRows.at(static_
 const RefusalTexts& TwinRefusalTexts() { return kTwin; }
 
 const RefusalTexts& ContinuedFromRefusedTexts() { return kContinued; }
+
+}  // namespace texts

@@ -5,6 +5,8 @@
 #include "model/twin.h"
 #include "texts/refusal_texts.h"
 
+namespace texts {
+
 // Why a twin's change cannot be made; "%1" stands for the square.
 const RefusalTexts& TwinFaultTexts(model::TwinFaultCode code);
 
@@ -12,3 +14,5 @@ const RefusalTexts& TwinFaultTexts(model::TwinFaultCode code);
 // a continued twin is not set up when the one it continues was refused.
 const RefusalTexts& TwinRefusalTexts();
 const RefusalTexts& ContinuedFromRefusedTexts();
+
+}  // namespace texts

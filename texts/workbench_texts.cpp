@@ -2,6 +2,8 @@
 
 #include "texts/genre_texts.h"
 
+namespace texts {
+
 using model::Stipulation;
 
 namespace {
@@ -105,3 +107,5 @@ const WorkbenchTexts& WorkbenchTextsFor(Language language) {
 std::string GenreText(const Stipulation& stipulation, const WorkbenchTexts& texts) {
     return GenreText(stipulation, texts.language);
 }
+
+}  // namespace texts

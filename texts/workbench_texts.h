@@ -6,6 +6,8 @@
 #include "model/stipulation.h"
 #include "texts/language_texts.h"
 
+namespace texts {
+
 // A word that takes another form where a count is not one.
 struct CountedWord {
     std::string_view one;
@@ -63,3 +65,5 @@ const WorkbenchTexts& WorkbenchTextsFor(Language language);
 
 // "mat 3. ťahom", "segítőmatt 2,5 lépésben": texts/genre_texts.h in the words' language.
 std::string GenreText(const model::Stipulation& stipulation, const WorkbenchTexts& texts);
+
+}  // namespace texts

@@ -23,6 +23,9 @@
 #include "model/game_fen.h"
 #include "solution_window/solution_window.h"
 
+using texts::LangCode;
+using texts::Language;
+
 using model::Bar;
 using model::Bishop;
 using model::Board;

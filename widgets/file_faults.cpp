@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+using texts::FileFault;
+
 FileFault ReadFaultOf(const QString& path) {
     const QFileInfo file(path);
     if (!file.exists()) return FileFault::Missing;

@@ -5,6 +5,6 @@
 #include "texts/file_fault_texts.h"
 
 // Why a file that could not be read is not there to read.
-FileFault ReadFaultOf(const QString& path);
+texts::FileFault ReadFaultOf(const QString& path);
 // Why a file could not be written where it was asked for.
-FileFault WriteFaultOf(const QString& path);
+texts::FileFault WriteFaultOf(const QString& path);

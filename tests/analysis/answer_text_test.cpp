@@ -6,6 +6,9 @@
 #include "model/square.h"
 #include "analysis/move_writer.h"
 
+using texts::Language;
+using texts::TextsFor;
+
 using model::Bishop;
 using model::King;
 using model::Knight;

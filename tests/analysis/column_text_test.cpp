@@ -7,6 +7,10 @@
 #include "analysis/solution_search.h"
 #include "model/game_fen.h"
 
+using texts::Language;
+using texts::SolutionTextsFor;
+using texts::WorkbenchTextsFor;
+
 using model::GameFenReading;
 using model::ReadGameFen;
 using model::Rules;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+using texts::Language;
+
 using model::Bishop;
 using model::King;
 using model::Knight;

@@ -4,6 +4,9 @@
 
 #include "analysis/column_text.h"
 
+using texts::SolutionTexts;
+using texts::WorkbenchTexts;
+
 using model::Bishop;
 using model::Genre;
 using model::King;

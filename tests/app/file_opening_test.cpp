@@ -9,6 +9,8 @@
 #include "app/file_opening.h"
 #include "model/game_fen.h"
 
+using texts::LangCode;
+
 namespace {
 
 struct Opened {

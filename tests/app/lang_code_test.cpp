@@ -2,6 +2,9 @@
 
 #include "texts/lang_code.h"
 
+using texts::LangCode;
+using texts::Language;
+
 namespace {
 
 TEST(LangCode, KeepsFirstCharacterAndTurnsEmptyIntoBlank) {

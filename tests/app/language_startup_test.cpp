@@ -9,6 +9,9 @@
 #include "app/language_startup.h"
 #include "testkit/settings/settings_file.h"
 
+using texts::LangCode;
+using texts::Language;
+
 namespace {
 
 class LanguageStartup : public testing::Test, protected TemporarySettingsFile {};

@@ -13,6 +13,10 @@
 #include "model/game_fen.h"
 #include "texts/refusal_texts.h"
 
+using texts::Language;
+using texts::RefusalText;
+using texts::RefusalTextsFor;
+
 using model::Bishop;
 using model::FenPlacement;
 using model::GameFenReading;

@@ -20,7 +20,7 @@
 class BoardDriver {
 public:
     explicit BoardDriver(const char32_t* langCode = U"S", settings::ProgramSettings settings = settings::ProgramSettings())
-        : form_(LangCode::FromText(langCode), std::move(settings)) {
+        : form_(texts::LangCode::FromText(langCode), std::move(settings)) {
         form_.show();
         form_.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));

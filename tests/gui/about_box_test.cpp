@@ -15,6 +15,8 @@
 #include "tests/gui/title_room.h"
 #include "tests/gui/twips_in_test.h"
 
+using texts::LangCode;
+
 using model::King;
 using model::MakePieceCode;
 using model::Queen;

@@ -10,6 +10,8 @@
 #include "widgets/piece_pictures.h"
 #include "twips_in_test.h"
 
+using texts::LangCode;
+
 using model::Bar;
 using model::King;
 using model::MakePieceCode;

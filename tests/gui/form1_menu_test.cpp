@@ -7,6 +7,8 @@
 #include "editor/form1.h"
 #include "tests/gui/expected_texts.h"
 
+using texts::LangCode;
+
 namespace {
 
 struct LanguageCase {

@@ -10,6 +10,8 @@
 #include "app/startup.h"
 #include "testkit/settings/settings_file.h"
 
+using texts::Language;
+
 namespace {
 
 QString Utf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }

@@ -6,6 +6,9 @@
 #include "modal_driver.h"
 #include "title_room.h"
 
+using texts::Language;
+using texts::TextsFor;
+
 namespace {
 
 struct BoxCase {

@@ -17,6 +17,8 @@
 #include "twips_in_test.h"
 #include "testkit/settings/settings_file.h"
 
+using texts::LangCode;
+
 namespace {
 
 constexpr auto kSlovakCaption = u8"Vorlik  -  Mat 2. ťahom";

@@ -3,6 +3,8 @@
 #include "model/fen_placement.h"
 #include "texts/read_fault_texts.h"
 
+using texts::EnglishText;
+
 using model::Board;
 using model::FenPlacement;
 using model::ReadFenPlacement;

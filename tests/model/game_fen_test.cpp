@@ -6,6 +6,8 @@
 #include "model/game_fen.h"
 #include "texts/read_fault_texts.h"
 
+using texts::EnglishText;
+
 using model::GameFenReading;
 using model::GamePosition;
 using model::kBlackLong;

@@ -9,6 +9,10 @@
 #include "problem/admission.h"
 #include "texts/refusal_texts.h"
 
+using texts::EnglishText;
+using texts::Language;
+using texts::WindowText;
+
 using model::ReadGameFen;
 using model::ReadStipulation;
 using model::Refusal;

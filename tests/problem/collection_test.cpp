@@ -7,6 +7,8 @@
 #include "problem/collection.h"
 #include "texts/collection_fault_texts.h"
 
+using texts::EnglishText;
+
 namespace {
 
 // One line as the test writes it: "NUMBER text|id" or "NUMBER !error".

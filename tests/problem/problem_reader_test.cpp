@@ -7,6 +7,8 @@
 #include "problem/utf8_text.h"
 #include "texts/read_fault_texts.h"
 
+using texts::EnglishText;
+
 using model::ReadFaultCode;
 using model::Rules;
 using model::Stipulation;

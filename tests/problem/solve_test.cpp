@@ -12,6 +12,10 @@
 #include "testkit/collection/game_collection.h"
 #include "texts/language_texts.h"
 
+using texts::Language;
+using texts::MessageTexts;
+using texts::TextsFor;
+
 using model::BoardOf;
 using model::NoProgress;
 using model::Rules;

@@ -10,6 +10,11 @@
 #include "testkit/full_reference/fen.h"
 #include "testkit/full_reference/problem_solution.h"
 
+using texts::Language;
+using texts::SolutionTextsFor;
+using texts::WorkbenchTexts;
+using texts::WorkbenchTextsFor;
+
 using model::ReadGameFen;
 using model::ReadStipulation;
 using model::Rules;

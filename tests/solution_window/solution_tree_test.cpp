@@ -7,6 +7,10 @@
 #include "solution_window/item_text.h"
 #include "solution_window/solution_model.h"
 
+using texts::Language;
+using texts::SolutionTextsFor;
+using texts::WorkbenchTextsFor;
+
 using model::GamePosition;
 using model::Genre;
 using model::ReadGameFen;

@@ -15,6 +15,8 @@
 #include "model/game_fen.h"
 #include "solution_window/solution_window.h"
 
+using texts::Language;
+
 using model::GamePosition;
 using model::ReadGameFen;
 using model::Rules;

@@ -22,6 +22,9 @@
 #include "solution_window/column_export.h"
 #include "solution_window/solution_window.h"
 
+using texts::Language;
+using texts::WorkbenchTextsFor;
+
 using model::Genre;
 using model::ReadGameFen;
 using model::Rules;

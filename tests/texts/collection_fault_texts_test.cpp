@@ -5,6 +5,10 @@
 
 #include "texts/collection_fault_texts.h"
 
+using texts::EnglishText;
+using texts::Language;
+using texts::WindowText;
+
 using model::CollectionFault;
 using model::CollectionFaultCode;
 using model::kCollectionFaultCodeCount;

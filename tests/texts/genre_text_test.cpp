@@ -2,6 +2,10 @@
 
 #include "texts/workbench_texts.h"
 
+using texts::GenreText;
+using texts::Language;
+using texts::WorkbenchTextsFor;
+
 using model::Genre;
 using model::Stipulation;
 

@@ -6,6 +6,9 @@
 #include <string>
 #include <variant>
 
+using texts::GenreText;
+using texts::Language;
+
 using model::ReadStipulation;
 using model::Stipulation;
 

@@ -7,6 +7,10 @@
 
 #include "texts/read_fault_texts.h"
 
+using texts::EnglishText;
+using texts::Language;
+using texts::WindowText;
+
 using model::kReadFaultCodeCount;
 using model::ReadFault;
 using model::ReadFaultCode;

@@ -5,6 +5,11 @@
 
 #include "texts/refusal_texts.h"
 
+using texts::Language;
+using texts::RefusalText;
+using texts::RefusalTexts;
+using texts::RefusalTextsFor;
+
 using model::kRefusalReasonCount;
 using model::RefusalReason;
 using model::Side;

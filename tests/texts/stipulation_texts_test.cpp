@@ -5,6 +5,11 @@
 
 #include "texts/stipulation_texts.h"
 
+using texts::Language;
+using texts::RefusalTexts;
+using texts::StipulationFaultText;
+using texts::StipulationFaultTexts;
+
 using model::kStipulationFaultCount;
 using model::ReadStipulation;
 using model::StipulationFault;
