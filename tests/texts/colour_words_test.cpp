@@ -11,6 +11,12 @@
 #include <string_view>
 #include <vector>
 
+using texts::EditorTextsFor;
+using texts::Language;
+using texts::PositionDialogTextsFor;
+using texts::TextsFor;
+using texts::WorkbenchTextsFor;
+
 namespace {
 
 // The colours are named after the main window's Edit menu in every window. Words are matched from their
