@@ -19,6 +19,8 @@
 #include "chess/mate_in_one.h"
 #include "chess/move_generation.h"
 
+namespace analysis {
+
 using model::GamePosition;
 using model::Genre;
 using model::Rules;
@@ -464,3 +466,5 @@ std::optional<PlayTree> SolveHelp(const GamePosition& position, const Stipulatio
     if (options.movesMade != nullptr) *options.movesMade += search.MovesMade();
     return solution;
 }
+
+}  // namespace analysis

@@ -5,6 +5,9 @@
 #include "analysis/solution_search.h"
 #include "model/game_fen.h"
 
+using analysis::AnalyseSolution;
+using analysis::PlayTree;
+
 using model::ReadGameFen;
 using model::Rules;
 
