@@ -13,6 +13,7 @@ SolutionModel::SolutionModel(ColumnWords words, Notation spoken, QObject* parent
 void SolutionModel::SetTree(std::shared_ptr<const SolutionTree> tree) {
     beginResetModel();
     tree_ = std::move(tree);
+    fetched_.clear();
     endResetModel();
 }
 
@@ -45,7 +46,7 @@ const std::vector<TreeItem>* SolutionModel::ChildrenOf(const QModelIndex& parent
 
 QModelIndex SolutionModel::index(int row, int column, const QModelIndex& parent) const {
     const std::vector<TreeItem>* children = ChildrenOf(parent);
-    if (children == nullptr || column != 0 || row < 0 || row >= static_cast<int>(children->size())) return {};
+    if (children == nullptr || column != 0 || row < 0 || row >= rowCount(parent)) return {};
     return IndexOf((*children)[static_cast<std::size_t>(row)]);
 }
 
@@ -57,7 +58,25 @@ QModelIndex SolutionModel::parent(const QModelIndex& child) const {
 
 int SolutionModel::rowCount(const QModelIndex& parent) const {
     const std::vector<TreeItem>* children = ChildrenOf(parent);
-    return children == nullptr ? 0 : static_cast<int>(children->size());
+    if (children == nullptr || (parent.isValid() && !fetched_.contains(ItemAt(parent)))) return 0;
+    return static_cast<int>(children->size());
+}
+
+bool SolutionModel::hasChildren(const QModelIndex& parent) const {
+    const std::vector<TreeItem>* children = ChildrenOf(parent);
+    return children != nullptr && !children->empty();
+}
+
+bool SolutionModel::canFetchMore(const QModelIndex& parent) const {
+    return parent.isValid() && hasChildren(parent) && !fetched_.contains(ItemAt(parent));
+}
+
+void SolutionModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) return;
+    const TreeItem* item = ItemAt(parent);
+    beginInsertRows(parent, 0, static_cast<int>(item->children.size()) - 1);
+    fetched_.insert(item);
+    endInsertRows();
 }
 
 int SolutionModel::columnCount(const QModelIndex& /*parent*/) const { return 1; }

@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 
 #include <memory>
+#include <unordered_set>
 
 #include "analysis/move_writer.h"
 #include "solution_window/item_text.h"
@@ -10,7 +11,9 @@
 
 // The solution's tree as Qt's views read it: one column, each item's text in
 // the chosen notation; a screen reader hears the moves in the letters of
-// the window's language, never as figurine signs.
+// the window's language, never as figurine signs. An item's children are
+// rows only once the view has fetched them on unfolding, so that neither
+// the view nor a screen reader walks the folded part of a large tree.
 class SolutionModel : public QAbstractItemModel {
 public:
     SolutionModel(analysis::ColumnWords words, analysis::Notation spoken, QObject* parent);
@@ -27,6 +30,9 @@ public:
     QModelIndex index(int row, int column, const QModelIndex& parent) const override;
     QModelIndex parent(const QModelIndex& child) const override;
     int rowCount(const QModelIndex& parent) const override;
+    bool hasChildren(const QModelIndex& parent) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     int columnCount(const QModelIndex& parent) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     // The one column is the solution, also to a screen reader, which would otherwise hear "1".
@@ -39,4 +45,5 @@ private:
     analysis::Notation spoken_;
     analysis::Notation notation_;
     std::shared_ptr<const SolutionTree> tree_;
+    std::unordered_set<const TreeItem*> fetched_;  // the items whose children are rows
 };

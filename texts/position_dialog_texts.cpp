@@ -20,15 +20,15 @@ constexpr PositionDialogTexts kSlovak{
 };
 
 constexpr PositionDialogTexts kHungarian{
-    .toMoveWhite = "Világos lép.",
-    .toMoveBlack = "Sötét lép.",
+    .toMoveWhite = "Fehér lép.",
+    .toMoveBlack = "Fekete lép.",
     .castling = "Sáncolás",
-    .castlingRights = {"Világos 0-0", "Világos 0-0-0", "Sötét 0-0", "Sötét 0-0-0"},
+    .castlingRights = {"Fehér 0-0", "Fehér 0-0-0", "Fekete 0-0", "Fekete 0-0-0"},
     .enPassant = "Menet közbeni ütés mezője:",
     .noEnPassant = "nincs",
     .rule = "Sáncolás csak ott engedhető meg, ahol a király és a bástya a kiinduló mezőjén áll, menet "
             "közbeni ütés csak azon a mezőn, amelyen egy gyalog éppen kettőt lépve átment. A tábla minden "
-            "módosítása után a feladványszerzők szokása érvényes: világos lép, sáncolni mindenütt szabad, "
+            "módosítása után a feladványszerzők szokása érvényes: fehér lép, sáncolni mindenütt szabad, "
             "ahol a király és a bástya a helyén áll, menet közbeni ütés pedig nincs.",
     .ok = "OK",
     .cancel = "Mégse",

@@ -261,7 +261,7 @@ TEST(RefusalTextOf, FollowsTheSideItConcerns) {
     const Refusal blackKingless = Refused(RefusalReason::NoKing, B, King);
     EXPECT_EQ(RefusalTextsFor(blackKingless.reason, blackKingless.side).english, "Black has no king");
     EXPECT_EQ(RefusalText(blackKingless.reason, blackKingless.side, Language::Slovak), "Čierny nemá kráľa");
-    EXPECT_EQ(RefusalText(blackKingless.reason, blackKingless.side, Language::Hungarian), "Sötétnek nincs királya");
+    EXPECT_EQ(RefusalText(blackKingless.reason, blackKingless.side, Language::Hungarian), "Feketének nincs királya");
     const Refusal whitePawns = Refused(RefusalReason::TooManyPawns, W, Pawn);
     EXPECT_EQ(RefusalTextsFor(whitePawns.reason, whitePawns.side).english, "White has more than 8 pawns");
     EXPECT_EQ(RefusalText(whitePawns.reason, whitePawns.side, Language::Slovak), "Biely má viac ako 8 pešiakov");

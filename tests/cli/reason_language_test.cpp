@@ -24,9 +24,9 @@ const std::vector<FaultLine>& FaultLines() {
         {"ranks", "ranks\t8/8\t", "only 2 ranks, not 8", "počet radov je len 2, nie 8", "csak 2 sor, nem 8"},
         {"black", "black\tk7/8/8/8/8/8/8/K7 b\t", "Black to move; only White to move is solved",
          "na ťahu je čierny; riešia sa len pozície s bielym na ťahu",
-         "sötét lép; csak olyan állás oldható meg, amelyben világos lép"},
+         "fekete lép; csak olyan állás oldható meg, amelyben fehér lép"},
         {"kings", "kings\t4k3/8/8/8/8/8/8/4K2K w\t", "White has more than one king", "Biely má dvoch kráľov",
-         "Világosnak két királya van"},
+         "Fehérnek két királya van"},
         {"column", "column\tk7/8/8/8/8/8/8/K7 w\tzz",
          "stipulation 'zz': a stipulation is written #n, h#n, h#n.5, s#n, r#n, hs#n, hs#n.5, =n, h=n, h=n.5 or s=n, "
          "a series ser-#n, ser-h#n, ser-s#n, ser-=n, ser-h=n or ser-s=n",

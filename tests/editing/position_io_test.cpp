@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                              u8"közötti számjegy és nem '/'",
                              "rank 8: 'h' at character 1 is not a piece letter, a digit 1-8 or '/'"},
                     FaultBox{U"M", "4k3/8/8/4P3/8/8/8/4K3 b - e6 0 1",
-                             u8"Az állást nem sikerült beolvasni: menet közbeni ütés mezője, 'e6': ha sötét lép, a 3. "
+                             u8"Az állást nem sikerült beolvasni: menet közbeni ütés mezője, 'e6': ha fekete lép, a 3. "
                              u8"soron kell lennie",
                              "en-passant field 'e6': with Black to move it must be on rank 3"},
                     FaultBox{U"M", "4k3/8/8/8/8/8/8/4K3 w - - 0",

@@ -199,7 +199,7 @@ TEST(PositionPropertiesHungarian, TheDialogSpeaksHungarian) {
     ModalSteps answers({[](QWidget& dialog) {
         EXPECT_EQ(dialog.windowTitle(), Utf8(u8"Az állás tulajdonságai"));
         EXPECT_EQ(dialog.findChild<QGroupBox*>("PositionCastling")->title(), Utf8(u8"Sáncolás"));
-        EXPECT_EQ(dialog.findChild<QCheckBox*>("PositionCastling_3")->text(), Utf8(u8"Sötét 0-0-0"));
+        EXPECT_EQ(dialog.findChild<QCheckBox*>("PositionCastling_3")->text(), Utf8(u8"Fekete 0-0-0"));
         EXPECT_EQ(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text(), Utf8(u8"Mégse"));
         dialog.close();
     }});

@@ -44,7 +44,7 @@ const LanguageCase kLanguages[] = {
      u8"Biely nemá kráľa"},
     {U"M", u8"&Teljes megoldás", u8"Teljes megoldás", u8"A feladatnak nincs megoldása.", u8"Mellékmegoldás.",
      u8"Kulcslépések:\n1.0-0! (2.e8=V#, 2.e8=B#)\n1.Bf1! (2.e8=V#, 2.e8=B#)\n", u8"A szabályok azóta megváltoztak.",
-     u8"Világosnak nincs királya"},
+     u8"Fehérnek nincs királya"},
 };
 
 class WholeSolution : public testing::TestWithParam<LanguageCase> {

@@ -73,24 +73,24 @@ INSTANTIATE_TEST_SUITE_P(
         Admission{kBlackToMove, "h#2", kR, {}, {}, {}},
         Admission{kBlackToMove, "s#2", kF, "the stipulation lets White move first, but Black is to move",
                   "podľa zadania ťahá prvý biely, ťah má však čierny",
-                  "a feltétel szerint világos kezd, de sötét van lépésen"},
+                  "a feltétel szerint fehér kezd, de fekete van lépésen"},
         Admission{kBlackToMove, "#3", kR, "the stipulation lets White move first, but Black is to move",
                   "podľa zadania ťahá prvý biely, ťah má však čierny",
-                  "a feltétel szerint világos kezd, de sötét van lépésen"},
+                  "a feltétel szerint fehér kezd, de fekete van lépésen"},
         Admission{kBlackToMove, "h#2.5", kF, "the stipulation lets White move first, but Black is to move",
                   "podľa zadania ťahá prvý biely, ťah má však čierny",
-                  "a feltétel szerint világos kezd, de sötét van lépésen"},
+                  "a feltétel szerint fehér kezd, de fekete van lépésen"},
         Admission{kWhiteToMove, "h#2", kF, "the stipulation lets Black move first, but White is to move",
                   "podľa zadania ťahá prvý čierny, ťah má však biely",
-                  "a feltétel szerint sötét kezd, de világos van lépésen"},
+                  "a feltétel szerint fekete kezd, de fehér van lépésen"},
         // A two-mover in its own words under either rules, which name no stipulation:
         // the main window has no stipulation field.
         Admission{kBlackToMove, "#2", kF, "Black to move; only White to move is solved",
                   "na ťahu je čierny; riešia sa len pozície s bielym na ťahu",
-                  "sötét lép; csak olyan állás oldható meg, amelyben világos lép"},
+                  "fekete lép; csak olyan állás oldható meg, amelyben fehér lép"},
         Admission{kBlackToMove, "#2", kR, "Black to move; only White to move is solved",
                   "na ťahu je čierny; riešia sa len pozície s bielym na ťahu",
-                  "sötét lép; csak olyan állás oldható meg, amelyben világos lép"}));
+                  "fekete lép; csak olyan állás oldható meg, amelyben fehér lép"}));
 
 // Who moves is judged before the pieces: a Black to move with two white
 // queens is refused for the side to move.
@@ -98,17 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
     Pieces, AdmitTable,
     testing::Values(
         Admission{"3qk3/8/8/8/8/8/8/2QQK3 w - - 0 1", "#2", kR, "white queens: 2, at most 1",
-                  "Biely má viac ako jednu dámu", "Világosnak egynél több királynője van"},
+                  "Biely má viac ako jednu dámu", "Fehérnek egynél több királynője van"},
         Admission{"8/8/8/8/8/8/8/4K3 w - - 0 1", "#2", kR, "black kings: 0, must be 1", "Čierny nemá kráľa",
-                  "Sötétnek nincs királya"},
+                  "Feketének nincs királya"},
         Admission{"3qk3/8/8/8/8/8/8/2QQK3 b - - 0 1", "#2", kR, "Black to move; only White to move is solved",
                   "na ťahu je čierny; riešia sa len pozície s bielym na ťahu",
-                  "sötét lép; csak olyan állás oldható meg, amelyben világos lép"},
+                  "fekete lép; csak olyan állás oldható meg, amelyben fehér lép"},
         // The full rules allow a promoted queen, not a check on the side that waits.
         Admission{"3qk3/8/8/8/8/8/8/2QQK3 w - - 0 1", "#2", kF, {}, {}, {}},
         Admission{"4k3/8/8/8/8/8/8/4KQ2 b - - 0 1", "h#2", kF, {}, {}, {}},
         Admission{"4k3/8/8/8/8/8/8/4Q1K1 w - - 0 1", "#2", kF, "Black is in check although White is to move",
-                  "Čierny je v šachu, hoci biely je na ťahu", "Sötét sakkban áll, pedig világos lép"},
+                  "Čierny je v šachu, hoci biely je na ťahu", "Fekete sakkban áll, pedig fehér lép"},
         Admission{"4k3/8/8/8/8/8/8/4Q1K1 w - - 0 1", "#2", kR, {}, {}, {}}));
 
 }  // namespace

@@ -71,6 +71,7 @@ TEST_P(DualMark, FollowsTheReferencesQuickestContinuations) {
     model.SetTree(WindowTree(c));
     const QModelIndex keys = model.index(0, 0, QModelIndex());
     ASSERT_EQ(SolutionModel::ItemAt(keys)->section, SectionKind::Keys);
+    model.fetchMore(keys);
     const std::string mark = " (" + std::string(own.dualMark) + ')';
     int duals = 0;
     int singles = 0;
@@ -79,6 +80,7 @@ TEST_P(DualMark, FollowsTheReferencesQuickestContinuations) {
         const std::string keyMove = CoordinateText(SolutionModel::ItemAt(key)->moves.front());
         const auto refKey = std::ranges::find(expected.keys, keyMove, &ref::ProblemKey::move);
         ASSERT_NE(refKey, expected.keys.end()) << keyMove;
+        model.fetchMore(key);
         for (int d = 0; d < model.rowCount(key); ++d) {
             const QModelIndex defence = model.index(d, 0, key);
             const TreeItem& item = *SolutionModel::ItemAt(defence);

@@ -1,3 +1,4 @@
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "analysis/problem_search.h"
@@ -33,8 +34,9 @@ namespace {
 
 std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
-// The model's items, one line each, indented two blanks a level.
-void Dump(const SolutionModel& model, const QModelIndex& parent, int depth, std::string& out) {
+// The model's items, one line each, indented two blanks a level, each unfolded as a view unfolds it.
+void Dump(SolutionModel& model, const QModelIndex& parent, int depth, std::string& out) {
+    model.fetchMore(parent);
     for (int row = 0; row < model.rowCount(parent); ++row) {
         const QModelIndex index = model.index(row, 0, parent);
         out += std::string(2 * static_cast<std::size_t>(depth), ' ');
@@ -190,11 +192,73 @@ TEST(SolutionModelTest, AScreenReaderHearsLettersWhereTheViewShowsFigurines) {
                         Notation::Slovak, nullptr);
     model.SetTree(TreeOf(*solution));
     model.SetNotation(Notation::Figurine);
+    model.fetchMore(model.index(0, 0, QModelIndex()));
     const QModelIndex key = model.index(0, 0, model.index(0, 0, QModelIndex()));
     EXPECT_EQ(model.data(key, Qt::DisplayRole).toString(), QString::fromUtf8(u8"1.♖xc5! (Nevýhoda ťahu)"));
     EXPECT_EQ(model.data(key, Qt::AccessibleTextRole).toString(), QString::fromUtf8(u8"1.Vxc5! (Nevýhoda ťahu)"));
     EXPECT_EQ(model.parent(key), model.index(0, 0, QModelIndex()));
     EXPECT_FALSE(model.index(5, 0, QModelIndex()).isValid());
+}
+
+// A key with defences, each with mates: a tree as large as a long three-mover's, built by hand since
+// the model reads only its shape.
+std::shared_ptr<const SolutionTree> WideTree(int keys, int defences, int mates) {
+    SolutionMove move;
+    move.from = model::Square::e2;
+    move.to = model::Square::e4;
+    const auto item = [&](ItemKind kind) {
+        TreeItem made;
+        made.kind = kind;
+        made.moves = {move};
+        return made;
+    };
+    auto tree = std::make_shared<SolutionTree>();
+    TreeItem& section = tree->sections.emplace_back();
+    section.children.assign(static_cast<std::size_t>(keys), item(ItemKind::Key));
+    for (TreeItem& key : section.children) {
+        key.children.assign(static_cast<std::size_t>(defences), item(ItemKind::Defence));
+        for (TreeItem& defence : key.children) defence.children.assign(static_cast<std::size_t>(mates), item(ItemKind::Mate));
+    }
+    const std::function<void(TreeItem&)> link = [&](TreeItem& parent) {
+        for (std::size_t row = 0; row < parent.children.size(); ++row) {
+            parent.children[row].parent = &parent;
+            parent.children[row].row = static_cast<int>(row);
+            link(parent.children[row]);
+        }
+    };
+    link(section);
+    return tree;
+}
+
+// Every row the model gives below a parent, as a view or a screen reader walks it.
+int ShownRows(const SolutionModel& model, const QModelIndex& parent) {
+    int rows = model.rowCount(parent);
+    for (int row = 0; row < model.rowCount(parent); ++row) rows += ShownRows(model, model.index(row, 0, parent));
+    return rows;
+}
+
+TEST(SolutionModelTest, GivesTheRowsOfALargeTreeOnlyAsTheViewUnfoldsThem) {
+    SolutionModel model(ColumnWords{SolutionTextsFor(Language::Slovak), WorkbenchTextsFor(Language::Slovak)},
+                        Notation::Slovak, nullptr);
+    model.SetTree(WideTree(10, 100, 100));
+    const QModelIndex section = model.index(0, 0, QModelIndex());
+    EXPECT_EQ(ShownRows(model, QModelIndex()), 1);
+    EXPECT_TRUE(model.hasChildren(section));
+
+    QTreeView view;
+    view.setModel(&model);
+    view.expandToDepth(1);
+    EXPECT_EQ(ShownRows(model, QModelIndex()), 1 + 10 + 10 * 100);  // of 101,011 items
+
+    const QModelIndex defence = model.index(99, 0, model.index(9, 0, section));
+    ASSERT_TRUE(defence.isValid());
+    EXPECT_EQ(model.rowCount(defence), 0);
+    EXPECT_TRUE(model.hasChildren(defence));
+    view.expand(defence);
+    EXPECT_EQ(model.rowCount(defence), 100);
+    EXPECT_EQ(SolutionModel::ItemAt(model.index(99, 0, defence))->kind, ItemKind::Mate);
+    EXPECT_EQ(model.parent(model.index(99, 0, defence)), defence);
+    EXPECT_EQ(ShownRows(model, QModelIndex()), 1 + 10 + 10 * 100 + 100);
 }
 
 TEST(ColumnTextTest, CopyAllLaysTheTreeOutAsAColumnInTheTreesOrder) {

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         Worded{Fault(ReadFaultCode::NotPieceLetter, 1, 17, 0xC3), Language::Hungarian,
                "1. sor, 17. karakter: 0xC3 bájt nem bábu betűje, nem 1-8 közötti számjegy és nem '/'"},
         Worded{Fault(ReadFaultCode::CastlingPieces, 0, 1, 'q'), Language::Hungarian,
-               "sáncolási mező, '', 1. karakter: 'q' feltétele sötét király az e8-on és sötét bástya az a8-on"}));
+               "sáncolási mező, '', 1. karakter: 'q' feltétele fekete király az e8-on és fekete bástya az a8-on"}));
 
 // Every code's words in each language, with the arguments of Example put in:
 // a wording changed in any one language shows here.
@@ -169,16 +169,16 @@ const CodeWords kEveryCode[] = {
          "sáncolási mező, 'QK', 2. karakter: 'd7' után jön 'K', nem KQkq sorrendben"},
         {C::CastlingPieces, "castling field 'QK': 'K' at character 2 needs the white king on e1 and a white rook on h1",
          "pole rošády 'QK': 'K' na 2. znaku potrebuje bieleho kráľa na e1 a bielu vežu na h1",
-         "sáncolási mező, 'QK', 2. karakter: 'K' feltétele világos király az e1-en és világos bástya a h1-en"},
+         "sáncolási mező, 'QK', 2. karakter: 'K' feltétele fehér király az e1-en és fehér bástya a h1-en"},
         {C::EnPassantField, "en-passant field 'QK' is not '-' or a square on rank 3 or 6",
          "pole brania mimochodom 'QK' nie je '-' ani pole na 3. alebo 6. rade",
          "a menet közbeni ütés mezője, 'QK', nem '-' és nem a 3. vagy a 6. sor mezője"},
         {C::EnPassantRankSix, "en-passant field 'QK': with White to move it must be on rank 6",
          "pole brania mimochodom 'QK': keď je na ťahu biely, musí byť na 6. rade",
-         "menet közbeni ütés mezője, 'QK': ha világos lép, a 6. soron kell lennie"},
+         "menet közbeni ütés mezője, 'QK': ha fehér lép, a 6. soron kell lennie"},
         {C::EnPassantRankThree, "en-passant field 'QK': with Black to move it must be on rank 3",
          "pole brania mimochodom 'QK': keď je na ťahu čierny, musí byť na 3. rade",
-         "menet közbeni ütés mezője, 'QK': ha sötét lép, a 3. soron kell lennie"},
+         "menet közbeni ütés mezője, 'QK': ha fekete lép, a 3. soron kell lennie"},
         {C::EnPassantNotEmpty, "en-passant field 'QK': d7 is not empty",
          "pole brania mimochodom 'QK': d7 nie je prázdne",
          "menet közbeni ütés mezője, 'QK': d7 nem üres"},
@@ -187,10 +187,10 @@ const CodeWords kEveryCode[] = {
          "menet közbeni ütés mezője, 'QK': d7, ahonnan a gyalog jött, nem üres"},
         {C::EnPassantNoBlackPawn, "en-passant field 'QK': no black pawn on d7",
          "pole brania mimochodom 'QK': na d7 nie je čierny pešiak",
-         "menet közbeni ütés mezője, 'QK': d7 mezőn nincs sötét gyalog"},
+         "menet közbeni ütés mezője, 'QK': d7 mezőn nincs fekete gyalog"},
         {C::EnPassantNoWhitePawn, "en-passant field 'QK': no white pawn on d7",
          "pole brania mimochodom 'QK': na d7 nie je biely pešiak",
-         "menet közbeni ütés mezője, 'QK': d7 mezőn nincs világos gyalog"},
+         "menet közbeni ütés mezője, 'QK': d7 mezőn nincs fehér gyalog"},
         {C::MoveNumberMissing, "the move number is missing after the halfmove clock 'd7'",
          "za počítadlom polťahov 'd7' chýba číslo ťahu",
          "a féllépésszámláló ('d7') után hiányzik a lépésszám"},

@@ -58,13 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "Dvaja bieli strelci na rovnakej farbe polí"},
         KnownText{RefusalReason::InCheckNotToMove, Side::Black, Language::Slovak,
                   "Čierny je v šachu, hoci biely je na ťahu"},
-        KnownText{RefusalReason::TwoKings, Side::White, Language::Hungarian, "Világosnak két királya van"},
+        KnownText{RefusalReason::TwoKings, Side::White, Language::Hungarian, "Fehérnek két királya van"},
         KnownText{RefusalReason::TooManyPawns, Side::White, Language::Hungarian,
-                  "Világosnak 8-nál több gyalogja van"},
-        KnownText{RefusalReason::NoKing, Side::Black, Language::Hungarian, "Sötétnek nincs királya"},
+                  "Fehérnek 8-nál több gyalogja van"},
+        KnownText{RefusalReason::NoKing, Side::Black, Language::Hungarian, "Feketének nincs királya"},
         KnownText{RefusalReason::TwoBishopsOnOneColour, Side::White, Language::Hungarian,
-                  "Két világos futó azonos színű mezőn"},
+                  "Két fehér futó azonos színű mezőn"},
         KnownText{RefusalReason::InCheckNotToMove, Side::Black, Language::Hungarian,
-                  "Sötét sakkban áll, pedig világos lép"}));
+                  "Fekete sakkban áll, pedig fehér lép"}));
 
 }  // namespace
