@@ -15,6 +15,7 @@ using analysis::Notation;
 using analysis::NotationOf;
 using analysis::PlayTree;
 using analysis::ProblemOptions;
+using analysis::SolutionMove;
 using analysis::SolveForcing;
 using analysis::SolveHelp;
 using analysis::VerdictLine;
