@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace analysis {
+
 using texts::CountedWord;
 using texts::SolutionTexts;
 
@@ -184,3 +186,5 @@ std::string TreeLineText(const PlayTree& tree, const PlayLine& line, Notation no
     if (tree.goal == Goal::Stalemate && !line.empty()) text += '=';
     return text;
 }
+
+}  // namespace analysis

@@ -8,6 +8,8 @@
 #include "texts/solution_texts.h"
 #include "texts/workbench_texts.h"
 
+namespace analysis {
+
 // The words a solution is written in: those of the command line and the
 // window, and the forms that follow a count.
 struct ColumnWords {
@@ -47,3 +49,5 @@ std::string SeriesLineText(const PlayLine& line, int seriesMoves, Notation notat
 // A line of the tree: SeriesLineText for a series, HelpLineText otherwise;
 // a stalemate genre's line ends in '=', its last move stalemating.
 std::string TreeLineText(const PlayTree& tree, const PlayLine& line, Notation notation);
+
+}  // namespace analysis

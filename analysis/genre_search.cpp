@@ -17,6 +17,8 @@
 #include "chess/obligation_search.h"
 #include "chess/series_search.h"
 
+namespace analysis {
+
 using chess::GameState;
 using chess::Move;
 using chess::MoveList;
@@ -314,3 +316,5 @@ std::optional<PlayTree> SolveObligation(const GamePosition& position, const Stip
     if (options.movesMade != nullptr) *options.movesMade += search.MovesMade();
     return solution;
 }
+
+}  // namespace analysis

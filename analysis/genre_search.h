@@ -7,6 +7,8 @@
 #include "model/game_position.h"
 #include "model/stipulation.h"
 
+namespace analysis {
+
 // Whether the stipulation is one of the genres solved here rather than by
 // SolveForcing and SolveHelp: a series, r#n, hs#n, =n, h=n or s=n.
 bool IsLaterGenre(const model::Stipulation& stipulation);
@@ -28,3 +30,5 @@ std::optional<PlayTree> SolveLines(const model::GamePosition& position, const mo
 // replies, which it lists. Nothing when stopped.
 std::optional<PlayTree> SolveObligation(const model::GamePosition& position, const model::Stipulation& stipulation,
                                         const ProblemOptions& options);
+
+}  // namespace analysis

@@ -2,6 +2,8 @@
 
 #include "chess/mate_finder.h"
 
+namespace analysis {
+
 using model::King;
 using model::Opponent;
 using model::Rules;
@@ -53,3 +55,5 @@ void CollectMates(GameState& state, Rules rules, const MoveList& legal, MoveList
               : CollectMatesOf<Rules::Restricted, Side::Black>(state, legal, mates);
     }
 }
+
+}  // namespace analysis

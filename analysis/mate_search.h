@@ -4,6 +4,8 @@
 #include "chess/move_list.h"
 #include "model/rules.h"
 
+namespace analysis {
+
 // Mates in one for the side to move, on the core's check lines: only the
 // moves that give check are played. The state is played on and left as it
 // was; nothing is allocated.
@@ -14,3 +16,5 @@ bool HasMateInOne(chess::GameState& state, model::Rules rules, chess::Move& reme
 
 // Every mating move among the legal ones, in their order.
 void CollectMates(chess::GameState& state, model::Rules rules, const chess::MoveList& legal, chess::MoveList& mates);
+
+}  // namespace analysis

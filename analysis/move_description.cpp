@@ -2,6 +2,8 @@
 
 #include "chess/move_generation.h"
 
+namespace analysis {
+
 using model::KindOf;
 using model::King;
 using model::Opponent;
@@ -58,3 +60,5 @@ SolutionMove DescribeMove(chess::GameState& state, const chess::Move& move, cons
     state.Unmake(move, undo);
     return described;
 }
+
+}  // namespace analysis

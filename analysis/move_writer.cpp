@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace analysis {
+
 using texts::Language;
 using texts::MessageTexts;
 
@@ -120,3 +122,5 @@ std::string AnswerText(const SolutionMove& key, const MessageTexts& texts) {
     text += ')';
     return text;
 }
+
+}  // namespace analysis

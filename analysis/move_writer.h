@@ -8,6 +8,8 @@
 #include "chess/move.h"
 #include "texts/language_texts.h"
 
+namespace analysis {
+
 // Every move text the program writes: the answer to the problem, short and
 // long algebraic notation and the coordinate form.
 
@@ -37,3 +39,5 @@ std::string CoordinateText(const chess::Move& move);
 // " 1.  Pd6 e.p.  (z pozície e5)". Only the piece, the squares, the
 // promotion and whether it castles or takes en passant are looked at.
 std::string AnswerText(const SolutionMove& key, const texts::MessageTexts& texts);
+
+}  // namespace analysis

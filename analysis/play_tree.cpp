@@ -1,5 +1,7 @@
 #include "analysis/play_tree.h"
 
+namespace analysis {
+
 Verdict VerdictOf(const PlayTree& tree) {
     if (tree.play != PlayKind::Forcing) {
         if (tree.lines.empty()) return Verdict::Unsolved;
@@ -22,3 +24,5 @@ SolutionCounts CountsOf(const PlayTree& tree) {
     counts.tries = static_cast<int>(tree.tries.size());
     return counts;
 }
+
+}  // namespace analysis

@@ -7,6 +7,8 @@
 #include "analysis/solution_move.h"
 #include "model/stipulation.h"
 
+namespace analysis {
+
 // The solution of a problem of any stipulation as one tree: the first moves
 // that solve (keys), that solve too soon (short mates, short keys) or almost
 // (tries), each with its threat and the play below it down to the goal; the
@@ -125,3 +127,5 @@ struct PlayTree {
 Verdict VerdictOf(const PlayTree& tree);
 // The keys' shown defences, those with a dual among them, and the tries.
 SolutionCounts CountsOf(const PlayTree& tree);
+
+}  // namespace analysis

@@ -6,6 +6,8 @@
 #include "chess/game_state.h"
 #include "chess/move.h"
 
+namespace analysis {
+
 using model::ColourOf;
 using model::GamePosition;
 using model::KindOf;
@@ -25,3 +27,5 @@ GamePosition Played(const GamePosition& position, const SolutionMove& move) {
     state.Make(chess::Move{move.from, move.to, promotion, flags});
     return state.ToGamePosition();
 }
+
+}  // namespace analysis

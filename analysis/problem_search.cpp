@@ -20,6 +20,8 @@
 #include "chess/mate_in_one.h"
 #include "chess/move_generation.h"
 
+namespace analysis {
+
 using model::GamePosition;
 using model::Genre;
 using model::Rules;
@@ -483,3 +485,5 @@ std::optional<PlayTree> SolveHelp(const GamePosition& position, const Stipulatio
     if (options.movesMade != nullptr) *options.movesMade += search.MovesMade();
     return solution;
 }
+
+}  // namespace analysis

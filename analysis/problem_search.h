@@ -13,6 +13,8 @@
 #include "model/game_position.h"
 #include "model/stipulation.h"
 
+namespace analysis {
+
 struct ProblemOptions {
     model::Rules rules = model::Rules::Full;
     // #n, s#n: a first move is a try when 1 to this many Black replies refute it.
@@ -43,3 +45,5 @@ std::optional<PlayTree> SolveForcing(const model::GamePosition& position, const 
 // the short ones. Nothing when stopped.
 std::optional<PlayTree> SolveHelp(const model::GamePosition& position, const model::Stipulation& stipulation,
                                   const ProblemOptions& options);
+
+}  // namespace analysis

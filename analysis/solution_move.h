@@ -5,6 +5,8 @@
 #include "model/board.h"
 #include "model/square.h"
 
+namespace analysis {
+
 // One move of a solution, with what its written forms need: the piece, the
 // squares, whether it captures, checks or mates, and whether the file or the
 // rank of its start must be named because another piece of its kind could
@@ -24,3 +26,5 @@ struct SolutionMove {
 
     friend bool operator==(const SolutionMove&, const SolutionMove&) = default;
 };
+
+}  // namespace analysis

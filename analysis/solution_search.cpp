@@ -10,6 +10,8 @@
 #include "chess/game_state.h"
 #include "chess/move_generation.h"
 
+namespace analysis {
+
 using model::GamePosition;
 using model::kNoSquare;
 using model::Rules;
@@ -187,3 +189,5 @@ std::optional<PlayTree> AnalyseSolution(const GamePosition& position, const Anal
     solution.counts = CountsOf(solution);
     return solution;
 }
+
+}  // namespace analysis

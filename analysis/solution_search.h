@@ -7,6 +7,8 @@
 #include "model/rules.h"
 #include "model/game_position.h"
 
+namespace analysis {
+
 struct AnalysisOptions {
     model::Rules rules = model::Rules::Full;
     // A first move is a try when at least one and at most this many Black
@@ -22,3 +24,5 @@ struct AnalysisOptions {
 // nothing when onProgress stopped it. The search itself allocates nothing;
 // only the solution it writes does.
 std::optional<PlayTree> AnalyseSolution(const model::GamePosition& position, const AnalysisOptions& options);
+
+}  // namespace analysis

@@ -10,6 +10,8 @@
 #include "chess/move_generation.h"
 #include "chess/move_list.h"
 
+namespace analysis {
+
 using chess::Bitboard;
 using chess::GameState;
 using model::GamePosition;
@@ -184,3 +186,5 @@ std::vector<Theme> ThemesOf(const GamePosition& diagram, const PlayTree& tree, R
     }
     return reader.themes;
 }
+
+}  // namespace analysis

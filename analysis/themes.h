@@ -8,6 +8,8 @@
 #include "model/game_position.h"
 #include "model/rules.h"
 
+namespace analysis {
+
 // What a two-mover's solution shows, read off its play tree: the features of
 // each key and try, and the kind of play the phases make together.
 
@@ -57,3 +59,5 @@ struct Theme {
 // then its tries, each in the order of ThemeName. Nothing for other
 // stipulations. The diagram is the position the tree was solved from.
 std::vector<Theme> ThemesOf(const model::GamePosition& diagram, const PlayTree& tree, model::Rules rules);
+
+}  // namespace analysis

@@ -28,6 +28,9 @@
 #include "solver/mate_in_two_solver.h"
 #include "testkit/collection/game_collection.h"
 
+using analysis::AnalyseSolution;
+using analysis::AnalysisOptions;
+
 using model::Board;
 using model::GamePosition;
 using model::NoProgress;

@@ -21,6 +21,13 @@
 #include "testkit/full_positions/full_positions.h"
 #include "testkit/genre_corpus/genre_corpus.h"
 
+using analysis::PlayTree;
+using analysis::ProblemOptions;
+using analysis::SolveLines;
+using analysis::SolveObligation;
+using analysis::SolvesInLines;
+using analysis::Verdict;
+
 using model::GamePosition;
 using model::Genre;
 using model::ReadGameFen;

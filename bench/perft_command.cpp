@@ -9,6 +9,8 @@
 #include "model/game_fen.h"
 #include "texts/read_fault_texts.h"
 
+using analysis::CoordinateText;
+
 using texts::EnglishText;
 
 using model::GameFenReading;

@@ -6,6 +6,10 @@
 #include "analysis/solution_search.h"
 #include "bench/timing.h"
 
+using analysis::AnalyseSolution;
+using analysis::AnalysisOptions;
+using analysis::PlayTree;
+
 using model::GamePosition;
 using model::Rules;
 

@@ -15,6 +15,11 @@
 #include "testkit/full_positions/full_positions.h"
 #include "testkit/stipulation_corpus/stipulation_corpus.h"
 
+using analysis::ProblemOptions;
+using analysis::SolveForcing;
+using analysis::SolveHelp;
+using analysis::Verdict;
+
 using model::GamePosition;
 using model::Genre;
 using model::ReadGameFen;

@@ -6,6 +6,8 @@
 #include "problem/escaped_text.h"
 #include "texts/stipulation_texts.h"
 
+using analysis::NotationNamed;
+
 using texts::Language;
 using texts::StipulationFaultTexts;
 

@@ -32,7 +32,7 @@ struct CommandOptions {
     bool allKeys = false;
     bool stats = false;
     bool tree = false;                 // the whole solution of every position
-    std::optional<Notation> notation;  // of the tree; the --lang letters when not given
+    std::optional<analysis::Notation> notation;  // of the tree; the --lang letters when not given
     std::optional<int> refutations;    // at most this many make a first move a try; 1 when not given
     bool noThreat = false;             // the tree's text leaves out the keys' threats,
     bool noTries = false;              // the tries

@@ -24,13 +24,13 @@ struct PositionRecord {
     KeySearch search;    // empty unless solved
     std::vector<std::string> shortMates;  // White's mates in one, coordinate form; not with --tree
     std::optional<LineFault> fault;  // why it is invalid
-    std::optional<PlayTree> tree;  // with --tree, unless invalid
+    std::optional<analysis::PlayTree> tree;  // with --tree, unless invalid
     model::Stipulation stipulation;  // the one the line was read under
 };
 
 // How --tree writes the whole solution.
 struct TreeChoice {
-    Notation notation = Notation::Slovak;
+    analysis::Notation notation = analysis::Notation::Slovak;
     int refutations = 1;
     // Parts of the text format's column left out.
     bool noThreat = false;
@@ -59,7 +59,7 @@ struct OutputChoice {
     bool named = false;
     bool board = false;  // a diagram above each problem in text
     // Of the answers to the stipulations beyond #2.
-    Notation notation = Notation::Slovak;
+    analysis::Notation notation = analysis::Notation::Slovak;
     std::optional<TreeChoice> tree;       // with --tree: its records instead
 };
 

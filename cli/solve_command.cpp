@@ -33,6 +33,8 @@
 #include "texts/solution_texts.h"
 #include "texts/workbench_texts.h"
 
+using analysis::NotationOf;
+
 using texts::Language;
 using texts::MessageTexts;
 using texts::SolutionTextsFor;

@@ -7,6 +7,20 @@
 #include "cli/tree_json.h"
 #include "problem/escaped_text.h"
 
+using analysis::ColumnText;
+using analysis::ColumnWords;
+using analysis::CoordinateText;
+using analysis::FirstMovePlay;
+using analysis::MoveText;
+using analysis::Notation;
+using analysis::PlayKind;
+using analysis::PlayLine;
+using analysis::PlayTree;
+using analysis::SolutionMove;
+using analysis::TreeLineText;
+using analysis::Verdict;
+using analysis::VerdictLine;
+
 namespace {
 
 constexpr std::string_view kVerdictNames[] = {"sound", "cooked", "short", "unsolved"};

@@ -9,10 +9,10 @@
 #include "cli/output_format.h"
 
 // "sound", "cooked", "short" or "unsolved".
-std::string_view VerdictName(Verdict verdict);
+std::string_view VerdictName(analysis::Verdict verdict);
 
 // The moves ';'-separated, in coordinates or in the notation.
-std::string Joined(const std::vector<SolutionMove>& moves, std::optional<Notation> notation = std::nullopt);
+std::string Joined(const std::vector<analysis::SolutionMove>& moves, std::optional<analysis::Notation> notation = std::nullopt);
 
 // The TSV column names of --tree, tab-separated.
 extern const std::string_view kTreeColumns;

@@ -6,6 +6,17 @@
 #include "cli/json_line.h"
 #include "cli/tree_format.h"
 
+using analysis::CoordinateText;
+using analysis::FirstMovePlay;
+using analysis::MoveText;
+using analysis::Notation;
+using analysis::PlayContinuation;
+using analysis::PlayKind;
+using analysis::PlayLine;
+using analysis::PlayTree;
+using analysis::PlayVariation;
+using analysis::SolutionMove;
+
 using model::Genre;
 using model::StipulationText;
 

@@ -15,6 +15,8 @@
 #include "testkit/full_reference/fen.h"
 #include "testkit/full_reference/legal_moves.h"
 
+using analysis::CoordinateText;
+
 using model::GameFenReading;
 using model::GamePosition;
 using model::KindOf;

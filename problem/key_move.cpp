@@ -1,5 +1,7 @@
 #include "problem/key_move.h"
 
+using analysis::SolutionMove;
+
 using model::Board;
 using model::KindOf;
 using model::PieceCode;

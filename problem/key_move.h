@@ -8,7 +8,7 @@
 
 // What the answer text needs of a key: the piece on its start square, the
 // squares, the promotion and whether it castles or takes en passant.
-SolutionMove AnswerMove(model::PieceCode mover, model::Square from, model::Square to);
-SolutionMove AnswerMove(const chess::GameState& state, const chess::Move& key);
+analysis::SolutionMove AnswerMove(model::PieceCode mover, model::Square from, model::Square to);
+analysis::SolutionMove AnswerMove(const chess::GameState& state, const chess::Move& key);
 // A key of the first version's search, on the board it searched.
-SolutionMove AnswerMove(const model::Board& board, const KeyMove& key);
+analysis::SolutionMove AnswerMove(const model::Board& board, const KeyMove& key);

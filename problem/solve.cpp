@@ -14,6 +14,24 @@
 #include "problem/key_move.h"
 #include "solver/mate_in_two_solver.h"
 
+using analysis::AnalyseSolution;
+using analysis::AnswerText;
+using analysis::CoordinateText;
+using analysis::FirstMovePlay;
+using analysis::IsLaterGenre;
+using analysis::MoveText;
+using analysis::Notation;
+using analysis::PlayLine;
+using analysis::PlayTree;
+using analysis::ProblemOptions;
+using analysis::SolutionMove;
+using analysis::SolveForcing;
+using analysis::SolveHelp;
+using analysis::SolveLines;
+using analysis::SolveObligation;
+using analysis::SolvesInLines;
+using analysis::TreeLineText;
+
 using texts::MessageTexts;
 
 using model::Board;

@@ -53,7 +53,7 @@ struct Request {
     // The words of a two-mover's answers (" 1.  Dd8  (z pozície d1)");
     // the other stipulations' answers are moves in this notation ("1.Dd8+").
     const texts::MessageTexts* texts = nullptr;
-    Notation notation = Notation::Slovak;
+    analysis::Notation notation = analysis::Notation::Slovak;
     // Kept between problems; none: the searches are made for this one.
     SolveSpace* space = nullptr;
 };
@@ -72,7 +72,7 @@ struct KeySearch {
 struct Solution {
     KeySearch search;
     std::vector<std::string> shortMates;  // White's mates at once, coordinate form
-    std::optional<PlayTree> tree;         // Wanted::Whole
+    std::optional<analysis::PlayTree> tree;         // Wanted::Whole
 };
 
 // Solves the problem, which Admit has let through, under its rules. The

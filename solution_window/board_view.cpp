@@ -7,6 +7,8 @@
 #include "solution_window/board_speech.h"
 #include "widgets/ui_text.h"
 
+using analysis::SolutionMove;
+
 using texts::WorkbenchTexts;
 
 using model::BoardOf;

@@ -19,7 +19,7 @@ public:
 
     // The caption is the problem's: its stipulation and the piece count of
     // its diagram, which the position shown may have moved on from.
-    void SetPosition(const model::GamePosition& position, const std::optional<SolutionMove>& last,
+    void SetPosition(const model::GamePosition& position, const std::optional<analysis::SolutionMove>& last,
                      const QString& stipulation, const QString& pieceCount);
     const model::GamePosition& Position() const { return position_; }
     // What is said of a square: "e4, biely pešiak", and whether the last move left or reached it.
@@ -49,7 +49,7 @@ private:
 
     const texts::WorkbenchTexts& texts_;
     model::GamePosition position_;
-    std::optional<SolutionMove> last_;
+    std::optional<analysis::SolutionMove> last_;
     DiagramStyle style_{.coordinates = true, .stipulation = {}};
     QString pieceCount_;
     model::Square cursor_ = model::MakeSquare(4, 3);

@@ -2,6 +2,12 @@
 
 #include <string_view>
 
+using analysis::ColumnWords;
+using analysis::MoveText;
+using analysis::Notation;
+using analysis::SeriesLineText;
+using analysis::SolutionMove;
+
 namespace {
 
 std::string_view SectionWord(const TreeItem& section, const ColumnWords& words) {

@@ -7,8 +7,8 @@
 #include "solution_window/solution_tree.h"
 
 // "1.Dd8 Kh8 2.Df8#": moves numbered from the first, whose side is given.
-std::string MovesText(const std::vector<SolutionMove>& moves, int number, bool blackFirst, Notation notation);
+std::string MovesText(const std::vector<analysis::SolutionMove>& moves, int number, bool blackFirst, analysis::Notation notation);
 
 // What an item of the tree says: "Kľúčové ťahy", "1.Dd8!", "Hrozba: 2.Dxf8#",
 // "1...Kh8 (duál)", "2.Dg7#", "1...Vc8!".
-std::string ItemText(const TreeItem& item, Notation notation, const ColumnWords& words);
+std::string ItemText(const TreeItem& item, analysis::Notation notation, const analysis::ColumnWords& words);

@@ -4,6 +4,9 @@
 
 #include "widgets/ui_text.h"
 
+using analysis::ColumnWords;
+using analysis::Notation;
+
 SolutionModel::SolutionModel(ColumnWords words, Notation spoken, QObject* parent)
     : QAbstractItemModel(parent), words_(words), spoken_(spoken), notation_(spoken) {}
 

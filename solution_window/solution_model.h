@@ -16,12 +16,12 @@
 // the view nor a screen reader walks the folded part of a large tree.
 class SolutionModel : public QAbstractItemModel {
 public:
-    SolutionModel(ColumnWords words, Notation spoken, QObject* parent);
+    SolutionModel(analysis::ColumnWords words, analysis::Notation spoken, QObject* parent);
 
     void SetTree(std::shared_ptr<const SolutionTree> tree);
     const SolutionTree* Tree() const { return tree_.get(); }
-    void SetNotation(Notation notation);
-    Notation CurrentNotation() const { return notation_; }
+    void SetNotation(analysis::Notation notation);
+    analysis::Notation CurrentNotation() const { return notation_; }
 
     // The item at an index, or nothing at the root.
     static const TreeItem* ItemAt(const QModelIndex& index);
@@ -41,9 +41,9 @@ public:
 private:
     const std::vector<TreeItem>* ChildrenOf(const QModelIndex& parent) const;
 
-    ColumnWords words_;
-    Notation spoken_;
-    Notation notation_;
+    analysis::ColumnWords words_;
+    analysis::Notation spoken_;
+    analysis::Notation notation_;
     std::shared_ptr<const SolutionTree> tree_;
     std::unordered_set<const TreeItem*> fetched_;  // the items whose children are rows
 };

@@ -2,6 +2,15 @@
 
 #include <utility>
 
+using analysis::FirstMovePlay;
+using analysis::Goal;
+using analysis::PlayContinuation;
+using analysis::PlayKind;
+using analysis::PlayLine;
+using analysis::PlayTree;
+using analysis::PlayVariation;
+using analysis::SolutionMove;
+
 namespace {
 
 TreeItem MoveItem(ItemKind kind, const SolutionMove& move, int number, bool black, const std::vector<SolutionMove>& before) {

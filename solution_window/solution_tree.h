@@ -20,7 +20,7 @@ struct TreeItem {
     ItemKind kind = ItemKind::Section;
     SectionKind section = SectionKind::Keys;  // of a section item
     // The moves the item writes, in the order played: one, or a helpmate's whole line.
-    std::vector<SolutionMove> moves{};
+    std::vector<analysis::SolutionMove> moves{};
     // The number of the item's first move, and whether Black makes it.
     int moveNumber = 1;
     bool blackFirst = false;
@@ -32,7 +32,7 @@ struct TreeItem {
     bool stalemate = false;  // a line whose last move stalemates, marked "="
     // The moves from the diagram through the item's last, in the order played;
     // a threat follows its first move without a Black move between.
-    std::vector<SolutionMove> line{};
+    std::vector<analysis::SolutionMove> line{};
     std::vector<TreeItem> children{};
     const TreeItem* parent = nullptr;
     int row = 0;
@@ -40,7 +40,7 @@ struct TreeItem {
 
 struct SolutionTree {
     // The solution the items show, for its verdict, counts and column.
-    PlayTree play;
+    analysis::PlayTree play;
     std::vector<TreeItem> sections;
 };
 
@@ -50,4 +50,4 @@ struct SolutionTree {
 // or a help play's solutions, each one item with its whole line, then the
 // shorter ones. Replies after which the threat still works are left out, as
 // a problem column leaves them out.
-std::unique_ptr<const SolutionTree> TreeOf(PlayTree play);
+std::unique_ptr<const SolutionTree> TreeOf(analysis::PlayTree play);

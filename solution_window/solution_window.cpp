@@ -36,6 +36,14 @@
 #include "widgets/title_width.h"
 #include "widgets/ui_text.h"
 
+using analysis::ColumnText;
+using analysis::ColumnWords;
+using analysis::Notation;
+using analysis::NotationOf;
+using analysis::Played;
+using analysis::SolutionMove;
+using analysis::VerdictLine;
+
 using texts::FileFault;
 using texts::FileFaultText;
 using texts::GenreText;

@@ -117,7 +117,7 @@ private:
     model::Rules analysedRules_ = model::Rules::Restricted;
     model::Stipulation analysedStipulation_;
     // The chosen item's line: the positions before and after each move, and the one shown.
-    std::vector<SolutionMove> line_;
+    std::vector<analysis::SolutionMove> line_;
     std::vector<model::GamePosition> positions_;
     std::size_t ply_ = 0;
 

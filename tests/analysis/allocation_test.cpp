@@ -8,6 +8,10 @@
 #include "analysis/solution_search.h"
 #include "model/game_fen.h"
 
+using analysis::AnalyseSolution;
+using analysis::AnalysisOptions;
+using analysis::PlayTree;
+
 using model::GamePosition;
 using model::ReadGameFen;
 using model::Rules;

@@ -6,6 +6,9 @@
 #include "model/square.h"
 #include "analysis/move_writer.h"
 
+using analysis::AnswerText;
+using analysis::SolutionMove;
+
 using texts::Language;
 using texts::TextsFor;
 

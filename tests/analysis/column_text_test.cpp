@@ -7,6 +7,14 @@
 #include "analysis/solution_search.h"
 #include "model/game_fen.h"
 
+using analysis::AnalyseSolution;
+using analysis::ColumnText;
+using analysis::ColumnWords;
+using analysis::Notation;
+using analysis::PlayKind;
+using analysis::PlayTree;
+using analysis::VerdictLine;
+
 using texts::Language;
 using texts::SolutionTextsFor;
 using texts::WorkbenchTextsFor;

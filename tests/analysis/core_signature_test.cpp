@@ -12,6 +12,9 @@
 #include "testkit/shared_figures.h"
 #include "testkit/solution_corpus/solution_corpus.h"
 
+using analysis::AnalyseSolution;
+using analysis::AnalysisOptions;
+
 using model::GamePosition;
 using model::ReadGameFen;
 using model::Rules;

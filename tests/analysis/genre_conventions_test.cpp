@@ -12,6 +12,20 @@
 #include "model/game_fen.h"
 #include "model/stipulation.h"
 
+using analysis::CoordinateText;
+using analysis::FirstMovePlay;
+using analysis::IsLaterGenre;
+using analysis::Notation;
+using analysis::PlayLine;
+using analysis::PlayTree;
+using analysis::ProblemOptions;
+using analysis::SolutionMove;
+using analysis::SolveForcing;
+using analysis::SolveLines;
+using analysis::SolveObligation;
+using analysis::SolvesInLines;
+using analysis::TreeLineText;
+
 using model::ReadGameFen;
 using model::ReadStipulation;
 using model::Rules;

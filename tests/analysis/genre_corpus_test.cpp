@@ -13,6 +13,18 @@
 #include "model/stipulation.h"
 #include "testkit/genre_corpus/genre_corpus.h"
 
+using analysis::CoordinateText;
+using analysis::FirstMovePlay;
+using analysis::IsLaterGenre;
+using analysis::PlayLine;
+using analysis::PlayTree;
+using analysis::ProblemOptions;
+using analysis::SolutionMove;
+using analysis::SolveLines;
+using analysis::SolveObligation;
+using analysis::SolvesInLines;
+using analysis::Verdict;
+
 using model::GameFenReading;
 using model::ReadGameFen;
 using model::ReadStipulation;

@@ -19,6 +19,18 @@
 #include "testkit/full_reference/legal_moves.h"
 #include "testkit/genre_corpus/genre_corpus.h"
 
+using analysis::CoordinateText;
+using analysis::FirstMovePlay;
+using analysis::PlayContinuation;
+using analysis::PlayLine;
+using analysis::PlayTree;
+using analysis::PlayVariation;
+using analysis::ProblemOptions;
+using analysis::SolutionMove;
+using analysis::SolveLines;
+using analysis::SolveObligation;
+using analysis::SolvesInLines;
+
 using model::GameFenReading;
 using model::Genre;
 using model::ReadGameFen;

@@ -14,6 +14,13 @@
 #include "model/game_fen.h"
 #include "model/stipulation.h"
 
+using analysis::CoordinateText;
+using analysis::PlayLine;
+using analysis::PlayTree;
+using analysis::ProblemOptions;
+using analysis::SolutionMove;
+using analysis::SolveHelp;
+
 using model::ReadGameFen;
 using model::ReadStipulation;
 using model::Stipulation;

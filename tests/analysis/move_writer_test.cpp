@@ -6,6 +6,13 @@
 #include <optional>
 #include <string_view>
 
+using analysis::CoordinateText;
+using analysis::MoveText;
+using analysis::Notation;
+using analysis::NotationNamed;
+using analysis::NotationOf;
+using analysis::SolutionMove;
+
 using texts::Language;
 
 using model::Bishop;

@@ -4,6 +4,17 @@
 
 #include "analysis/column_text.h"
 
+using analysis::ColumnText;
+using analysis::ColumnWords;
+using analysis::FirstMovePlay;
+using analysis::HelpLineText;
+using analysis::Notation;
+using analysis::PlayContinuation;
+using analysis::PlayKind;
+using analysis::PlayTree;
+using analysis::PlayVariation;
+using analysis::SolutionMove;
+
 using texts::SolutionTexts;
 using texts::WorkbenchTexts;
 

@@ -3,6 +3,9 @@
 #include "model/game_fen.h"
 #include "analysis/played_position.h"
 
+using analysis::Played;
+using analysis::SolutionMove;
+
 using model::GameFenReading;
 using model::King;
 using model::Knight;

@@ -16,6 +16,17 @@
 #include "testkit/full_reference/problem_solution.h"
 #include "testkit/stipulation_corpus/stipulation_corpus.h"
 
+using analysis::CoordinateText;
+using analysis::FirstMovePlay;
+using analysis::PlayContinuation;
+using analysis::PlayLine;
+using analysis::PlayTree;
+using analysis::PlayVariation;
+using analysis::ProblemOptions;
+using analysis::SolutionMove;
+using analysis::SolveForcing;
+using analysis::SolveHelp;
+
 using model::GameFenReading;
 using model::Genre;
 using model::ReadGameFen;

@@ -4,6 +4,14 @@
 
 #include "analysis/play_tree.h"
 
+using analysis::CountsOf;
+using analysis::FirstMovePlay;
+using analysis::PlayKind;
+using analysis::PlayTree;
+using analysis::SolutionCounts;
+using analysis::Verdict;
+using analysis::VerdictOf;
+
 using model::Genre;
 using model::Stipulation;
 

@@ -11,6 +11,9 @@
 #include "analysis/solution_search.h"
 #include "model/game_fen.h"
 
+using analysis::AnalyseSolution;
+using analysis::PlayTree;
+
 using model::ReadGameFen;
 using model::ReadStipulation;
 using model::Rules;

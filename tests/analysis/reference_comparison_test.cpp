@@ -11,6 +11,10 @@
 #include "tests/analysis/reference_shape.h"
 #include "tests/full_reference/solution_text.h"
 
+using analysis::AnalyseSolution;
+using analysis::AnalysisOptions;
+using analysis::PlayTree;
+
 using model::GameFenReading;
 using model::ReadGameFen;
 using model::Rules;

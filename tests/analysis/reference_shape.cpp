@@ -7,6 +7,13 @@
 
 #include "analysis/move_writer.h"
 
+using analysis::CoordinateText;
+using analysis::FirstMovePlay;
+using analysis::PlayContinuation;
+using analysis::PlayTree;
+using analysis::PlayVariation;
+using analysis::SolutionMove;
+
 namespace {
 
 std::vector<std::string> Sorted(const std::vector<SolutionMove>& moves) {

@@ -14,6 +14,12 @@
 #include "testkit/solver_match/solver_keys.h"
 #include "testkit/reference/random_positions.h"
 
+using analysis::AnalyseSolution;
+using analysis::AnalysisOptions;
+using analysis::CoordinateText;
+using analysis::FirstMovePlay;
+using analysis::PlayTree;
+
 using model::Board;
 using model::FenPlacement;
 using model::GamePositionOf;

@@ -11,6 +11,18 @@
 #include "model/stipulation.h"
 #include "testkit/stipulation_corpus/stipulation_corpus.h"
 
+using analysis::CoordinateText;
+using analysis::FirstMovePlay;
+using analysis::PlayContinuation;
+using analysis::PlayLine;
+using analysis::PlayTree;
+using analysis::PlayVariation;
+using analysis::ProblemOptions;
+using analysis::SolutionMove;
+using analysis::SolveForcing;
+using analysis::SolveHelp;
+using analysis::Verdict;
+
 using model::GameFenReading;
 using model::Genre;
 using model::ReadGameFen;

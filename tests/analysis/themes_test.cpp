@@ -12,6 +12,20 @@
 #include "chess/game_state.h"
 #include "model/game_fen.h"
 
+using analysis::AnalyseSolution;
+using analysis::AnalysisOptions;
+using analysis::FirstMovePlay;
+using analysis::PhaseKind;
+using analysis::PlayContinuation;
+using analysis::PlayTree;
+using analysis::PlayVariation;
+using analysis::Played;
+using analysis::SolutionMove;
+using analysis::Theme;
+using analysis::ThemeName;
+using analysis::ThemePhase;
+using analysis::ThemesOf;
+
 using model::ReadGameFen;
 
 namespace {

@@ -21,7 +21,7 @@ inline std::string FenOf(const chess::GameState& state) { return model::WriteGam
 
 inline std::vector<std::string> MoveNames(const chess::MoveList& moves) {
     std::vector<std::string> names;
-    for (const chess::Move& move : moves) names.push_back(CoordinateText(move));
+    for (const chess::Move& move : moves) names.push_back(analysis::CoordinateText(move));
     return names;
 }
 

@@ -11,6 +11,8 @@
 #include "model/game_fen.h"
 #include "testkit/solution_corpus/solution_corpus.h"
 
+using analysis::CoordinateText;
+
 using model::GameFenReading;
 using model::ReadGameFen;
 using model::Rules;

@@ -10,6 +10,8 @@
 #include "tests/chess/chess_fixtures.h"
 #include "tests/full_reference/build_speed.h"
 
+using analysis::CoordinateText;
+
 using model::Rules;
 using model::Side;
 

@@ -10,6 +10,8 @@
 #include "chess/zobrist.h"
 #include "tests/chess/chess_fixtures.h"
 
+using analysis::CoordinateText;
+
 using model::Rules;
 
 namespace {

@@ -18,6 +18,8 @@
 #include "testkit/reference/random_positions.h"
 #include "testkit/shared_figures.h"
 
+using analysis::CoordinateText;
+
 using model::Board;
 using model::FenPlacement;
 using model::GamePositionOf;

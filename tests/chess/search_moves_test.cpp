@@ -14,6 +14,8 @@
 #include "tests/chess/chess_fixtures.h"
 #include "testkit/full_positions/full_positions.h"
 
+using analysis::CoordinateText;
+
 using model::King;
 using model::Opponent;
 using model::Rules;

@@ -9,6 +9,8 @@
 #include "chess/zobrist.h"
 #include "tests/chess/chess_fixtures.h"
 
+using analysis::CoordinateText;
+
 using model::King;
 using model::Opponent;
 using model::Rules;

@@ -11,6 +11,14 @@
 #include "problem/problem_reader.h"
 #include "problem/solve.h"
 
+using analysis::CoordinateText;
+using analysis::FirstMovePlay;
+using analysis::PlayKind;
+using analysis::PlayLine;
+using analysis::PlayTree;
+using analysis::SolutionMove;
+using analysis::Verdict;
+
 using model::kNoSquare;
 using model::MakeSquare;
 using model::ReadFaultCode;

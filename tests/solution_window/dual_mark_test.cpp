@@ -10,6 +10,13 @@
 #include "testkit/full_reference/fen.h"
 #include "testkit/full_reference/problem_solution.h"
 
+using analysis::AnalyseSolution;
+using analysis::ColumnWords;
+using analysis::CoordinateText;
+using analysis::Notation;
+using analysis::ProblemOptions;
+using analysis::SolveForcing;
+
 using texts::Language;
 using texts::SolutionTextsFor;
 using texts::WorkbenchTexts;

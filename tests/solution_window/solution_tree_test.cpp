@@ -7,6 +7,19 @@
 #include "solution_window/item_text.h"
 #include "solution_window/solution_model.h"
 
+using analysis::AnalyseSolution;
+using analysis::AnalysisOptions;
+using analysis::ColumnText;
+using analysis::ColumnWords;
+using analysis::Notation;
+using analysis::NotationOf;
+using analysis::PlayTree;
+using analysis::ProblemOptions;
+using analysis::SolutionMove;
+using analysis::SolveForcing;
+using analysis::SolveHelp;
+using analysis::VerdictLine;
+
 using texts::Language;
 using texts::SolutionTextsFor;
 using texts::WorkbenchTextsFor;
