@@ -13,6 +13,8 @@
 
 using analysis::AnalyseSolution;
 using analysis::PlayTree;
+using analysis::ProblemOptions;
+using analysis::SolveHelp;
 
 using model::ReadGameFen;
 using model::ReadStipulation;
