@@ -10,6 +10,13 @@
 #include "problem/problem_file.h"
 #include "problem/yaml_problems.h"
 
+using problem::FileKind;
+using problem::KindOfFile;
+using problem::ProblemFileEntry;
+using problem::ReadProblemFile;
+using problem::ReadYamlProblems;
+using problem::YamlEntry;
+
 namespace {
 
 // More than any problem file a composer keeps.

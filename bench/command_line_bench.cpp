@@ -28,6 +28,8 @@
 #include "solver/mate_in_two_solver.h"
 #include "testkit/collection/game_collection.h"
 
+using problem::ReadProblem;
+
 using analysis::AnalyseSolution;
 using analysis::AnalysisOptions;
 

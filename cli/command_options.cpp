@@ -6,6 +6,8 @@
 #include "problem/escaped_text.h"
 #include "texts/stipulation_texts.h"
 
+using problem::EscapedText;
+
 using analysis::NotationNamed;
 
 using texts::Language;

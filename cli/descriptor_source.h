@@ -11,7 +11,7 @@ class StopSignal;
 // An open file descriptor, not closed here. Before a read that has to wait
 // for its bytes (a pipe, a terminal) `onStall` is called; such a read also
 // ends when the stop signal is raised, as a failure.
-class DescriptorSource : public ByteSource {
+class DescriptorSource : public problem::ByteSource {
 public:
     DescriptorSource(int descriptor, const StopSignal& stop, std::function<void()> onStall);
     long Read(char* buffer, std::size_t size) override;

@@ -2,6 +2,8 @@
 
 #include "problem/escaped_text.h"
 
+using problem::EscapedText;
+
 std::string InvalidLineCap::Enter(std::string_view source) {
     if (source.data() == source_.data() && source.size() == source_.size()) return {};
     std::string closed = Close();

@@ -4,6 +4,8 @@
 
 #include "problem/utf8_text.h"
 
+using problem::Utf8SequenceLength;
+
 namespace {
 
 struct ShortEscape {

@@ -6,6 +6,8 @@
 #include "texts/refusal_texts.h"
 #include "texts/stipulation_texts.h"
 
+using problem::EscapedText;
+
 using texts::EnglishText;
 using texts::Language;
 using texts::RefusalTexts;

@@ -4,6 +4,11 @@
 
 #include "problem/admission.h"
 
+using problem::Admit;
+using problem::CollectionLine;
+using problem::ProblemReading;
+using problem::ReadProblem;
+
 using model::Genre;
 using model::ReadStipulation;
 using model::Rules;

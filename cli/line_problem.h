@@ -12,9 +12,9 @@
 // (an EPD "dm N" or a TSV stipulation column, which must agree when both
 // are given) or, without one, the run's.
 struct LineProblem {
-    ProblemReading reading;
+    problem::ProblemReading reading;
     model::Stipulation stipulation;  // the one the line is read and solved under
     std::optional<LineFault> fault;  // why it is not solved; nothing when it is
 };
 
-LineProblem ReadLineProblem(const CollectionLine& line, model::Rules rules, const model::Stipulation& runStipulation);
+LineProblem ReadLineProblem(const problem::CollectionLine& line, model::Rules rules, const model::Stipulation& runStipulation);

@@ -7,6 +7,9 @@
 #include "problem/escaped_text.h"
 #include "cli/tree_format.h"
 
+using problem::EscapedText;
+using problem::KeySearch;
+
 using texts::Language;
 using texts::StatsTexts;
 

@@ -4,6 +4,16 @@
 #include "problem/escaped_text.h"
 #include "problem/solve.h"
 
+using problem::CollectionLine;
+using problem::EscapedText;
+using problem::Problem;
+using problem::ProblemReading;
+using problem::Request;
+using problem::Solution;
+using problem::Solve;
+using problem::SolveSpace;
+using problem::Wanted;
+
 using model::Genre;
 
 namespace {

@@ -22,6 +22,6 @@ struct Answer {
 
 // Reads, checks and solves one item and words what is to be written of it.
 // The searches are the thread's own, in `space`; they stop soon once `stop` is asked.
-Answer AnswerFor(const ReadItem& item, SolveSpace& space, const std::stop_token& stop, const OutputChoice& choice);
+Answer AnswerFor(const ReadItem& item, problem::SolveSpace& space, const std::stop_token& stop, const OutputChoice& choice);
 
 inline constexpr std::string_view kProgram = "vorlik-solve";

@@ -33,6 +33,8 @@
 #include "texts/solution_texts.h"
 #include "texts/workbench_texts.h"
 
+using problem::SolveSpace;
+
 using analysis::NotationOf;
 
 using texts::Language;

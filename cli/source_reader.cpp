@@ -11,6 +11,11 @@
 #include "problem/escaped_text.h"
 #include "texts/collection_fault_texts.h"
 
+using problem::ByteSource;
+using problem::CollectionFailure;
+using problem::CollectionReader;
+using problem::EscapedText;
+
 using texts::EnglishText;
 
 namespace {

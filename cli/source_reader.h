@@ -12,7 +12,7 @@
 
 // One position line as read, or a source that could not be read.
 struct ReadItem {
-    CollectionLine line;
+    problem::CollectionLine line;
     // "NAME: reason" for a file that cannot be opened or read to its end;
     // empty for a position line.
     std::string failure;

@@ -7,6 +7,8 @@
 #include "cli/tree_json.h"
 #include "problem/escaped_text.h"
 
+using problem::EscapedText;
+
 using analysis::ColumnText;
 using analysis::ColumnWords;
 using analysis::CoordinateText;

@@ -24,6 +24,9 @@
 #include "editor/windows_key_codes.h"
 #include "texts/refusal_texts.h"
 
+using problem::Admit;
+using problem::Problem;
+
 using texts::EditorTextsFor;
 using texts::LangCode;
 using texts::SolutionTextsFor;

@@ -61,7 +61,7 @@ public:
     // What the board shows, under those rules, as the workbench takes it too.
     document::Document& document() const { return *document_; }
     // The position under those rules, as Find solution takes it.
-    Problem ProblemNow() const;
+    problem::Problem ProblemNow() const;
     // Why the position is not solved under those rules, or nothing.
     std::optional<model::Refusal> RefusalNow() const;
 

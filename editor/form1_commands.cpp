@@ -8,6 +8,11 @@
 #include "widgets/square_colours.h"
 #include "problem/solve.h"
 
+using problem::Request;
+using problem::Solution;
+using problem::Solve;
+using problem::Wanted;
+
 using model::Bar;
 using model::Rules;
 

@@ -20,6 +20,10 @@
 #include "widgets/title_width.h"
 #include "widgets/ui_text.h"
 
+using problem::FirstProblemLine;
+using problem::ProblemReading;
+using problem::ReadProblem;
+
 using texts::FileFault;
 using texts::FileFaultText;
 using texts::FileTexts;

@@ -9,6 +9,8 @@
 #include "texts/read_fault_texts.h"
 #include "fuzz/fuzz_check.h"
 
+using problem::IsUtf8;
+
 using texts::EnglishText;
 
 using model::Board;

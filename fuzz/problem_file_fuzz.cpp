@@ -9,6 +9,15 @@
 #include "problem/twin_problems.h"
 #include "problem/yaml_problems.h"
 
+using problem::ProblemFileEntry;
+using problem::ReadProblemFile;
+using problem::ReadYamlProblems;
+using problem::TwinProblem;
+using problem::TwinProblems;
+using problem::WriteProblemFile;
+using problem::WriteYamlProblems;
+using problem::YamlEntry;
+
 using model::ComposedProblem;
 
 namespace {

@@ -15,6 +15,17 @@
 #include "texts/refusal_texts.h"
 #include "fuzz/fuzz_check.h"
 
+using problem::Admit;
+using problem::Collection;
+using problem::CollectionLine;
+using problem::EscapedText;
+using problem::IsUtf8;
+using problem::Problem;
+using problem::ProblemReading;
+using problem::ReadCollection;
+using problem::ReadProblem;
+using problem::kLongestLine;
+
 using texts::EnglishText;
 using texts::Language;
 using texts::WindowText;

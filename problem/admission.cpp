@@ -2,6 +2,8 @@
 
 #include "chess/solvable.h"
 
+namespace problem {
+
 using model::FirstBrokenLimit;
 using model::RefusalReason;
 using model::Rules;
@@ -28,3 +30,5 @@ std::optional<model::Refusal> Admit(const Problem& problem) {
     }
     return admitted;
 }
+
+}  // namespace problem

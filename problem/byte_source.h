@@ -4,6 +4,8 @@
 #include <istream>
 #include <string>
 
+namespace problem {
+
 // Where the lines of one collection come from.
 class ByteSource {
 public:
@@ -23,3 +25,5 @@ public:
 private:
     std::istream& in_;
 };
+
+}  // namespace problem

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string_view>
 
+namespace problem {
+
 using model::CollectionFault;
 using model::CollectionFaultCode;
 
@@ -122,3 +124,5 @@ Collection ReadCollection(std::istream& in, std::string_view name) {
     collection.failure = reader.Failure();
     return collection;
 }
+
+}  // namespace problem

@@ -11,6 +11,8 @@
 #include "problem/byte_source.h"
 #include "problem/line_reader.h"
 
+namespace problem {
+
 // One line of a collection that holds a position, with where it came from.
 struct CollectionLine {
     // The name the reader was given (a file name, "<stdin>", "--fen"),
@@ -73,3 +75,5 @@ struct Collection {
 
 // Every position line of the stream, each naming `name`.
 Collection ReadCollection(std::istream& in, std::string_view name);
+
+}  // namespace problem

@@ -4,6 +4,8 @@
 
 #include "problem/utf8_text.h"
 
+namespace problem {
+
 namespace {
 
 struct NamedEscape {
@@ -60,3 +62,5 @@ std::string EscapedText(std::string_view bytes) {
     }
     return text;
 }
+
+}  // namespace problem

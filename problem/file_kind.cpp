@@ -4,6 +4,8 @@
 
 #include "problem/problem_file_words.h"
 
+namespace problem {
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -36,3 +38,5 @@ FileKind KindOfFile(std::string_view bytes) {
     }
     return FileKind::Positions;
 }
+
+}  // namespace problem

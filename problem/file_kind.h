@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace problem {
+
 // What a file holds, told by its content: FEN, EPD or TSV lines, a problem
 // file of the established solving program's input language, or YAML entries.
 enum class FileKind { Positions, ProblemFile, Yaml };
@@ -11,3 +13,5 @@ enum class FileKind { Positions, ProblemFile, Yaml };
 // debutprobleme or a beginning of them); YAML with "---", a list item "- "
 // or a field "name:"; anything else is positions.
 FileKind KindOfFile(std::string_view bytes);
+
+}  // namespace problem

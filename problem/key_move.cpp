@@ -1,5 +1,7 @@
 #include "problem/key_move.h"
 
+namespace problem {
+
 using analysis::SolutionMove;
 
 using model::Board;
@@ -28,3 +30,5 @@ SolutionMove AnswerMove(const chess::GameState& state, const chess::Move& key) {
 SolutionMove AnswerMove(const Board& board, const KeyMove& key) {
     return AnswerMove(board(key.fromX, key.fromY), SquareAt(key.fromX, key.fromY), SquareAt(key.toX, key.toY));
 }
+
+}  // namespace problem

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace problem {
+
 namespace {
 
 constexpr std::size_t kBufferSize = std::size_t{1} << 16;
@@ -71,3 +73,5 @@ LineRead LineReader::Next(RawLine& line) {
     }
     return LineRead::Line;
 }
+
+}  // namespace problem

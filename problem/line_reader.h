@@ -7,6 +7,8 @@
 
 #include "problem/byte_source.h"
 
+namespace problem {
+
 // Lines longer than this are refused rather than read as a position.
 inline constexpr std::size_t kLongestLine = 4096;
 // A source with a line longer than this is not a file of lines (/dev/zero,
@@ -49,3 +51,5 @@ private:
     bool failed_ = false;
     std::uint64_t consumed_ = 0;
 };
+
+}  // namespace problem

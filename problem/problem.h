@@ -6,6 +6,8 @@
 #include "model/rules.h"
 #include "model/stipulation.h"
 
+namespace problem {
+
 // A problem as the program takes it: the position, the rules it is played
 // by, what it asks, and its name where the text gave one (EPD "id").
 struct Problem {
@@ -16,3 +18,5 @@ struct Problem {
 
     friend bool operator==(const Problem&, const Problem&) = default;
 };
+
+}  // namespace problem

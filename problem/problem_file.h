@@ -7,6 +7,8 @@
 
 #include "model/composed_problem.h"
 
+namespace problem {
+
 // One problem of a problem file in the established solving program's input
 // language (orthodox part: "beginproblem … pieces … stipulation … twin …
 // endproblem", keywords in English, German or French, each word also as a
@@ -35,3 +37,5 @@ std::string WriteProblemFile(const std::vector<model::ComposedProblem>& problems
 std::vector<std::string> OptionTexts(const model::ComposedProblem& problem);
 // A twin's changes as the file writes them after "twin": "continued move d5 c5".
 std::string TwinChangesText(const model::Twin& twin);
+
+}  // namespace problem

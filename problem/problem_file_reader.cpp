@@ -9,6 +9,8 @@
 #include "problem/utf8_text.h"
 #include "texts/stipulation_texts.h"
 
+namespace problem {
+
 using texts::StipulationFaultTexts;
 
 using model::ComposedProblem;
@@ -445,3 +447,5 @@ private:
 }  // namespace
 
 std::vector<ProblemFileEntry> ReadProblemFile(std::string_view text) { return FileReader(text).Read(); }
+
+}  // namespace problem

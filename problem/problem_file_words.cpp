@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string>
 
+namespace problem {
+
 namespace {
 
 struct WordRow {
@@ -96,3 +98,5 @@ std::string_view WordText(FileWord word, FileLanguage language) {
 }
 
 std::string_view PieceLetters(FileLanguage language) { return kPieceLetters.at(static_cast<std::size_t>(language)); }
+
+}  // namespace problem

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+namespace problem {
+
 // The words of the established solving program's problem files, as that
 // program's public language description gives them, in its three input
 // languages.
@@ -34,3 +36,5 @@ std::string_view WordText(FileWord word, FileLanguage language);
 // The letters of king, queen, rook, knight, bishop and pawn in the
 // language (by PieceKindCode), lower case.
 std::string_view PieceLetters(FileLanguage language);
+
+}  // namespace problem

@@ -5,6 +5,8 @@
 #include "problem/problem_file.h"
 #include "problem/problem_file_words.h"
 
+namespace problem {
+
 using model::ComposedProblem;
 using model::PieceCode;
 using model::Side;
@@ -144,3 +146,5 @@ std::string WriteProblemFile(const std::vector<ComposedProblem>& problems) {
     }
     return file + Word(FileWord::End) + '\n';
 }
+
+}  // namespace problem

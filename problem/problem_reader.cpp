@@ -11,6 +11,8 @@
 #include "problem/escaped_text.h"
 #include "problem/utf8_text.h"
 
+namespace problem {
+
 using model::CastlingByConvention;
 using model::FenFields;
 using model::ReadFault;
@@ -229,3 +231,5 @@ std::string_view FirstProblemLine(std::string_view text) {
     }
     return {};
 }
+
+}  // namespace problem

@@ -7,6 +7,8 @@
 #include "model/read_fault.h"
 #include "problem/problem.h"
 
+namespace problem {
+
 struct ProblemReading {
     std::optional<Problem> problem;  // nothing when the text was not read
     model::ReadFault fault;                 // meaningful only when there is no problem
@@ -36,3 +38,5 @@ ProblemReading ReadProblem(std::string_view text, model::Rules rules);  // as a 
 // The first line of a text that holds a problem: a byte order mark, blank
 // lines and lines starting with '#' are passed over. Empty when there is none.
 std::string_view FirstProblemLine(std::string_view text);
+
+}  // namespace problem

@@ -14,6 +14,8 @@
 #include "problem/key_move.h"
 #include "solver/mate_in_two_solver.h"
 
+namespace problem {
+
 using analysis::AnalyseSolution;
 using analysis::AnswerText;
 using analysis::CoordinateText;
@@ -233,3 +235,5 @@ std::optional<Solution> Solve(const Problem& problem, const Request& request, co
     if (request.wanted == Wanted::Whole) solution.tree = std::move(tree);
     return solution;
 }
+
+}  // namespace problem

@@ -15,6 +15,8 @@
 #include "problem/problem.h"
 #include "texts/language_texts.h"
 
+namespace problem {
+
 // The one door to the searches: every stipulation and rule set, every
 // front end. The rules and the stipulation choose the engine here alone.
 
@@ -82,3 +84,5 @@ struct Solution {
 // call and is only kept from starting.
 std::optional<Solution> Solve(const Problem& problem, const Request& request, const std::stop_token& stop,
                               model::Progress& progress);
+
+}  // namespace problem

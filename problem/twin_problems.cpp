@@ -5,6 +5,8 @@
 #include "texts/refusal_texts.h"
 #include "texts/twin_texts.h"
 
+namespace problem {
+
 using texts::ContinuedFromRefusedTexts;
 using texts::EnglishText;
 using texts::Language;
@@ -92,3 +94,5 @@ std::vector<TwinProblem> TwinProblems(const ComposedProblem& composed, const std
     }
     return problems;
 }
+
+}  // namespace problem

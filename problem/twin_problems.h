@@ -8,6 +8,8 @@
 #include "problem/problem.h"
 #include "texts/language_texts.h"
 
+namespace problem {
+
 // One problem of a composed problem: the diagram (a) or one of its twins.
 struct TwinProblem {
     char letter = 'a';
@@ -25,3 +27,5 @@ struct TwinProblem {
 // not be made, so is the continued twin after it. The diagram's own refusal
 // names no twin.
 std::vector<TwinProblem> TwinProblems(const model::ComposedProblem& composed, const std::string& name);
+
+}  // namespace problem

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace problem {
+
 namespace {
 
 // The lead bytes of multi-byte sequences, with the range the second byte
@@ -46,3 +48,5 @@ bool IsUtf8(std::string_view bytes) {
     }
     return true;
 }
+
+}  // namespace problem

@@ -9,6 +9,8 @@
 #include "problem/problem_file.h"
 #include "problem/problem_file_words.h"
 
+namespace problem {
+
 using model::ComposedProblem;
 using model::PieceCode;
 using model::Side;
@@ -217,3 +219,5 @@ std::string WriteYamlProblems(const std::vector<ComposedProblem>& problems) {
     out << YAML::EndSeq;
     return std::string(out.c_str()) + '\n';
 }
+
+}  // namespace problem

@@ -7,6 +7,8 @@
 
 #include "model/composed_problem.h"
 
+namespace problem {
+
 // One entry of the open problem database's YAML format: authors, source
 // (name, issue, date as a text or as year, month and day), distinction,
 // title, comments, algebraic (white and black lists such as "Kd5", knights
@@ -28,3 +30,5 @@ std::vector<YamlEntry> ReadYamlProblems(std::string_view text);
 // The problems as a list of entries that reads back to the same problems,
 // their rules apart (the format knows the full rules only).
 std::string WriteYamlProblems(const std::vector<model::ComposedProblem>& problems);
+
+}  // namespace problem

@@ -3,6 +3,14 @@
 #include "problem/admission.h"
 #include "texts/refusal_texts.h"
 
+using problem::Admit;
+using problem::Problem;
+using problem::Request;
+using problem::Solution;
+using problem::Solve;
+using problem::SolveSpace;
+using problem::Wanted;
+
 using texts::Language;
 using texts::WindowText;
 

@@ -5,6 +5,12 @@
 #include "texts/collection_fault_texts.h"
 #include "texts/read_fault_texts.h"
 
+using problem::Collection;
+using problem::CollectionLine;
+using problem::ProblemReading;
+using problem::ReadCollection;
+using problem::ReadProblem;
+
 using texts::Language;
 using texts::WindowText;
 

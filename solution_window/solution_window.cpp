@@ -36,6 +36,9 @@
 #include "widgets/title_width.h"
 #include "widgets/ui_text.h"
 
+using problem::Problem;
+using problem::SolveSpace;
+
 using analysis::ColumnText;
 using analysis::ColumnWords;
 using analysis::Notation;

@@ -105,7 +105,7 @@ private:
     settings::ProgramSettings settings_;
     // Where the window stood last from its parent's top left, outer frames both.
     QPoint offset_;
-    std::shared_ptr<SolveSpace> searches_;
+    std::shared_ptr<problem::SolveSpace> searches_;
     std::unique_ptr<AnalysisJob> job_;
     std::function<void()> jobHold_;
     CollectionPages collection_;

@@ -8,6 +8,9 @@
 #include "problem/utf8_text.h"
 #include "tests/cli/cli_fixtures.h"
 
+using problem::EscapedText;
+using problem::IsUtf8;
+
 namespace {
 
 constexpr std::string_view kKeyed = "8/8/8/2P5/p3N3/4p3/P3p1pp/4Kbrk";

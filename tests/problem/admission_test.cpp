@@ -9,6 +9,9 @@
 #include "problem/admission.h"
 #include "texts/refusal_texts.h"
 
+using problem::Admit;
+using problem::Problem;
+
 using texts::EnglishText;
 using texts::Language;
 using texts::WindowText;

@@ -7,6 +7,10 @@
 #include "problem/collection.h"
 #include "texts/collection_fault_texts.h"
 
+using problem::Collection;
+using problem::CollectionLine;
+using problem::ReadCollection;
+
 using texts::EnglishText;
 
 namespace {

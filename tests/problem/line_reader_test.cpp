@@ -7,6 +7,13 @@
 
 #include "problem/line_reader.h"
 
+using problem::ByteSource;
+using problem::LineRead;
+using problem::LineReader;
+using problem::RawLine;
+using problem::kLongestLine;
+using problem::kLongestSkippedLine;
+
 namespace {
 
 // Hands out its bytes a few at a time, as a pipe may, and fails at the end

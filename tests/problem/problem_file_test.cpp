@@ -7,6 +7,12 @@
 #include "problem/problem_file.h"
 #include "problem/twin_problems.h"
 
+using problem::ProblemFileEntry;
+using problem::ReadProblemFile;
+using problem::TwinProblem;
+using problem::TwinProblems;
+using problem::WriteProblemFile;
+
 using model::ComposedProblem;
 
 namespace {

@@ -7,6 +7,10 @@
 #include "problem/utf8_text.h"
 #include "texts/read_fault_texts.h"
 
+using problem::FirstProblemLine;
+using problem::ProblemReading;
+using problem::ReadProblem;
+
 using texts::EnglishText;
 
 using model::ReadFaultCode;

@@ -12,6 +12,14 @@
 #include "testkit/collection/game_collection.h"
 #include "texts/language_texts.h"
 
+using problem::Problem;
+using problem::ProblemReading;
+using problem::ReadProblem;
+using problem::Request;
+using problem::Solution;
+using problem::Solve;
+using problem::Wanted;
+
 using texts::Language;
 using texts::MessageTexts;
 using texts::TextsFor;

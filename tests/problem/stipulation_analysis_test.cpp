@@ -11,6 +11,16 @@
 #include "problem/problem_reader.h"
 #include "problem/solve.h"
 
+using problem::Admit;
+using problem::Problem;
+using problem::ProblemReading;
+using problem::ReadProblem;
+using problem::Request;
+using problem::Solution;
+using problem::Solve;
+using problem::SolveSpace;
+using problem::Wanted;
+
 using analysis::CoordinateText;
 using analysis::FirstMovePlay;
 using analysis::PlayKind;
