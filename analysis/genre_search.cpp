@@ -1,6 +1,7 @@
 #include "analysis/genre_search.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -44,12 +45,20 @@ private:
     chess::SearchTable* table_ = nullptr;
 };
 
+// The steps of a help play's progress within one length.
+constexpr int kLengthSteps = 100;
+
 class LineCollector final : public chess::LineSink {
 public:
+    explicit LineCollector(std::function<void(std::size_t, std::size_t)> onFirstMove)
+        : onFirstMove_(std::move(onFirstMove)) {}
+
     void Line(std::span<const Move> moves) override { lines_.emplace_back(moves.begin(), moves.end()); }
+    void FirstMove(std::size_t tried, std::size_t count) override { onFirstMove_(tried, count); }
     std::vector<std::vector<Move>> Take() { return std::move(lines_); }
 
 private:
+    std::function<void(std::size_t, std::size_t)> onFirstMove_;
     std::vector<std::vector<Move>> lines_;
 };
 
@@ -212,16 +221,25 @@ std::optional<PlayTree> SolveLines(const GamePosition& position, const Stipulati
                                                                     : chess::HelpGoal::Stalemate,
                                *table, options.cancel);
     const std::vector<int> lengths = Lengths(stipulation);
-    const int total = static_cast<int>(lengths.size());
+    const int count = static_cast<int>(lengths.size());
+    // Each length is judged in steps over the help play's first moves, so that a long last length moves the bar.
+    const int total = count * kLengthSteps;
     PlayTree solution;
     solution.stipulation = stipulation;
     solution.goal = GoalOf(stipulation);
     solution.play = stipulation.series ? PlayKind::Series : PlayKind::Help;
-    for (int judged = 0; judged < total; ++judged) {
-        if (options.onProgress && !options.onProgress(judged, total)) return std::nullopt;
+    for (int judged = 0; judged < count; ++judged) {
+        if (options.onProgress && !options.onProgress(judged * kLengthSteps, total)) return std::nullopt;
         const int length = lengths[static_cast<std::size_t>(judged)];
         GameState state(position);
-        LineCollector collector;
+        int step = 0;
+        LineCollector collector([&](std::size_t tried, std::size_t moves) {
+            const auto reached = static_cast<int>(tried * kLengthSteps / moves);
+            if (reached == step || !options.onProgress) return;
+            step = reached;
+            // A refusal to go on is seen before the next length; the cancel flag stops this one.
+            options.onProgress(judged * kLengthSteps + step, total);
+        });
         if (stipulation.series) {
             series.Lines(state, length, collector);
         } else {
@@ -233,7 +251,7 @@ std::optional<PlayTree> SolveLines(const GamePosition& position, const Stipulati
             lines.push_back(Describe(position, line, stipulation.series ? length : 0, options.rules));
         }
         SortLines(lines);
-        const bool full = judged + 1 == total;
+        const bool full = judged + 1 == count;
         (full ? solution.lineCount : solution.shortLineCount) += lines.size();
         // Of each length the first lines by name only, when asked.
         lines.resize(std::min(lines.size(), std::max<std::size_t>(options.maxLines, 1)));

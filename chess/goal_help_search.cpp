@@ -68,8 +68,10 @@ bool GoalHelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t po
     legal::ListSink sink{moves};
     legal::Generate<R, Us>(state, sink);
     bool found = false;
-    for (const Move& move : moves) {
+    for (std::size_t n = 0; n < moves.size(); ++n) {
+        const Move& move = moves[n];
         if (!Poll()) return false;
+        if (ply == 0) sink_->FirstMove(n, moves.size());
         line_[static_cast<std::size_t>(ply)] = move;
         const Undo undo = state.Make(move);
         found = Visit<R, Opponent(Us)>(state, ply + 1, left - 1, state.Key()) || found;

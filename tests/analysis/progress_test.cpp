@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "analysis/genre_search.h"
 #include "analysis/problem_search.h"
 #include "analysis/solution_search.h"
 #include "model/game_fen.h"
@@ -14,7 +15,9 @@
 using analysis::AnalyseSolution;
 using analysis::PlayTree;
 using analysis::ProblemOptions;
+using analysis::IsLaterGenre;
 using analysis::SolveHelp;
+using analysis::SolveLines;
 
 using model::ReadGameFen;
 using model::ReadStipulation;
@@ -64,6 +67,8 @@ constexpr HelpCase kHelpCases[] = {
     {"4k3/8/8/8/3q4/8/8/7K b - - 0 1", "h#2"},
     {"4k3/8/8/8/3q4/8/8/7K b - - 0 1", "h#3"},
     {"4k3/8/8/8/3Q4/8/8/7K w - - 0 1", "h#1.5"},
+    {"4k3/8/8/8/3q4/8/8/7K b - - 0 1", "h=2"},
+    {"4k3/8/8/8/3q4/8/8/7K b - - 0 1", "hs#2"},
 };
 
 void PrintTo(const HelpCase& c, std::ostream* out) { *out << c.stipulation << ' ' << c.fen; }
@@ -81,7 +86,9 @@ TEST_P(HelpProgressTest, RisesOverTheFirstMovesOfEachLengthToTheTotal) {
         totals.insert(total);
         return true;
     };
-    ASSERT_TRUE(SolveHelp(ReadGameFen(c.fen).position, stipulation, options));
+    const model::GamePosition position = ReadGameFen(c.fen).position;
+    ASSERT_TRUE(IsLaterGenre(stipulation) ? SolveLines(position, stipulation, options)
+                                          : SolveHelp(position, stipulation, options));
     ASSERT_EQ(totals.size(), 1u);
     const int total = *totals.begin();
     ASSERT_FALSE(judged.empty());
@@ -98,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Helpmates, HelpProgressTest, testing::ValuesIn(kHelpCas
                              std::string name = param.param.stipulation;
                              std::ranges::replace(name, '#', '_');
                              std::ranges::replace(name, '.', '_');
+                             std::ranges::replace(name, '=', 's');
                              return name;
                          });
 
