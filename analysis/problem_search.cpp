@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <span>
@@ -287,6 +288,9 @@ bool NamedBefore(std::span<const Move> a, std::span<const Move> b) {
     return std::ranges::lexicographical_compare(a, b, {}, NameOrder, NameOrder);
 }
 
+// The steps of a helpmate's progress within one length.
+constexpr int kHelpLengthSteps = 100;
+
 // The lines of one length, one after another in a single array: all of
 // them up to the limit, then, in a heap whose top is the last by name, the
 // first ones by name; every line counted.
@@ -298,7 +302,12 @@ class LineCollector final : public chess::LineSink {
 
 public:
     // At least one line is kept, so that the verdict can read the kept ones.
-    LineCollector(std::size_t length, std::size_t limit) : length_(length), limit_(std::max<std::size_t>(limit, 1)) {}
+    LineCollector(std::size_t length, std::size_t limit, std::function<void(std::size_t, std::size_t)> onFirstMove)
+        : length_(length), limit_(std::max<std::size_t>(limit, 1)), onFirstMove_(std::move(onFirstMove)) {}
+
+    void FirstMove(std::size_t tried, std::size_t count) override {
+        if (onFirstMove_) onFirstMove_(tried, count);
+    }
 
     void Line(std::span<const Move> moves) override {
         ++count_;
@@ -331,6 +340,7 @@ private:
 
     std::size_t length_;
     std::size_t limit_;
+    std::function<void(std::size_t, std::size_t)> onFirstMove_;
     std::uint64_t count_ = 0;
     bool heap_ = false;
     std::vector<std::size_t> kept_;  // indices of lines in moves_
@@ -440,17 +450,26 @@ std::optional<PlayTree> SolveHelp(const GamePosition& position, const Stipulatio
     const TableFor table(options);
     chess::HelpSearch search(options.rules, *table, options.cancel);
     const int half = stipulation.half ? 1 : 0;
-    const int total = stipulation.moves + half;
+    // Each length is judged in steps over its first moves, so that a long last length moves the bar too.
+    const int total = (stipulation.moves + half) * kHelpLengthSteps;
     PlayTree solution;
     solution.stipulation = stipulation;
     solution.play = PlayKind::Help;
     int judged = 0;
     // The full length last, after the shorter ones: h#n.5 counts h#0.5, a mate at once.
-    for (int moves = half != 0 ? 0 : 1; moves <= stipulation.moves; ++moves) {
-        if (options.onProgress && !options.onProgress(judged++, total)) return std::nullopt;
+    for (int moves = half != 0 ? 0 : 1; moves <= stipulation.moves; ++moves, judged += kHelpLengthSteps) {
+        if (options.onProgress && !options.onProgress(judged, total)) return std::nullopt;
         GameState state(position);
         const int plies = 2 * moves + half;
-        LineCollector collector(static_cast<std::size_t>(plies), options.maxLines);
+        int step = 0;
+        const auto firstMove = [&](std::size_t tried, std::size_t count) {
+            const auto reached = static_cast<int>(tried * kHelpLengthSteps / count);
+            if (reached == step || !options.onProgress) return;
+            step = reached;
+            // A refusal to go on is seen before the next length; the cancel flag stops this one.
+            options.onProgress(judged + step, total);
+        };
+        LineCollector collector(static_cast<std::size_t>(plies), options.maxLines, firstMove);
         search.Lines(state, plies, collector);
         if (search.Cancelled()) return std::nullopt;
         const std::vector<std::size_t> order = collector.Sorted();

@@ -90,6 +90,7 @@ bool HelpSearch::Visit(GameState& state, int ply, int left, std::uint64_t positi
             cancelled_ = true;
         }
         if (cancelled_) return false;
+        if (ply == 0) sink_->FirstMove(n, moves.size());
         line_[static_cast<std::size_t>(ply)] = move;
         const Undo undo = state.Make(move);
         const std::uint64_t next = fetch ? keys[n] : left > 2 ? state.Key() : 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -16,6 +17,8 @@ namespace chess {
 class LineSink {
 public:
     virtual void Line(std::span<const Move> moves) = 0;
+    // Before the search tries the `tried`th (from 0) of the `count` first moves: for a progress bar.
+    virtual void FirstMove(std::size_t /*tried*/, std::size_t /*count*/) {}
 
 protected:
     ~LineSink() = default;
