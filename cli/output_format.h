@@ -21,7 +21,7 @@ struct PositionRecord {
     std::string where;  // FILE:LINE, as read (not escaped)
     std::string fen;    // as given (not escaped)
     PositionStatus status = PositionStatus::Invalid;
-    problem::KeySearch search;    // empty unless solved
+    problem::KeySearch search;  // empty unless solved
     std::vector<std::string> shortMates;  // White's mates in one, coordinate form; not with --tree
     std::optional<LineFault> fault;  // why it is invalid
     std::optional<analysis::PlayTree> tree;  // with --tree, unless invalid

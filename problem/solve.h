@@ -74,7 +74,7 @@ struct KeySearch {
 struct Solution {
     KeySearch search;
     std::vector<std::string> shortMates;  // White's mates at once, coordinate form
-    std::optional<analysis::PlayTree> tree;         // Wanted::Whole
+    std::optional<analysis::PlayTree> tree;  // Wanted::Whole
 };
 
 // Solves the problem, which Admit has let through, under its rules. The
