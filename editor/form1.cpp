@@ -306,10 +306,13 @@ void Form1::FollowCheckPosition() {
     menu_.mnu03->setToolTip(reason);
     menu_.mnu03->setStatusTip(reason);
     // The workbench solves the board under its own stipulation, which may give Black the first move.
+    // A side to move that only its stipulation refuses still opens it, as there the stipulation is changed.
     Problem whole = ProblemNow();
     whole.stipulation = document_->Stipulation();
     const std::optional<model::Refusal> wholeRefusal = Admit(whole);
-    menu_.wholeSolution->setEnabled(!wholeRefusal);
+    const bool onlyTheStipulation = wholeRefusal && (wholeRefusal->reason == model::RefusalReason::WrongSideToMove ||
+                                                     wholeRefusal->reason == model::RefusalReason::WhiteToMoveOnly);
+    menu_.wholeSolution->setEnabled(!wholeRefusal || onlyTheStipulation);
     const QString wholeReason = wholeRefusal ? UiText(WindowText(*wholeRefusal, langCode_.language())) : QString();
     menu_.wholeSolution->setToolTip(wholeReason);
     menu_.wholeSolution->setStatusTip(wholeReason);

@@ -103,7 +103,8 @@ TEST_P(WholeSolution, EnabledExactlyWhenFindSolutionIs) {
     EXPECT_TRUE(item->isEnabled());
 }
 
-// A Black-to-move position disabled Whole solution without a word, though a helpmate lets Black begin.
+// A Black-to-move position disabled Whole solution without a word, though a helpmate lets Black begin;
+// under a stipulation White begins it still opens the workbench, where the stipulation is changed, and says why.
 TEST_P(WholeSolution, IsEnabledByTheWorkbenchsStipulationAndSaysWhyNot) {
     driver_.form().document().SetStipulation(model::Stipulation{.genre = model::Genre::Help, .moves = 2});
     PasteFen("8/7k/8/4K3/8/8/1p6/R7 b - - 0 1");
@@ -112,9 +113,11 @@ TEST_P(WholeSolution, IsEnabledByTheWorkbenchsStipulationAndSaysWhyNot) {
     EXPECT_EQ(item->statusTip(), QString());
     EXPECT_FALSE(driver_.Action("mnu03")->isEnabled()) << "Find solution is the first version's mate in two";
     driver_.form().document().SetStipulation(model::Stipulation{});
-    EXPECT_FALSE(item->isEnabled());
+    EXPECT_TRUE(item->isEnabled()) << "the workbench is where the stipulation is changed";
     EXPECT_FALSE(item->statusTip().isEmpty()) << "why not";
     EXPECT_EQ(item->toolTip(), item->statusTip());
+    driver_.Run("Rh7");
+    EXPECT_FALSE(item->isEnabled()) << "without Black's king no stipulation solves it";
 }
 
 TEST_P(WholeSolution, OpensOnTheBoardUnderTheMainWindowsRules) {
